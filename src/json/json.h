@@ -1,0 +1,195 @@
+#pragma once
+
+// The JSON value used for every payload the game sends and receives and for its local records.
+//
+// A value is one of six JSON kinds, or "nothing": what reading an absent field gives. Nothing is
+// distinct from JSON null (a field present with null is present). Object fields keep their order,
+// and a name may occur twice; reading a field gives the first of that name. Numbers are 64-bit
+// floating point whatever the text looked like.
+//
+// Failures: reading the text, the number or the elements of nothing throws json::Error, and so
+// does reading the text or the elements of a value of another kind. Everything a received event
+// handler can read wrongly therefore surfaces as one exception for its guard to catch.
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace json {
+
+enum class Kind { Nothing, Null, Text, Number, Boolean, Object, Array };
+
+// Name of a kind for messages ("nothing", "null", "text", "number", "truth value", "object", "array").
+std::string_view kindName(Kind kind);
+
+// A failed read or a misuse of a value (storing nothing, adding a field to a non-object).
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Value;
+
+template <class T>
+concept Addable = std::same_as<std::remove_cvref_t<T>, Value> || std::same_as<std::remove_cvref_t<T>, bool> ||
+                  (std::integral<std::remove_cvref_t<T>>) || std::convertible_to<T, std::string_view>;
+template <class T>
+concept Settable = std::same_as<T, bool> || std::integral<T> || std::floating_point<T>;
+
+class Value {
+public:
+    // Nothing.
+    Value() = default;
+
+    static Value null();
+    static Value object();
+    static Value array();
+    static Value ofText(std::string text);
+    static Value ofNumber(double number);
+    static Value ofBool(bool truth);
+
+    Kind kind() const { return kind_; }
+    bool isThere() const { return kind_ != Kind::Nothing; }
+    bool isNull() const { return kind_ == Kind::Null; }
+    bool isText() const { return kind_ == Kind::Text; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isBool() const { return kind_ == Kind::Boolean; }
+    bool isObject() const { return kind_ == Kind::Object; }
+    bool isArray() const { return kind_ == Kind::Array; }
+
+    // The first field of that name; nothing when absent or when this is not an object.
+    const Value& field(std::string_view name) const;
+    // True when this is an object holding a field of that name (whatever its value, null included).
+    bool has(std::string_view name) const;
+
+    // The text of a text value. Throws for nothing and for every other kind.
+    const std::string& text() const;
+    // The text of a text value, or no text for any other kind (nothing included); never throws.
+    std::optional<std::string_view> tryText() const;
+    // The number of a number value, 0 for the other kinds. Throws for nothing.
+    double number() const;
+    // number() truncated toward zero, for counts, indices, door numbers and amounts.
+    int toInt() const;
+    // number() rounded half to even, for the success codes read that way.
+    int roundEven() const;
+    // True only for JSON true; false for everything else, nothing included.
+    bool boolean() const;
+    // The elements of an array. Throws for nothing and for every other kind.
+    const std::vector<Value>& elements() const;
+    // Elements of an array, fields of an object, 0 for other kinds. Throws for nothing.
+    std::size_t size() const;
+    // Field names of an object in order (a repeated name occurs each time), empty for other
+    // kinds. Throws for nothing.
+    const std::vector<std::string>& fieldNames() const;
+    // Field values of an object, parallel to fieldNames(). Throws for nothing.
+    const std::vector<Value>& fieldValues() const;
+
+    // Appends a field, also when one of that name is already there: a text, a whole number of any
+    // integer type (stored as a number), a truth value or a value. Throws when this is not an
+    // object or the value is nothing. (A fractional number is added as Value::ofNumber(x).)
+    template <class T>
+        requires Addable<T>
+    Value& add(std::string_view name, T&& v) &
+    {
+        return addValue(name, fromAddable(std::forward<T>(v)));
+    }
+    template <class T>
+        requires Addable<T>
+    Value&& add(std::string_view name, T&& v) &&
+    {
+        return std::move(add(name, std::forward<T>(v)));
+    }
+
+    // Replaces the value of the first field of that name with a number (whole or not) or a truth
+    // value, or appends the field. Throws when this is not an object.
+    template <class T>
+        requires Settable<T>
+    Value& set(std::string_view name, T v) &
+    {
+        if constexpr (std::same_as<T, bool>)
+            return setValue(name, ofBool(v));
+        else
+            return setValue(name, ofNumber(static_cast<double>(v)));
+    }
+    template <class T>
+        requires Settable<T>
+    Value&& set(std::string_view name, T v) &&
+    {
+        return std::move(set(name, v));
+    }
+
+    // Appends an element. Throws when this is not an array or the value is nothing.
+    Value& append(Value value) &;
+    Value&& append(Value value) && { return std::move(append(std::move(value))); }
+
+    // Compact JSON text: no blanks, fields in order, texts escaped, numbers in JSON's own form
+    // (whole numbers as plain integers, others as the shortest text that reads back exactly;
+    // never locale-dependent). A number that is not finite is written as null. Throws for nothing.
+    std::string write() const;
+    void writeTo(std::string& out) const;
+
+    // Same kind and same contents; objects compare field by field in order.
+    friend bool operator==(const Value& a, const Value& b);
+
+private:
+    template <class T>
+    static Value fromAddable(T&& v)
+    {
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::same_as<U, Value>)
+            return std::forward<T>(v);
+        else if constexpr (std::same_as<U, bool>)
+            return ofBool(v);
+        else if constexpr (std::integral<U>)
+            return ofNumber(static_cast<double>(v));
+        else
+            return ofText(std::string(std::string_view(v)));
+    }
+    Value& addValue(std::string_view name, Value value);
+    Value& setValue(std::string_view name, Value value);
+    void requireThere(const char* what) const;
+    Value* findField(std::string_view name);
+
+    Kind kind_ = Kind::Nothing;
+    bool truth_ = false;
+    double number_ = 0;
+    std::string text_;
+    std::vector<std::string> names_; // object field names
+    std::vector<Value> items_;       // object field values, or array elements
+};
+
+// Parses a text. The empty text gives null; a text that is not JSON gives null and sends one
+// warning to the warning sink. Nesting deeper than maxDepth levels counts as not JSON.
+Value parse(std::string_view text);
+
+struct ParseOutcome {
+    Value value;       // null when the text could not be read
+    std::string error; // empty on success; otherwise why and where (never the text itself)
+};
+// As parse(), but reports the error instead of warning.
+ParseOutcome parseChecked(std::string_view text);
+
+inline constexpr int maxDepth = 512;
+
+// Where the reader's warnings go (a text without a line end). The default writes them to stderr;
+// an empty function silences them. Safe to call from any thread.
+using WarningSink = std::function<void(std::string_view)>;
+void setWarningSink(WarningSink sink);
+
+// Number rules. Both clamp to the int range and read NaN as 0.
+int toInt(double number);     // truncate toward zero
+int roundEven(double number); // round to the nearest whole number, ties to even
+
+// Slash lists: "don/sherif/" has the members "don", "sherif" and "". Split at every '/', empty
+// members kept; members compare exactly; an empty member matches nothing.
+std::vector<std::string_view> splitSlashList(std::string_view list);
+bool slashListHas(std::string_view list, std::string_view member);
+
+} // namespace json
