@@ -94,6 +94,8 @@ public:
     // Appends a field, also when one of that name is already there: a text, a whole number of any
     // integer type (stored as a number), a truth value or a value. Throws when this is not an
     // object or the value is nothing. (A fractional number is added as Value::ofNumber(x).)
+    // On a temporary, add, set and append give back the built value, so chains build payloads:
+    // Value::object().add("role", "don").add("target1", 5).
     template <class T>
         requires Addable<T>
     Value& add(std::string_view name, T&& v) &
@@ -102,7 +104,7 @@ public:
     }
     template <class T>
         requires Addable<T>
-    Value&& add(std::string_view name, T&& v) &&
+    Value add(std::string_view name, T&& v) &&
     {
         return std::move(add(name, std::forward<T>(v)));
     }
@@ -120,14 +122,14 @@ public:
     }
     template <class T>
         requires Settable<T>
-    Value&& set(std::string_view name, T v) &&
+    Value set(std::string_view name, T v) &&
     {
         return std::move(set(name, v));
     }
 
     // Appends an element. Throws when this is not an array or the value is nothing.
     Value& append(Value value) &;
-    Value&& append(Value value) && { return std::move(append(std::move(value))); }
+    Value append(Value value) && { return std::move(append(std::move(value))); }
 
     // Compact JSON text: no blanks, fields in order, texts escaped, numbers in JSON's own form
     // (whole numbers as plain integers, others as the shortest text that reads back exactly;
