@@ -238,7 +238,9 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
 
 void Engine::destroy(GameObject& object) {
   if (object.destroyed() || object.destroyRequested_) return;
-  object.destroyRequested_ = true;
+  std::vector<Handle<GameObject>> subtree;
+  collectSubtree(object, subtree);
+  for (auto& h : subtree) h->destroyRequested_ = true;
   destroyQueue_.emplace_back(object);
 }
 
@@ -396,7 +398,7 @@ void Engine::updateComponents() {
   const std::size_t count = updateList_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updateList_[i];
-    if (!c || !c->isActiveAndEnabled()) continue;
+    if (!c || !c->isActiveAndEnabled() || c->destroyRequested_ || c->gameObject_->destroyRequested_) continue;
     if (!c->started_) {
       c->started_ = true;
       callHook(*c, Hook::Start);
