@@ -1,0 +1,82 @@
+// The client: opens the window, registers the scenes and runs the frame loop until the window closes.
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/sdl_backend.h"
+#include "engine/engine.h"
+
+namespace {
+
+struct Options {
+  std::optional<long long> frames;         // quit after this many frames
+  std::optional<double> quitAfterSeconds;  // quit after this much game time
+};
+
+const char* const usage =
+    "usage: mafia-client [--frames N] [--quit-after-seconds S]\n"
+    "  --frames N              quit after N frames\n"
+    "  --quit-after-seconds S  quit after S seconds\n";
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 0;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--frames" && hasValue) {
+      long long n = 0;
+      if (!parseNumber(argv[++i], n)) return std::nullopt;
+      options.frames = n;
+    } else if (arg == "--quit-after-seconds" && hasValue) {
+      double s = 0;
+      if (!parseNumber(argv[++i], s)) return std::nullopt;
+      options.quitAfterSeconds = s;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = parseOptions(argc, argv);
+  if (!options) {
+    std::fputs(usage, stderr);
+    return 2;
+  }
+
+  std::unique_ptr<engine::Backend> backend;
+  try {
+    backend = std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions{"Mafia duel", 1000, 540});
+  } catch (const std::exception& e) {
+    engine::Log::error(e.what());
+    return 1;
+  }
+  engine::Engine game(std::move(backend));
+  game.setTargetFrameRate(60);
+
+  game.addFrameHook(engine::FramePhase::Input, [&game, &options] {
+    const engine::Time& time = game.time();
+    if ((options->frames && time.frameCount >= *options->frames) ||
+        (options->quitAfterSeconds && time.time >= *options->quitAfterSeconds))
+      game.quit();
+  });
+
+  game.registerScene("Menu", [](engine::Engine&) {});
+  game.loadScene("Menu");
+  game.run();
+  engine::Log::info("The client quit after " + std::to_string(game.time().frameCount) + " frames");
+  return 0;
+}

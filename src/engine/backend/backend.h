@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(ScreenSize, ScreenSize) = default;
+};
+
+// What the engine needs from the platform. One implementation opens a real window through SDL2,
+// the other runs without a display and with a clock that only tests move.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Monotonic clock, seconds.
+  virtual double now() = 0;
+  // Waits until the clock reaches the given time (frame pacing); returns at once when it already has.
+  virtual void waitUntil(double time) = 0;
+  // Handles pending platform events; false when the user asked to quit (the window was closed).
+  virtual bool pumpEvents() = 0;
+  // Shows the finished frame.
+  virtual void present() = 0;
+
+  // The drawable size, read every frame.
+  virtual ScreenSize screenSize() const = 0;
+  // Keeps the screen from dimming or sleeping while the game runs.
+  virtual void setKeepScreenOn(bool on) = 0;
+  // A writable folder that persists between runs, created when missing; empty when unavailable.
+  virtual std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) = 0;
+  // The folder holding the executable; empty when unknown.
+  virtual std::filesystem::path executablePath() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/backend/backend.h"
+
+namespace engine {
+
+// No window, no real time: the clock moves only when a test advances it.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(ScreenSize size = {2000, 1080}) : size_(size) {}
+
+  void advanceClock(double seconds) { clock_ += seconds; }
+  void setScreenSize(ScreenSize size) { size_ = size; }
+  // Makes the next pumpEvents report a quit request, as closing the window would.
+  void requestQuit() { quitRequested_ = true; }
+  bool keepScreenOn() const { return keepScreenOn_; }
+  void setPreferencesPath(std::filesystem::path path) { preferencesPath_ = std::move(path); }
+
+  double now() override { return clock_; }
+  void waitUntil(double) override {}
+  bool pumpEvents() override { return !quitRequested_; }
+  void present() override {}
+  ScreenSize screenSize() const override { return size_; }
+  void setKeepScreenOn(bool on) override { keepScreenOn_ = on; }
+  std::filesystem::path preferencesPath(std::string_view, std::string_view) override { return preferencesPath_; }
+  std::filesystem::path executablePath() override { return {}; }
+
+ private:
+  double clock_ = 0;
+  ScreenSize size_;
+  bool quitRequested_ = false;
+  bool keepScreenOn_ = false;
+  std::filesystem::path preferencesPath_;
+};
+
+}  // namespace engine
