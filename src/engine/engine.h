@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets.h"
@@ -119,6 +120,26 @@ class Engine {
 
   TaskScheduler& tasks() { return tasks_; }
 
+  // An engine-wide subsystem (rendering, input, audio, device services), made on first use from
+  // T(Engine&) and kept until the engine is destroyed, after all of its objects.
+  template <class T>
+  T& subsystem() {
+    const std::type_index key(typeid(T));
+    for (auto& [type, instance] : subsystems_)
+      if (type == key) return *static_cast<T*>(instance.get());
+    auto instance = std::make_shared<T>(*this);
+    T& ref = *instance;
+    subsystems_.emplace_back(key, std::move(instance));
+    return ref;
+  }
+  // The subsystem if it was made already, else nullptr.
+  template <class T>
+  T* findSubsystem() const {
+    for (const auto& [type, instance] : subsystems_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(instance.get());
+    return nullptr;
+  }
+
   // One frame.
   void step();
   // Frames at the target rate until quit() or the platform asks to quit.
@@ -198,6 +219,8 @@ class Engine {
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool tearingDown_ = false;
+  // Last member: destroyed first, while the frame hooks they may remove still exist.
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> subsystems_;
 };
 
 }  // namespace engine
