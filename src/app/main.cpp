@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/AppMetricaActivator.h"
+#include "core/AppSettings.h"
 #include "engine/backend/sdl_backend.h"
 #include "engine/engine.h"
+#include "json/json.h"
+#include "services/settings.h"
 
 namespace {
 
@@ -17,9 +21,10 @@ struct Options {
 };
 
 const char* const usage =
-    "usage: mafia-client [--frames N] [--quit-after-seconds S]\n"
+    "usage: mafia-client [--frames N] [--quit-after-seconds S] [--set name=value]...\n"
     "  --frames N              quit after N frames\n"
-    "  --quit-after-seconds S  quit after S seconds\n";
+    "  --quit-after-seconds S  quit after S seconds\n"
+    "  --set name=value        override a setting of assets/settings.json\n";
 
 template <class T>
 bool parseNumber(std::string_view text, T& out) {
@@ -41,6 +46,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       double s = 0;
       if (!parseNumber(argv[++i], s)) return std::nullopt;
       options.quitAfterSeconds = s;
+    } else if (arg == "--set" && hasValue) {
+      ++i;  // applied by the settings
     } else {
       return std::nullopt;
     }
@@ -66,6 +73,12 @@ int main(int argc, char** argv) {
   }
   engine::Engine game(std::move(backend));
   game.setTargetFrameRate(60);
+  json::setWarningSink([](std::string_view line) { engine::Log::warning(line); });
+
+  const services::LogSink settingsLog = [](std::string_view line) { engine::Log::warning(line); };
+  AppSettings::set(services::Settings::load(game.assets().root() / "settings.json", argc, argv, settingsLog));
+  engine::Log::info("Settings:\n" + AppSettings::get().describe());
+  AppMetricaActivator::Activate();
 
   game.addFrameHook(engine::FramePhase::Input, [&game, &options] {
     const engine::Time& time = game.time();
