@@ -1,0 +1,9 @@
+#include "core/IDekorObject.h"
+
+void IDekorObject::create(bool isInGame) {
+  maskInteraction = isInGame ? MaskInteraction::None : MaskInteraction::VisibleInsideMask;
+}
+
+std::string IDekorObject::serverNameOf(std::string_view templateName) {
+  return std::string(templateName.substr(0, templateName.find('_')));
+}
