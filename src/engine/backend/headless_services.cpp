@@ -29,15 +29,19 @@ std::uint32_t readLe32(std::string_view bytes, std::size_t at) {
   return v;
 }
 
-// The length of a RIFF/WAVE file in seconds, nullopt when it is not one.
-std::optional<double> wavLength(std::string_view bytes) {
+// The length in seconds of a RIFF/WAVE file of fileSize bytes that starts with the given bytes;
+// nullopt when it is not one.
+std::optional<double> wavLength(std::string_view bytes, std::uintmax_t fileSize) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
   std::uint32_t byteRate = 0;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
     const std::string_view id = bytes.substr(at, 4);
-    const std::size_t size = std::min<std::size_t>(readLe32(bytes, at + 4), bytes.size() - at - 8);
-    if (id == "fmt " && size >= 12) byteRate = readLe32(bytes, at + 16);
-    if (id == "data") return byteRate ? std::optional<double>(static_cast<double>(size) / byteRate) : std::nullopt;
+    const std::uint32_t size = readLe32(bytes, at + 4);
+    if (id == "data") {
+      const auto stored = std::min<std::uintmax_t>(size, fileSize - at - 8);
+      return byteRate ? std::optional<double>(static_cast<double>(stored) / byteRate) : std::nullopt;
+    }
+    if (id == "fmt " && size >= 12 && at + 20 <= bytes.size()) byteRate = readLe32(bytes, at + 16);
     at += 8 + size + (size & 1);
   }
   return std::nullopt;
@@ -54,7 +58,10 @@ class HeadlessAudioOutput : public AudioOutput {
     std::string head(4096, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
-    if (auto length = wavLength(head)) return std::make_shared<const HeadlessSound>(*length);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return nullptr;
+    if (auto length = wavLength(head, size)) return std::make_shared<const HeadlessSound>(*length);
     if (head.starts_with("OggS")) return std::make_shared<const HeadlessSound>(0);
     return nullptr;
   }
