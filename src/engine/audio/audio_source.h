@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/audio/audio_output.h"
@@ -12,6 +13,7 @@ namespace engine {
 class AudioSource : public Component {
  public:
   void setClip(AudioClipPtr clip) { clip_ = std::move(clip); }
+  void setClip(std::nullptr_t) { clip_.reset(); }
   // The clip of an asset path through the engine's clip cache (nullptr and a warning when missing).
   void setClip(std::string_view assetPath);
   const AudioClipPtr& clip() const { return clip_; }
