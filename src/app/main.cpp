@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   }
   engine::Engine game(std::move(backend));
   game.setTargetFrameRate(60);
+  game.backend().setKeepScreenOn(true);
   json::setWarningSink([](std::string_view line) { engine::Log::warning(line); });
 
   const services::LogSink settingsLog = [](std::string_view line) { engine::Log::warning(line); };

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class AudioOutput;
+class DeviceServices;
 
 struct ScreenSize {
   int width = 0;
@@ -35,6 +39,11 @@ class Backend {
   virtual std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) = 0;
   // The folder holding the executable; empty when unknown.
   virtual std::filesystem::path executablePath() = 0;
+
+  // The sound output and the device services, made once each by the engine's audio and device
+  // subsystems; nullptr when the platform has none (sound is then silent, device calls do nothing).
+  virtual std::unique_ptr<AudioOutput> createAudioOutput();
+  virtual std::unique_ptr<DeviceServices> createDeviceServices();
 };
 
 }  // namespace engine

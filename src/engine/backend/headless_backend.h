@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/backend.h"
+#include "engine/backend/headless_records.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ class HeadlessBackend : public Backend {
   void setKeepScreenOn(bool on) override { keepScreenOn_ = on; }
   std::filesystem::path preferencesPath(std::string_view, std::string_view) override { return preferencesPath_; }
   std::filesystem::path executablePath() override { return {}; }
+  // A sound output that plays nothing and a device that does nothing, both writing into records().
+  std::unique_ptr<AudioOutput> createAudioOutput() override;
+  std::unique_ptr<DeviceServices> createDeviceServices() override;
+  HeadlessRecords& records() { return records_; }
 
  private:
   double clock_ = 0;
@@ -31,6 +36,7 @@ class HeadlessBackend : public Backend {
   bool quitRequested_ = false;
   bool keepScreenOn_ = false;
   std::filesystem::path preferencesPath_;
+  HeadlessRecords records_;
 };
 
 }  // namespace engine

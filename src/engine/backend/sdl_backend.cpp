@@ -31,6 +31,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
+  SDL_EnableScreenSaver();  // the system's own dimming until the game asks to keep the screen on
   frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Log::info(std::string("Window opened with video driver ") + SDL_GetCurrentVideoDriver());
 }

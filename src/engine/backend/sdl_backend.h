@@ -31,6 +31,9 @@ class SdlBackend : public Backend {
   void setKeepScreenOn(bool on) override;
   std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) override;
   std::filesystem::path executablePath() override;
+  // Defined with the SDL sound output and device services.
+  std::unique_ptr<AudioOutput> createAudioOutput() override;
+  std::unique_ptr<DeviceServices> createDeviceServices() override;
 
   SDL_Window* window() const { return window_; }
   // May be null when no renderer could be created (the window still works).
