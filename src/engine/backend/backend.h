@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Assets;
+class Renderer;
 
 struct ScreenSize {
   int width = 0;
@@ -35,6 +39,9 @@ class Backend {
   virtual std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) = 0;
   // The folder holding the executable; empty when unknown.
   virtual std::filesystem::path executablePath() = 0;
+  // What frames are drawn with, pictures and fonts found through assets; nullptr when this
+  // backend draws nothing.
+  virtual std::unique_ptr<Renderer> createRenderer(const Assets& assets);
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ class SdlBackend : public Backend {
   void setKeepScreenOn(bool on) override;
   std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) override;
   std::filesystem::path executablePath() override;
+  std::unique_ptr<Renderer> createRenderer(const Assets& assets) override;
 
   SDL_Window* window() const { return window_; }
   // May be null when no renderer could be created (the window still works).
@@ -39,6 +40,7 @@ class SdlBackend : public Backend {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool rendererHandedOut_ = false;  // then the frame is drawn by it; else present shows black
   double frequency_ = 1;
 };
 
