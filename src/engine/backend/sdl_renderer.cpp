@@ -21,8 +21,7 @@ namespace {
 
 constexpr int maxPictureSide = 8192;
 constexpr int maxFontSize = 512;
-constexpr int lightMapDivisor = 4;  // the light map is drawn at a quarter of the resolution
-constexpr int gradientSide = 128;
+constexpr int gradientSide = 256;
 constexpr std::uint64_t textKeepFrames = 120;  // unused rendered texts are dropped after this
 
 Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
@@ -88,6 +87,23 @@ std::size_t codePointLength(unsigned char lead) {
   return 1;
 }
 
+// How much of a light reaches a point: d is the distance over the outer radius, inner the inner
+// radius over the outer one, angle the angle in degrees between the light's axis and the point.
+float lightFalloff(float d, float inner, float angle, float halfInnerAngle, float halfOuterAngle) {
+  float radial = 0;
+  if (d <= inner) {
+    radial = 1;
+  } else if (d < 1) {
+    const float t = (d - inner) / (1 - inner);
+    radial = 1 - t * t * (3 - 2 * t);
+  }
+  if (radial <= 0 || angle <= halfInnerAngle) return radial;
+  if (angle >= halfOuterAngle) return 0;
+  return radial * (1 - (angle - halfInnerAngle) / (halfOuterAngle - halfInnerAngle));
+}
+
+constexpr float degreesPerRadian = 180.0f / 3.14159265f;
+
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -97,6 +113,13 @@ struct SdlRenderer::Impl {
   SDL_Renderer* renderer = nullptr;
   bool ownsRenderer = false;
   bool ttfReady = false;
+  // SDL's software renderer filters slowly, so it scales with the nearest pixel. The light map is
+  // drawn at a quarter of the resolution (it is smooth); offscreen it is computed on the CPU and
+  // multiplied into the picture directly, with bilinear filtering.
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  static constexpr int lightMapDivisor = 4;
+  std::vector<float> lightGrid;  // offscreen: r, g, b per sample, one sample every lightMapDivisor pixels
+  std::vector<float> lightRow;
 
   std::unordered_map<std::string, std::shared_ptr<SdlPicture>> pictures;
   std::map<int, TTF_Font*> fonts;
@@ -157,6 +180,13 @@ struct SdlRenderer::Impl {
                                              SDL_PIXELFORMAT_ARGB8888);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) Log::warning(std::string("The offscreen renderer cannot start: ") + SDL_GetError());
+    learnRenderer();
+  }
+
+  void learnRenderer() {
+    SDL_RendererInfo info{};
+    const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    scaleMode = software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   }
 
   // ---- clipping ------------------------------------------------------------------------------
@@ -186,7 +216,7 @@ struct SdlRenderer::Impl {
       return nullptr;
     }
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(picture.texture, scaleMode);
     return picture.texture;
   }
 
@@ -354,20 +384,9 @@ struct SdlRenderer::Impl {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < gradientSide; ++x) {
         const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        float radial = 0;
-        if (d <= inner) {
-          radial = 1;
-        } else if (d < 1) {
-          const float t = (d - inner) / (1 - inner);
-          radial = 1 - t * t * (3 - 2 * t);
-        }
-        float angular = 1;
-        if (qa < 360) {
-          const float a = std::atan2(std::fabs(dx), -dy) * 180.0f / 3.14159265f;  // 0 = up, 180 = down
-          if (a > halfInner) angular = halfOuter > halfInner && a < halfOuter ? 1 - (a - halfInner) / (halfOuter - halfInner) : 0;
-        }
-        const auto v = static_cast<std::uint32_t>(std::lround(radial * angular * 255));
+        const float angle = qa < 360 ? std::atan2(std::fabs(dx), -dy) * degreesPerRadian : 0;  // 0 = up
+        const float v1 = lightFalloff(std::sqrt(dx * dx + dy * dy), inner, angle, halfInner, halfOuter);
+        const auto v = static_cast<std::uint32_t>(std::lround(v1 * 255));
         row[x] = 0xFF000000u | v << 16 | v << 8 | v;
       }
     }
@@ -375,9 +394,84 @@ struct SdlRenderer::Impl {
     SDL_FreeSurface(s);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, scaleMode);
     gradients.emplace(key, texture);
     return texture;
+  }
+
+  // The light map of the offscreen picture: lights summed on a coarse grid, then every pixel of the
+  // area multiplied by the grid's bilinear value.
+  void multiplyLightMap(Color ambient, std::span<const LightDraw> lights, RectF area) {
+    SDL_RenderFlush(renderer);
+    const int x0 = std::max(0, static_cast<int>(std::lround(area.x)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(area.y)));
+    const int x1 = std::min(surface->w, static_cast<int>(std::lround(area.x + area.w)));
+    const int y1 = std::min(surface->h, static_cast<int>(std::lround(area.y + area.h)));
+    if (x0 >= x1 || y0 >= y1) return;
+    constexpr int step = lightMapDivisor;
+    const int gw = (x1 - x0 + step - 1) / step + 1, gh = (y1 - y0 + step - 1) / step + 1;
+    lightGrid.resize(static_cast<std::size_t>(gw) * gh * 3);
+    for (std::size_t i = 0; i < lightGrid.size(); i += 3) {
+      lightGrid[i] = ambient.r;
+      lightGrid[i + 1] = ambient.g;
+      lightGrid[i + 2] = ambient.b;
+    }
+    for (const LightDraw& light : lights) {
+      const float outer = light.outerRadius;
+      if (outer <= 0 || light.intensity <= 0) continue;
+      const float inner = std::clamp(light.innerRadius / outer, 0.0f, 1.0f);
+      const float halfInner = std::clamp(light.innerAngle, 0.0f, 360.0f) / 2;
+      const float halfOuter = std::max(halfInner, std::clamp(light.outerAngle, 0.0f, 360.0f) / 2);
+      const float radians = light.direction / degreesPerRadian;
+      const float ux = -std::sin(radians), uy = -std::cos(radians);  // the axis on the screen (y down)
+      const float r = light.color.r * light.intensity, g = light.color.g * light.intensity,
+                  b = light.color.b * light.intensity;
+      const int gx0 = std::max(0, static_cast<int>(std::floor((light.center.x - outer - x0) / step)));
+      const int gx1 = std::min(gw - 1, static_cast<int>(std::ceil((light.center.x + outer - x0) / step)));
+      const int gy0 = std::max(0, static_cast<int>(std::floor((light.center.y - outer - y0) / step)));
+      const int gy1 = std::min(gh - 1, static_cast<int>(std::ceil((light.center.y + outer - y0) / step)));
+      for (int gy = gy0; gy <= gy1; ++gy) {
+        const float dy = static_cast<float>(y0 + gy * step) - light.center.y;
+        for (int gx = gx0; gx <= gx1; ++gx) {
+          const float dx = static_cast<float>(x0 + gx * step) - light.center.x;
+          const float dist = std::sqrt(dx * dx + dy * dy);
+          if (dist >= outer) continue;
+          float angle = 0;
+          if (halfInner < 180 && dist > 0)
+            angle = std::acos(std::clamp((dx * ux + dy * uy) / dist, -1.0f, 1.0f)) * degreesPerRadian;
+          const float f = lightFalloff(dist / outer, inner, angle, halfInner, halfOuter);
+          if (f <= 0) continue;
+          float* cell = &lightGrid[(static_cast<std::size_t>(gy) * gw + gx) * 3];
+          cell[0] += r * f;
+          cell[1] += g * f;
+          cell[2] += b * f;
+        }
+      }
+    }
+    for (float& v : lightGrid) v = std::min(v, 1.0f) * 65536 * 256;  // 8.16 fixed point below
+    lightRow.resize(static_cast<std::size_t>(gw) * 3);
+    for (int y = y0; y < y1; ++y) {
+      const int gy = (y - y0) / step;
+      const float fy = static_cast<float>((y - y0) % step) / step;
+      const float* top = &lightGrid[static_cast<std::size_t>(gy) * gw * 3];
+      const float* bottom = top + (gy + 1 < gh ? gw * 3 : 0);
+      for (int i = 0; i < gw * 3; ++i) lightRow[i] = top[i] + (bottom[i] - top[i]) * fy;
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      for (int gx = 0, x = x0; x < x1; ++gx) {
+        const float* a = &lightRow[static_cast<std::size_t>(gx) * 3];
+        const float* c = gx + 1 < gw ? a + 3 : a;
+        auto mr = static_cast<std::int32_t>(a[0]), mg = static_cast<std::int32_t>(a[1]),
+             mb = static_cast<std::int32_t>(a[2]);
+        const auto dr = static_cast<std::int32_t>((c[0] - a[0]) / step), dg = static_cast<std::int32_t>((c[1] - a[1]) / step),
+                   db = static_cast<std::int32_t>((c[2] - a[2]) / step);
+        for (const int end = std::min(x + step, x1); x < end; ++x, mr += dr, mg += dg, mb += db) {
+          const std::uint32_t p = row[x];  // ARGB8888
+          row[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * static_cast<std::uint32_t>(mr >> 16) >> 8) << 16) |
+                   ((((p >> 8) & 0xFF) * static_cast<std::uint32_t>(mg >> 16) >> 8) << 8) |
+                   ((p & 0xFF) * static_cast<std::uint32_t>(mb >> 16) >> 8);
+        }
+      }
+    }
   }
 
   bool ensureLightMap(int w, int h) {
@@ -394,13 +488,14 @@ struct SdlRenderer::Impl {
     lightMapW = w;
     lightMapH = h;
     SDL_SetTextureBlendMode(lightMap, SDL_BLENDMODE_MOD);
-    SDL_SetTextureScaleMode(lightMap, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(lightMap, scaleMode);
     return true;
   }
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* window, const Assets& assets) : impl_(std::make_unique<Impl>(assets)) {
   impl_->renderer = window;
+  impl_->learnRenderer();
 }
 
 SdlRenderer::SdlRenderer(std::function<ScreenSize()> size, const Assets& assets)
@@ -546,7 +641,7 @@ Sprite SdlRenderer::picture(std::string_view assetPath) {
       picture->texture = SDL_CreateTextureFromSurface(m.renderer, s);
       if (picture->texture) {
         SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(picture->texture, m.scaleMode);
       }
     }
     SDL_FreeSurface(s);
@@ -574,14 +669,15 @@ bool SdlRenderer::savePng(const std::filesystem::path& file) {
 void SdlRenderer::drawLightMap(Color ambient, std::span<const LightDraw> lights, RectF area) {
   Impl& m = *impl_;
   if (!m.renderer || area.w <= 0 || area.h <= 0) return;
-  const int w = std::max(1, static_cast<int>(std::ceil(area.w / lightMapDivisor)));
-  const int h = std::max(1, static_cast<int>(std::ceil(area.h / lightMapDivisor)));
+  if (m.surface) return m.multiplyLightMap(ambient, lights, area);
+  const int w = std::max(1, static_cast<int>(std::ceil(area.w / m.lightMapDivisor)));
+  const int h = std::max(1, static_cast<int>(std::ceil(area.h / m.lightMapDivisor)));
   if (!m.ensureLightMap(w, h) || SDL_SetRenderTarget(m.renderer, m.lightMap) != 0) return;
   SDL_RenderSetClipRect(m.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, byte(ambient.r), byte(ambient.g), byte(ambient.b), 255);
   SDL_RenderClear(m.renderer);
-  const float scale = 1.0f / lightMapDivisor;
+  const float scale = 1.0f / m.lightMapDivisor;
   for (const LightDraw& light : lights) {
     if (light.outerRadius <= 0 || light.intensity <= 0) continue;
     SDL_Texture* g = m.gradient(light.innerRadius / light.outerRadius, light.innerAngle, light.outerAngle);
