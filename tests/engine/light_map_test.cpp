@@ -1,4 +1,7 @@
 // The light map: a global light darkens the world, point lights add light back around them.
+#include <cstdlib>
+
+#include "engine/backend/sdl_backend.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -79,6 +82,46 @@ TEST_F(LightMap, OverlayPassesAreNotLit) {
   t->frames(1);
   EXPECT_GT(grey(175, 10), 0.95f);
   EXPECT_NEAR(grey(25, 10), 0.1f, 0.03f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The window's renderer draws the light map through render-target textures instead.
+TEST(WindowLightMap, DarkensAwayFromALightAndBrightensAtItsCentre) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  LogCapture log;
+  EngineConfig config;
+  config.dataDir = std::filesystem::temp_directory_path();
+  Engine game(std::make_unique<SdlBackend>(SdlBackendOptions{"Test", 200, 100}), config);
+  auto& camera = game.createObject("Camera").addComponent<Camera>();
+  camera.orthographicSize = 5;
+  auto& ground = game.createObject("Ground").addComponent<SpriteRenderer>();
+  ground.size = {20, 10};
+  ASSERT_TRUE(ground.setSprite("Test/white"));
+  game.createObject("Global").addComponent<GlobalLight2D>().color = {0.1f, 0.1f, 0.1f, 1};
+  auto& lamp = game.createObject("Lamp").addComponent<PointLight2D>();
+  lamp.transform().setPosition({-5, 0});
+  lamp.innerRadius = 1;
+  lamp.outerRadius = 3;
+  auto& spot = game.createObject("Spot").addComponent<PointLight2D>();
+  spot.transform().setPosition({5, 0});
+  spot.transform().setLocalEulerAngles({0, 0, 90});  // pointing left
+  spot.innerRadius = 2;
+  spot.outerRadius = 4;
+  spot.innerAngle = spot.outerAngle = 60;
+  RenderSystem& render = RenderSystem::of(game);
+  ASSERT_NE(render.renderer(), nullptr);
+  render.draw();
+  Renderer& r = *render.renderer();
+  EXPECT_GT(r.readPixel(50, 50).g, 0.85f);
+  EXPECT_NEAR(r.readPixel(150, 20).g, 0.1f, 0.03f);
+  EXPECT_GT(r.readPixel(135, 50).g, 0.85f);
+  EXPECT_NEAR(r.readPixel(165, 50).g, 0.1f, 0.05f);
+  EXPECT_EQ(log.count(LogLevel::Warning), 0u);
 }
 
 }  // namespace
