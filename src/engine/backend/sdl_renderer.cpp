@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int maxPictureSide = 8192;
 constexpr int maxFontSize = 512;
+constexpr std::size_t maxSvgBytes = 64 << 20;
 constexpr int gradientSide = 256;
 constexpr std::uint64_t textKeepFrames = 120;  // unused rendered texts are dropped after this
 
@@ -48,11 +51,42 @@ class SdlPicture final : public Picture {
   const void* owner_;
 };
 
+// Whether an SVG text has a root element with a size (width and height, or a view box). SDL_image
+// gives up on an SVG without one, but leaks what it parsed, so such a text is refused first.
+bool svgHasSize(std::string_view text) {
+  const std::size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return false;
+  const std::size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return false;
+  const std::string_view tag = text.substr(open, close - open);
+  return tag.find("viewBox") != std::string_view::npos ||
+         (tag.find("width") != std::string_view::npos && tag.find("height") != std::string_view::npos);
+}
+
 SDL_Surface* loadSurface(const std::filesystem::path& file) {
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!rw) return nullptr;
-  SDL_Surface* surface = file.extension() == ".svg" ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
+  SDL_Surface* surface = nullptr;
+  if (file.extension() == ".svg") {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      SDL_SetError("the file cannot be read");
+      return nullptr;
+    }
+    if (text.size() > maxSvgBytes) {
+      SDL_SetError("the file is too large");
+      return nullptr;
+    }
+    if (!svgHasSize(text)) {
+      SDL_SetError("no <svg> element with a size");
+      return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    surface = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+  } else {
+    surface = IMG_Load(file.string().c_str());
+  }
   if (surface && (surface->w <= 0 || surface->h <= 0 || surface->w > maxPictureSide || surface->h > maxPictureSide)) {
     SDL_SetError("its size %dx%d is out of range", surface->w, surface->h);
     SDL_FreeSurface(surface);
@@ -146,7 +180,11 @@ struct SdlRenderer::Impl {
     dropTextures();
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
     if (ttfReady) TTF_Quit();
+    const bool offscreen = ownsRenderer;
     destroyOffscreen();
+    // Offscreen, SDL may be used without being started, and nothing else frees what it keeps for
+    // this thread (its error texts).
+    if (offscreen && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_TLSCleanup();
   }
 
   // Everything made on the SDL renderer goes; pictures make their textures again when next drawn.
