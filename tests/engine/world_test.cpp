@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         CameraCase{"viewport in the lower right quarter", {800, 400}, {0.5f, 0, 0.5f, 0.5f}, 1, {}, {0, -1, 0},
                    {600, 400}, {400, 200, 400, 200}}));
 
-TEST(SortingLayers, DefaultComesFirstUnlessPlacedAndUnknownNamesWarnOnce) {
+TEST(SortingLayers, DefaultComesFirstUnlessPlacedAndUnknownNamesWarnOnceAndResolveToNothing) {
   LogCapture log;
   SortingLayers layers;
   EXPECT_EQ(layers.find("Default"), 0);
@@ -73,8 +73,8 @@ TEST(SortingLayers, DefaultComesFirstUnlessPlacedAndUnknownNamesWarnOnce) {
   EXPECT_EQ(layers.find("Back"), 0);
   EXPECT_EQ(layers.find("Front"), 2);
   EXPECT_EQ(layers.find("Nope"), -1);
-  EXPECT_EQ(layers.resolve("Nope"), 1);
-  EXPECT_EQ(layers.resolve("Nope"), 1);
+  EXPECT_EQ(layers.resolve("Nope"), -1);
+  EXPECT_EQ(layers.resolve("Nope"), -1);
   EXPECT_EQ(log.count(LogLevel::Warning), 1u);
 }
 
@@ -110,17 +110,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawOrder,
                          ::testing::Values(OrderCase{"later layer wins", "Front", 0, "Back", 50, true},
                                            OrderCase{"earlier layer loses", "Back", 50, "Front", -5, false},
                                            OrderCase{"higher order wins", "Back", 3, "Back", 2, true},
-                                           OrderCase{"same order: created later wins", "Back", 0, "Back", 0, false},
-                                           OrderCase{"unknown layer is Default", "Nope", 9, "Back", 0, false}));
+                                           OrderCase{"same order: created later wins", "Back", 0, "Back", 0, false}));
 
-TEST_F(OffscreenWorld, UnknownLayerWarnsOnceAndStillDraws) {
+TEST_F(OffscreenWorld, UnknownLayerWarnsOnceAndDrawsNothing) {
   auto& a = sprite("A", {0, 0}, {2, 2}, red);
   auto& b = sprite("B", {5, 0}, {2, 2}, red);
   a.setSortingLayerName("Missing");
   b.setSortingLayerName("Missing");
   t->frames(2);
   EXPECT_EQ(t->warnings().size(), 1u);
-  EXPECT_PRED2(sameColor, at(100, 50), red);
+  EXPECT_PRED2(sameColor, at(100, 50), black);
+  EXPECT_TRUE(render().spritesAt({0, 0}).empty());
 }
 
 TEST_F(OffscreenWorld, SpritesInsideMasksShowOnlyThere) {

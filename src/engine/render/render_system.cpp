@@ -96,7 +96,7 @@ struct RenderSystem::Impl {
     if (upp <= 0) return;
     drawList.clear();
     for (SpriteRenderer* s : sprites) {
-      if (!s->sprite || s->color.a <= 0) continue;
+      if (!s->sprite || s->color.a <= 0 || s->sortingLayerIndex() < 0) continue;
       const Bounds b = s->worldBounds();
       const Vec2 lo = camera.worldToScreen(b.min), hi = camera.worldToScreen(b.max);
       if (!overlaps({lo.x, hi.y, hi.x - lo.x, lo.y - hi.y}, view)) continue;
@@ -223,7 +223,7 @@ SortingLayers& RenderSystem::sortingLayers() { return impl_->layers; }
 std::vector<SpriteRenderer*> RenderSystem::spritesAt(Vec2 worldPoint) {
   std::vector<SpriteDraw> hits;
   for (SpriteRenderer* s : impl_->sprites)
-    if (s->sprite && s->containsWorldPoint(worldPoint))
+    if (s->sprite && s->sortingLayerIndex() >= 0 && s->containsWorldPoint(worldPoint))
       hits.push_back({s->sortingLayerIndex(), s->sortingOrder, s->serial(), s, {}, 0});
   std::sort(hits.begin(), hits.end());
   std::vector<SpriteRenderer*> out;

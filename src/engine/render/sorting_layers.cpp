@@ -22,8 +22,8 @@ int SortingLayers::find(std::string_view name) const {
 int SortingLayers::resolve(std::string_view name) {
   if (const int index = find(name); index >= 0) return index;
   if (warned_.insert(std::string(name)).second)
-    Log::warning("Unknown sorting layer \"" + std::string(name) + "\", drawn in \"Default\"");
-  return find("Default");
+    Log::warning("Unknown sorting layer \"" + std::string(name) + "\": its sprites are not drawn");
+  return -1;
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class SortingLayers {
   const std::vector<std::string>& names() const { return names_; }
   // The position of a layer in the drawing order, or -1 when there is no such layer.
   int find(std::string_view name) const;
-  // The position of a layer; for an unknown name that of "Default", with one warning per name.
+  // The position of a layer; -1 for an unknown name, with one warning per name (nothing is drawn).
   int resolve(std::string_view name);
   // Changes each time the list is replaced (for callers that cache positions).
   unsigned generation() const { return generation_; }
