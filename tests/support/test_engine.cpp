@@ -17,7 +17,7 @@ std::filesystem::path freshTempFolder() {
 }  // namespace
 
 TestEngine::TestEngine(TestEngineOptions options) : dataDir_(freshTempFolder()) {
-  auto backend = std::make_unique<HeadlessBackend>(options.screen);
+  auto backend = std::make_unique<HeadlessBackend>(options.screen, options.offscreen);
   backend_ = backend.get();
   EngineConfig config;
   config.assetsDir = options.assetsDir;

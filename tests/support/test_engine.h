@@ -17,6 +17,7 @@ struct TestEngineOptions {
   ScreenSize screen{2000, 1080};
   std::uint64_t randomSeed = 12345;
   std::filesystem::path assetsDir;  // empty: the build's assets folder
+  bool offscreen = false;           // draw frames offscreen (pixel tests, screenshots)
 };
 
 // An engine on the headless backend for tests: a fake clock moved one frame (1/60 s) at a time,

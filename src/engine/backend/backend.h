@@ -9,6 +9,8 @@ namespace engine {
 
 class AudioOutput;
 class DeviceServices;
+class Assets;
+class Renderer;
 
 struct ScreenSize {
   int width = 0;
@@ -44,6 +46,9 @@ class Backend {
   // subsystems; nullptr when the platform has none (sound is then silent, device calls do nothing).
   virtual std::unique_ptr<AudioOutput> createAudioOutput();
   virtual std::unique_ptr<DeviceServices> createDeviceServices();
+  // What frames are drawn with, pictures and fonts found through assets; nullptr when this
+  // backend draws nothing.
+  virtual std::unique_ptr<Renderer> createRenderer(const Assets& assets);
 };
 
 }  // namespace engine

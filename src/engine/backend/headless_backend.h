@@ -5,10 +5,15 @@
 
 namespace engine {
 
-// No window, no real time: the clock moves only when a test advances it.
+// No window, no real time: the clock moves only when a test advances it. With offscreen set,
+// frames are drawn by SDL's software renderer into a picture of the screen's size (for pixel tests
+// and screenshots); otherwise nothing is drawn.
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(ScreenSize size = {2000, 1080}) : size_(size) {}
+  explicit HeadlessBackend(ScreenSize size = {2000, 1080}, bool offscreen = false)
+      : size_(size), offscreen_(offscreen) {}
+
+  bool offscreen() const { return offscreen_; }
 
   void advanceClock(double seconds) { clock_ += seconds; }
   void setScreenSize(ScreenSize size) { size_ = size; }
@@ -29,10 +34,12 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<AudioOutput> createAudioOutput() override;
   std::unique_ptr<DeviceServices> createDeviceServices() override;
   HeadlessRecords& records() { return records_; }
+  std::unique_ptr<Renderer> createRenderer(const Assets& assets) override;
 
  private:
   double clock_ = 0;
   ScreenSize size_;
+  bool offscreen_ = false;
   bool quitRequested_ = false;
   bool keepScreenOn_ = false;
   std::filesystem::path preferencesPath_;

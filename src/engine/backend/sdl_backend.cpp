@@ -28,6 +28,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     SDL_Quit();
     throw std::runtime_error("The window could not open: " + error);
   }
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the engine paces the frames
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
@@ -59,8 +60,10 @@ bool SdlBackend::pumpEvents() {
 
 void SdlBackend::present() {
   if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!rendererHandedOut_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderPresent(renderer_);
 }
 

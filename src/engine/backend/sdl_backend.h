@@ -34,6 +34,7 @@ class SdlBackend : public Backend {
   // Defined with the SDL sound output and device services.
   std::unique_ptr<AudioOutput> createAudioOutput() override;
   std::unique_ptr<DeviceServices> createDeviceServices() override;
+  std::unique_ptr<Renderer> createRenderer(const Assets& assets) override;
 
   SDL_Window* window() const { return window_; }
   // May be null when no renderer could be created (the window still works).
@@ -42,6 +43,7 @@ class SdlBackend : public Backend {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool rendererHandedOut_ = false;  // then the frame is drawn by it; else present shows black
   double frequency_ = 1;
 };
 
