@@ -1,7 +1,7 @@
 #include "core/IDekorObject.h"
 
 void IDekorObject::create(bool isInGame) {
-  maskInteraction = isInGame ? MaskInteraction::None : MaskInteraction::VisibleInsideMask;
+  maskInteraction = isInGame ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
 }
 
 std::string IDekorObject::serverNameOf(std::string_view templateName) {

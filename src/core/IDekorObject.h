@@ -7,17 +7,12 @@
 
 #include "core/Place.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 // A decor object template. Its name is its server name followed by "_Dekor" ("12_Dekor"); it is
 // loaded from "Objects/" + name and listed in the catalogue "Objects/0_allObjects".
 class IDekorObject {
  public:
-  // How the object's picture meets sprite masks.
-  enum class MaskInteraction {
-    None,               // drawn everywhere (in a match)
-    VisibleInsideMask,  // drawn only inside the room preview's mask (in the wardrobe)
-  };
-
   std::string name;
   // The asset path of its picture, and the picture once loaded.
   std::string sprite;
@@ -32,7 +27,8 @@ class IDekorObject {
   int count = 0;
   std::vector<Place> arPlacesForObjects;
   std::optional<Place> selectedPlace;
-  MaskInteraction maskInteraction = MaskInteraction::None;
+  // How the picture of a placed copy meets sprite masks (set by create).
+  engine::SpriteMaskInteraction maskInteraction = engine::SpriteMaskInteraction::None;
 
   // Called on a freshly placed copy: in a match its picture ignores masks, in the wardrobe it shows
   // only inside the room preview's mask.

@@ -1,7 +1,9 @@
 #include "core/SpritesLoader.h"
 
 #include "core/DekorAssets.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -13,18 +15,24 @@ void warnOutOfOrder(std::string_view kind, const std::string& serverName, int ex
 
 }  // namespace
 
-void SpritesLoader::load(SPRITES& sprites, engine::Renderer& renderer, const engine::Assets& assets) {
+SpritesLoader::PictureSource SpritesLoader::picturesOf(engine::Engine& engine) {
+  return [&engine](std::string_view assetPath) { return engine::RenderSystem::of(engine).picture(assetPath); };
+}
+
+void SpritesLoader::load(SPRITES& sprites, engine::Engine& engine) { load(sprites, picturesOf(engine), engine.assets()); }
+
+void SpritesLoader::load(SPRITES& sprites, const PictureSource& picture, const engine::Assets& assets) {
   sprites.allRang.clear();
-  for (int rang = 1; rang <= highestRang; ++rang) sprites.allRang.push_back(renderer.picture("Ranks/" + std::to_string(rang)));
-  sprites.starsOfRang = {renderer.picture("Ranks/StarOff"), renderer.picture("Ranks/StarOn")};
+  for (int rang = 1; rang <= highestRang; ++rang) sprites.allRang.push_back(picture("Ranks/" + std::to_string(rang)));
+  sprites.starsOfRang = {picture("Ranks/StarOff"), picture("Ranks/StarOn")};
 
   sprites.allSprite_doors.clear();
   sprites.allSprite_doorsRamka.clear();
   const auto doors = DekorAssets::loadDoors(assets);
   for (std::size_t i = 0; i < doors.size(); ++i) {
     warnOutOfOrder("door", doors[i].serverName, SPRITES::firstDoorStyle + static_cast<int>(i));
-    sprites.allSprite_doors.push_back(renderer.picture("Doors/Door" + doors[i].serverName));
-    sprites.allSprite_doorsRamka.push_back(renderer.picture("Doors/Ramka" + doors[i].serverName));
+    sprites.allSprite_doors.push_back(picture("Doors/Door" + doors[i].serverName));
+    sprites.allSprite_doorsRamka.push_back(picture("Doors/Ramka" + doors[i].serverName));
   }
 
   sprites.allLights = DekorAssets::loadLights(assets);
@@ -32,7 +40,7 @@ void SpritesLoader::load(SPRITES& sprites, engine::Renderer& renderer, const eng
     warnOutOfOrder("light", sprites.allLights[i]->serverName, SPRITES::firstLightStyle + static_cast<int>(i));
 }
 
-void SpritesLoader::loadPictures(AllObjectsToLoad1& catalogue, engine::Renderer& renderer) {
+void SpritesLoader::loadPictures(AllObjectsToLoad1& catalogue, const PictureSource& pictures) {
   for (const auto& object : catalogue.arAllDekorObjects)
-    if (object) object->spriteRender = renderer.picture(object->sprite);
+    if (object) object->spriteRender = pictures(object->sprite);
 }

@@ -5,6 +5,7 @@
 #include "core/DekorAssets.h"
 #include "core/IDekorObject.h"
 #include "core/SpritesLoader.h"
+#include "engine/render/render_system.h"
 #include "fake_pictures.h"
 #include "support/test_engine.h"
 
@@ -23,9 +24,9 @@ TEST(DekorTemplateTest, ServerNameIsTheTemplateNameUpToTheFirstUnderscore) {
 TEST(DekorTemplateTest, CreateChoosesTheMaskInteraction) {
   IDekorObject object;
   object.create(false);
-  EXPECT_EQ(object.maskInteraction, IDekorObject::MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(object.maskInteraction, engine::SpriteMaskInteraction::VisibleInsideMask);
   object.create(true);
-  EXPECT_EQ(object.maskInteraction, IDekorObject::MaskInteraction::None);
+  EXPECT_EQ(object.maskInteraction, engine::SpriteMaskInteraction::None);
 }
 
 TEST(DekorTemplateTest, Colours) {
@@ -100,9 +101,9 @@ TEST_F(DekorAssetsTest, StylesComeInStyleOrderWithTheirPictures) {
 
 TEST_F(DekorAssetsTest, TheLoaderFillsTheRegistryFromTheAssets) {
   SPRITES& sprites = game.create("SPRITES").addComponent<SPRITES>();
-  FakeRenderer renderer;
-  renderer.missing = {"Doors/Door501"};
-  SpritesLoader::load(sprites, renderer, assets());
+  FakePictures pictures;
+  pictures.missing = {"Doors/Door501"};
+  SpritesLoader::load(sprites, std::ref(pictures), assets());
   ASSERT_EQ(sprites.allRang.size(), 30u);
   for (int rang = 1; rang <= 30; ++rang) EXPECT_EQ(SPRITES::nameOf(sprites.allRang[rang - 1]), std::to_string(rang));
   EXPECT_EQ(SPRITES::nameOf(sprites.getRang(35)), "30");
@@ -116,8 +117,35 @@ TEST_F(DekorAssetsTest, TheLoaderFillsTheRegistryFromTheAssets) {
   EXPECT_EQ(sprites.getLight("700")->serverName, "700");
 
   AllObjectsToLoad1 catalogue = DekorAssets::loadCatalogue(assets());
-  SpritesLoader::loadPictures(catalogue, renderer);
+  SpritesLoader::loadPictures(catalogue, std::ref(pictures));
   EXPECT_EQ(SPRITES::nameOf(catalogue.find("12_Dekor")->spriteRender), "12");
+}
+
+TEST(DekorPicturesTest, EveryPictureLoadsThroughTheEngine) {
+  engine::TestEngineOptions options;
+  options.offscreen = true;
+  engine::TestEngine game(options);
+  SPRITES& sprites = game.create("SPRITES").addComponent<SPRITES>();
+  SpritesLoader::load(sprites, game.engine());
+  AllObjectsToLoad1 catalogue = DekorAssets::loadCatalogue(game->assets());
+  SpritesLoader::loadPictures(catalogue, SpritesLoader::picturesOf(game.engine()));
+  std::vector<engine::Sprite> all = sprites.allRang;
+  all.insert(all.end(), sprites.starsOfRang.begin(), sprites.starsOfRang.end());
+  all.insert(all.end(), sprites.allSprite_doors.begin(), sprites.allSprite_doors.end());
+  all.insert(all.end(), sprites.allSprite_doorsRamka.begin(), sprites.allSprite_doorsRamka.end());
+  for (const auto& object : catalogue.arAllDekorObjects) all.push_back(object->spriteRender);
+  for (const auto& back : DekorAssets::loadBacks(game->assets()))
+    all.push_back(engine::RenderSystem::of(game.engine()).picture("Backs/" + back.nameOfSprite));
+  for (const auto& light : sprites.allLights)
+    all.push_back(engine::RenderSystem::of(game.engine()).picture("Lights/" + light->nameOfSprite));
+  for (const auto& sprite : all) {
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(sprite->width(), 0) << sprite->name();
+    EXPECT_GT(sprite->height(), 0) << sprite->name();
+  }
+  EXPECT_EQ(sprites.getRang(30)->name(), "Ranks/30");
+  EXPECT_TRUE(game.warnings().empty());
+  EXPECT_TRUE(game.errors().empty());
 }
 
 class BrokenAssetsTest : public ::testing::Test {

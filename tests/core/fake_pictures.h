@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -27,25 +28,11 @@ inline std::vector<engine::Sprite> fakeSprites(std::initializer_list<const char*
   return out;
 }
 
-// A renderer that draws nothing and hands out named pictures for every path it is asked for,
-// except the paths marked missing; it records every path asked for.
-class FakeRenderer final : public engine::Renderer {
- public:
-  engine::ScreenSize outputSize() const override { return {2000, 1080}; }
-  void clear(engine::Color) override {}
-  void fillRect(engine::RectF, engine::Color) override {}
-  void drawSprite(const engine::Picture&, engine::RectF, float, engine::Color) override {}
-  void drawText(std::span<const engine::TextRun>, engine::RectF, const engine::TextStyle&) override {}
-  engine::Vec2 measureText(std::span<const engine::TextRun>, float, const engine::TextStyle&) override { return {}; }
-  void pushClip(engine::RectF) override {}
-  void popClip() override {}
-  engine::Sprite picture(std::string_view assetPath) override {
-    asked.emplace_back(assetPath);
+// A picture source that hands out a named picture for every path except those marked missing.
+struct FakePictures {
+  engine::Sprite operator()(std::string_view assetPath) {
     if (missing.contains(std::string(assetPath))) return nullptr;
     return fakeSprite(std::string(assetPath));
   }
-  bool savePng(const std::filesystem::path&) override { return false; }
-
-  std::vector<std::string> asked;
   std::set<std::string> missing;
 };
