@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/input/input_event.h"
 
 namespace engine {
 
@@ -35,6 +38,13 @@ class Backend {
   virtual std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) = 0;
   // The folder holding the executable; empty when unknown.
   virtual std::filesystem::path executablePath() = 0;
+
+  // Moves the pointer, key and text events collected since the last call to the end of out.
+  virtual void takeInputEvents(std::vector<InputEvent>& out) {}
+  // Text entry for a selected input field: text events start arriving and the on-screen keyboard
+  // shows where the platform has one; stop hides it again.
+  virtual void startTextInput() {}
+  virtual void stopTextInput() {}
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ class HeadlessBackend : public Backend {
   void requestQuit() { quitRequested_ = true; }
   bool keepScreenOn() const { return keepScreenOn_; }
   void setPreferencesPath(std::filesystem::path path) { preferencesPath_ = std::move(path); }
+  // Queues an input event for the next frame, as the platform would.
+  void injectInput(InputEvent event) { input_.push_back(std::move(event)); }
+  // Whether text entry (the on-screen keyboard) is on.
+  bool textInputActive() const { return textInputActive_; }
 
   double now() override { return clock_; }
   void waitUntil(double) override {}
@@ -24,6 +28,12 @@ class HeadlessBackend : public Backend {
   void setKeepScreenOn(bool on) override { keepScreenOn_ = on; }
   std::filesystem::path preferencesPath(std::string_view, std::string_view) override { return preferencesPath_; }
   std::filesystem::path executablePath() override { return {}; }
+  void takeInputEvents(std::vector<InputEvent>& out) override {
+    for (auto& e : input_) out.push_back(std::move(e));
+    input_.clear();
+  }
+  void startTextInput() override { textInputActive_ = true; }
+  void stopTextInput() override { textInputActive_ = false; }
 
  private:
   double clock_ = 0;
@@ -31,6 +41,8 @@ class HeadlessBackend : public Backend {
   bool quitRequested_ = false;
   bool keepScreenOn_ = false;
   std::filesystem::path preferencesPath_;
+  std::vector<InputEvent> input_;
+  bool textInputActive_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/backend.h"
 
@@ -31,6 +32,9 @@ class SdlBackend : public Backend {
   void setKeepScreenOn(bool on) override;
   std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) override;
   std::filesystem::path executablePath() override;
+  void takeInputEvents(std::vector<InputEvent>& out) override;
+  void startTextInput() override;
+  void stopTextInput() override;
 
   SDL_Window* window() const { return window_; }
   // May be null when no renderer could be created (the window still works).
@@ -40,6 +44,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   double frequency_ = 1;
+  std::vector<InputEvent> input_;
 };
 
 }  // namespace engine
