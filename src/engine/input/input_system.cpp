@@ -122,19 +122,20 @@ void InputSystem::press(Vec2 at) {
 void InputSystem::move(Vec2 at) {
   pointer_ = at;
   if (!pressed_) return;
+  const PointerData d = data(at);
   DragTarget* dragger = drag_.get();
   if (!dragging_) {
     if (!dragger || distance(at, pressAt_) < dragThreshold) return;
     dragging_ = true;
     if (press_.owner.get() != drag_.owner.get()) {
       // The drag belongs to something else (a list under a button): the button is let go unclicked.
-      if (PointerTarget* target = press_.get()) engine_.guarded("a pointer release", [&] { target->pointerUp(data(at)); });
+      if (PointerTarget* target = press_.get()) engine_.guarded("a pointer release", [&] { target->pointerUp(d); });
       press_ = {};
       clickable_ = false;
     }
-    if ((dragger = drag_.get())) engine_.guarded("a drag start", [&] { dragger->beginDrag(data(at)); });
+    if ((dragger = drag_.get())) engine_.guarded("a drag start", [&] { dragger->beginDrag(d); });
   }
-  if ((dragger = drag_.get())) engine_.guarded("a drag", [&] { dragger->drag(data(at)); });
+  if ((dragger = drag_.get())) engine_.guarded("a drag", [&] { dragger->drag(d); });
 }
 
 void InputSystem::release(Vec2 at) {

@@ -15,7 +15,7 @@ void Image::setSprite(std::string_view assetPath) {
 }
 
 void Image::draw(UiDrawContext& context) {
-  if (!sprite_ && !pathTried_) {
+  if (!sprite_ && !pathTried_ && !path_.empty()) {
     pathTried_ = true;
     sprite_ = context.renderer.picture(path_);
   }

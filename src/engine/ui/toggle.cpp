@@ -4,8 +4,6 @@
 
 namespace engine {
 
-void Toggle::awake() { show(); }
-
 void Toggle::setIsOn(bool on) {
   if (on == on_) return;
   setIsOnWithoutNotify(on);

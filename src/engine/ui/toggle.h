@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 // A switch: a click flips isOn and fires onValueChanged with the new state. The checkmark object,
-// when set, is shown exactly while it is on.
+// when set, is shown exactly while it is on (from the toggle's start).
 class Toggle final : public Selectable {
  public:
   UiEvent<bool> onValueChanged;
@@ -23,7 +23,7 @@ class Toggle final : public Selectable {
   void pointerClick(const PointerData&) override;
 
  protected:
-  void awake() override;
+  void start() override { show(); }
 
  private:
   void show();
