@@ -212,6 +212,9 @@ class InputFields : public UiFixture {
   InputField& field = makeField();
   std::vector<std::string> changes, ends;
 
+  // The journals go before the engine: end the edit while they are still there.
+  void TearDown() override { field.deactivate(); }
+
   InputField& makeField() {
     engine::RectTransform::of(shown).stretch();
     auto& text = shown.addComponent<engine::Text>();
