@@ -10,7 +10,7 @@ namespace engine {
 RectTransform& Canvas::rectTransform() const { return RectTransform::of(gameObject()); }
 
 void Canvas::awake() {
-  rectTransform().ownCanvas_ = this;
+  rectTransform();
   engine().subsystem<InputSystem>();  // a UI takes pointer input from its first frame
 }
 
@@ -18,10 +18,6 @@ void Canvas::onEnable() { UiSystem::of(engine()).add(*this); }
 
 void Canvas::onDisable() {
   if (UiSystem* ui = engine().findSubsystem<UiSystem>()) ui->remove(*this);
-}
-
-void Canvas::onDestroy() {
-  if (auto* rt = gameObject().getComponent<RectTransform>(); rt && rt->ownCanvas_ == this) rt->ownCanvas_ = nullptr;
 }
 
 void Canvas::setRenderMode(RenderMode mode) {

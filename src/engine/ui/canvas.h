@@ -42,7 +42,6 @@ class Canvas final : public Component {
   void awake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   friend class UiSystem;

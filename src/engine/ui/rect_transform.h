@@ -61,7 +61,6 @@ class RectTransform final : public Component {
   friend class CanvasGroup;
   friend class LayoutGroup;
   friend class LayoutElement;
-  friend class Canvas;
 
   // The UI components on the same object, registered when they wake.
   Graphic* graphic_ = nullptr;
@@ -69,7 +68,6 @@ class RectTransform final : public Component {
   CanvasGroup* group_ = nullptr;
   LayoutGroup* layoutGroup_ = nullptr;
   LayoutElement* layoutElement_ = nullptr;
-  Canvas* ownCanvas_ = nullptr;
 
   CanvasRect rect_;
   Vec2 size_;
