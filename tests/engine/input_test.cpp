@@ -11,7 +11,7 @@
 
 using engine::InputEvent;
 using engine::InputSystem;
-using engine::Key;
+using engine::KeyCode;
 using engine::TestEngine;
 using engine::Vec2;
 
@@ -30,7 +30,7 @@ TEST(Input, AnyKeyDownHoldsForTheFrameOfThePressOnly) {
   TestEngine t;
   auto& watcher = t.create("Watcher").addComponent<KeyWatcher>();
   t.frames(1);
-  t.pressKey(Key::Other);
+  t.pressKey(KeyCode::Other);
   t.frames(1);
   t.pointerDown({10, 10});
   t.pointerMove({20, 20});

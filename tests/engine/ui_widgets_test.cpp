@@ -17,7 +17,7 @@ using engine::Button;
 using engine::CanvasGroup;
 using engine::GameObject;
 using engine::InputField;
-using engine::Key;
+using engine::KeyCode;
 using engine::RectMask;
 using engine::Slider;
 using engine::Toggle;
@@ -236,12 +236,12 @@ TEST_F(InputFields, TypeBackspaceAndEnter) {
   t.type("et <b>");
   EXPECT_EQ(t.textOf(o), "Привet <b>");  // shown as typed, no tags taken out
   EXPECT_FALSE(hint.activeSelf());
-  for (int i = 0; i < 6; ++i) t.pressKey(Key::Backspace);
+  for (int i = 0; i < 6; ++i) t.pressKey(KeyCode::Backspace);
   EXPECT_EQ(field.text(), "Прив");
-  t.pressKey(Key::Backspace);
+  t.pressKey(KeyCode::Backspace);
   EXPECT_EQ(field.text(), "При");  // a two-byte letter goes as one
   EXPECT_EQ(field.caretPosition(), field.text().size());
-  t.pressKey(Key::Enter);
+  t.pressKey(KeyCode::Enter);
   EXPECT_FALSE(field.isFocused());
   EXPECT_FALSE(t.backend().textInputActive());
   EXPECT_THAT(ends, ElementsAre("При"));
@@ -257,7 +257,7 @@ TEST_F(InputFields, SelectPutsTheCaretAtTheEndAndPressingElsewhereEndsTheEdit) {
   t.click(screen(1500, 900));
   EXPECT_FALSE(field.isFocused());
   EXPECT_THAT(ends, ElementsAre("[bob]-hi"));
-  t.pressKey(Key::Backspace);  // nothing selected: nothing changes
+  t.pressKey(KeyCode::Backspace);  // nothing selected: nothing changes
   EXPECT_EQ(field.text(), "[bob]-hi");
 }
 

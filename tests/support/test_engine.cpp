@@ -105,7 +105,7 @@ void TestEngine::type(std::string_view text) {
   frames(1);
 }
 
-void TestEngine::pressKey(Key key) {
+void TestEngine::pressKey(KeyCode key) {
   backend_->injectInput(InputEvent::keyDown(key));
   frames(1);
 }

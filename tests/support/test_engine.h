@@ -73,7 +73,7 @@ class TestEngine {
   void drag(GameObject& object, Vec2 movement, int steps = 5);
   // Types into the selected input field (throws std::logic_error when none is selected).
   void type(std::string_view text);
-  void pressKey(Key key);
+  void pressKey(KeyCode key);
   // The middle of a UI object or world click target on the screen (after laying the UI out).
   Vec2 screenPointOf(GameObject& object);
 

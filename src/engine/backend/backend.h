@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "engine/input/input_event.h"
 
 namespace engine {
+
+class AudioOutput;
+class DeviceServices;
 
 struct ScreenSize {
   int width = 0;
@@ -45,6 +49,10 @@ class Backend {
   // shows where the platform has one; stop hides it again.
   virtual void startTextInput() {}
   virtual void stopTextInput() {}
+  // The sound output and the device services, made once each by the engine's audio and device
+  // subsystems; nullptr when the platform has none (sound is then silent, device calls do nothing).
+  virtual std::unique_ptr<AudioOutput> createAudioOutput();
+  virtual std::unique_ptr<DeviceServices> createDeviceServices();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/backend.h"
+#include "engine/backend/headless_records.h"
 
 namespace engine {
 
@@ -34,6 +35,10 @@ class HeadlessBackend : public Backend {
   }
   void startTextInput() override { textInputActive_ = true; }
   void stopTextInput() override { textInputActive_ = false; }
+  // A sound output that plays nothing and a device that does nothing, both writing into records().
+  std::unique_ptr<AudioOutput> createAudioOutput() override;
+  std::unique_ptr<DeviceServices> createDeviceServices() override;
+  HeadlessRecords& records() { return records_; }
 
  private:
   double clock_ = 0;
@@ -43,6 +48,7 @@ class HeadlessBackend : public Backend {
   std::filesystem::path preferencesPath_;
   std::vector<InputEvent> input_;
   bool textInputActive_ = false;
+  HeadlessRecords records_;
 };
 
 }  // namespace engine

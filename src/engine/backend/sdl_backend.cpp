@@ -16,13 +16,13 @@ std::filesystem::path takeSdlPath(char* path) {
   return result;
 }
 
-Key keyOf(SDL_Keycode code) {
+KeyCode keyOf(SDL_Keycode code) {
   switch (code) {
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE: return Key::Escape;
-    default: return Key::Other;
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    default: return KeyCode::Other;
   }
 }
 
@@ -41,6 +41,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
+  SDL_EnableScreenSaver();  // the system's own dimming until the game asks to keep the screen on
   SDL_StopTextInput();  // text flows only while an input field is selected
   frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Log::info(std::string("Window opened with video driver ") + SDL_GetCurrentVideoDriver());
@@ -86,7 +87,7 @@ bool SdlBackend::pumpEvents() {
         input_.push_back(InputEvent::pointer(Kind::PointerMove, at(event.motion.x, event.motion.y)));
         break;
       case SDL_KEYDOWN:
-        if (!event.key.repeat || keyOf(event.key.keysym.sym) == Key::Backspace)
+        if (!event.key.repeat || keyOf(event.key.keysym.sym) == KeyCode::Backspace)
           input_.push_back(InputEvent::keyDown(keyOf(event.key.keysym.sym)));
         break;
       case SDL_TEXTINPUT: input_.push_back(InputEvent::textInput(event.text.text)); break;

@@ -35,6 +35,9 @@ class SdlBackend : public Backend {
   void takeInputEvents(std::vector<InputEvent>& out) override;
   void startTextInput() override;
   void stopTextInput() override;
+  // Defined with the SDL sound output and device services.
+  std::unique_ptr<AudioOutput> createAudioOutput() override;
+  std::unique_ptr<DeviceServices> createDeviceServices() override;
 
   SDL_Window* window() const { return window_; }
   // May be null when no renderer could be created (the window still works).

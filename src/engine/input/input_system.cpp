@@ -56,9 +56,9 @@ void InputSystem::handle(const InputEvent& event) {
       anyKeyDown_ = true;
       InputField* field = UiSystem::of(engine_).selected();
       if (!field) break;
-      if (event.key == Key::Backspace)
+      if (event.key == KeyCode::Backspace)
         field->backspace();
-      else if (event.key == Key::Enter)
+      else if (event.key == KeyCode::Enter)
         field->submit();
       break;
     }
