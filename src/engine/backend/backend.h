@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/input/input_event.h"
 
 namespace engine {
 
@@ -42,6 +45,12 @@ class Backend {
   // The folder holding the executable; empty when unknown.
   virtual std::filesystem::path executablePath() = 0;
 
+  // Moves the pointer, key and text events collected since the last call to the end of out.
+  virtual void takeInputEvents(std::vector<InputEvent>& out) {}
+  // Text entry for a selected input field: text events start arriving and the on-screen keyboard
+  // shows where the platform has one; stop hides it again.
+  virtual void startTextInput() {}
+  virtual void stopTextInput() {}
   // The sound output and the device services, made once each by the engine's audio and device
   // subsystems; nullptr when the platform has none (sound is then silent, device calls do nothing).
   virtual std::unique_ptr<AudioOutput> createAudioOutput();

@@ -21,6 +21,10 @@ class HeadlessBackend : public Backend {
   void requestQuit() { quitRequested_ = true; }
   bool keepScreenOn() const { return keepScreenOn_; }
   void setPreferencesPath(std::filesystem::path path) { preferencesPath_ = std::move(path); }
+  // Queues an input event for the next frame, as the platform would.
+  void injectInput(InputEvent event) { input_.push_back(std::move(event)); }
+  // Whether text entry (the on-screen keyboard) is on.
+  bool textInputActive() const { return textInputActive_; }
 
   double now() override { return clock_; }
   void waitUntil(double) override {}
@@ -30,6 +34,12 @@ class HeadlessBackend : public Backend {
   void setKeepScreenOn(bool on) override { keepScreenOn_ = on; }
   std::filesystem::path preferencesPath(std::string_view, std::string_view) override { return preferencesPath_; }
   std::filesystem::path executablePath() override { return {}; }
+  void takeInputEvents(std::vector<InputEvent>& out) override {
+    for (auto& e : input_) out.push_back(std::move(e));
+    input_.clear();
+  }
+  void startTextInput() override { textInputActive_ = true; }
+  void stopTextInput() override { textInputActive_ = false; }
   // A sound output that plays nothing and a device that does nothing, both writing into records().
   std::unique_ptr<AudioOutput> createAudioOutput() override;
   std::unique_ptr<DeviceServices> createDeviceServices() override;
@@ -43,6 +53,8 @@ class HeadlessBackend : public Backend {
   bool quitRequested_ = false;
   bool keepScreenOn_ = false;
   std::filesystem::path preferencesPath_;
+  std::vector<InputEvent> input_;
+  bool textInputActive_ = false;
   HeadlessRecords records_;
 };
 
