@@ -57,8 +57,12 @@ TEST_F(ShippedRoleTexts, EveryTextIsThereInBothLanguages) {
     const Shown russian = shown(*roles[i]);
     const std::string who = roles[i]->serverName() + (english[i].mainText.empty() ? "" : " (main role)");
     EXPECT_EQ(english[i].name.empty(), russian.name.empty()) << who;
-    if (!english[i].name.empty()) EXPECT_NE(english[i].name, russian.name) << who;
-    if (!english[i].description.empty()) EXPECT_NE(english[i].description, russian.description) << who;
+    if (!english[i].name.empty()) {
+      EXPECT_NE(english[i].name, russian.name) << who;
+    }
+    if (!english[i].description.empty()) {
+      EXPECT_NE(english[i].description, russian.description) << who;
+    }
     EXPECT_EQ(english[i].prompt.empty(), russian.prompt.empty()) << who;
     EXPECT_EQ(english[i].prompt2.empty(), russian.prompt2.empty()) << who;
     EXPECT_EQ(english[i].mainText.empty(), russian.mainText.empty()) << who;
@@ -71,7 +75,9 @@ TEST_F(ShippedRoleTexts, EveryTextIsThereInBothLanguages) {
 TEST_F(ShippedRoleTexts, EveryRoleWithATeamHasANameAndADescription) {
   for (const auto& role : everyRole()) {
     if (role->serverName() == "unknown") continue;
-    if (role->serverName() != "mafiaKill") EXPECT_FALSE(role->name().empty()) << role->serverName();
+    if (role->serverName() != "mafiaKill") {
+      EXPECT_FALSE(role->name().empty()) << role->serverName();
+    }
     EXPECT_FALSE(role->description().empty()) << role->serverName();
     // The plain citizen has a target count but no action of its own, hence no prompt.
     const bool acts = role->numberTargets() > 0 && role->serverName() != "mirnie";
