@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the client and runs it in a window. Extra arguments go to the client
-# (for example --set host=127.0.0.1:3000).
+# (for example --quit-after-seconds 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

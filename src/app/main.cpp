@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   }
   engine::Engine game(std::move(backend));
   game.setTargetFrameRate(60);
+  game.backend().setKeepScreenOn(true);
 
   game.addFrameHook(engine::FramePhase::Input, [&game, &options] {
     const engine::Time& time = game.time();

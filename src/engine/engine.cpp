@@ -438,13 +438,11 @@ void Engine::step() {
 }
 
 void Engine::run() {
-  backend_->setKeepScreenOn(true);
   while (!quitRequested_ && backend_->pumpEvents()) {
     const double frameStart = backend_->now();
     step();
     backend_->waitUntil(frameStart + 1.0 / time_.targetFrameRate);
   }
-  backend_->setKeepScreenOn(false);
 }
 
 }  // namespace engine

@@ -161,7 +161,6 @@ TEST(Frame, RunStopsOnQuitOrWhenThePlatformAsks) {
   });
   t->run();
   EXPECT_EQ(t->time().frameCount, 5);
-  EXPECT_FALSE(t.backend().keepScreenOn());
 
   TestEngine other;
   other.backend().requestQuit();

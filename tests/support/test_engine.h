@@ -10,6 +10,7 @@
 
 #include "engine/backend/headless_backend.h"
 #include "engine/engine.h"
+#include "engine/input/input_event.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ struct TestEngineOptions {
   ScreenSize screen{2000, 1080};
   std::uint64_t randomSeed = 12345;
   std::filesystem::path assetsDir;  // empty: the build's assets folder
+  bool offscreen = false;           // draw frames offscreen (pixel tests, screenshots)
 };
 
 // An engine on the headless backend for tests: a fake clock moved one frame (1/60 s) at a time,
@@ -54,6 +56,33 @@ class TestEngine {
     if (T* t = find(path).getComponent<T>()) return *t;
     throw std::out_of_range("\"" + std::string(path) + "\" has no component " + typeid(T).name());
   }
+
+  // Input through the headless backend, as a player would give it; each call runs one frame.
+  // Points are output pixels (y down).
+  void pointerDown(Vec2 screen);
+  void pointerUp(Vec2 screen);
+  void pointerMove(Vec2 screen);
+  // Press and release at one point in the same frame.
+  void click(Vec2 screen);
+  // At the middle of a UI object or a world click target; throws std::logic_error when the object is
+  // hidden or has neither.
+  void click(GameObject& object);
+  void click(std::string_view path) { click(find(path)); }
+  // Press at from, move to `to` in steps frames, release there.
+  void drag(Vec2 from, Vec2 to, int steps = 5);
+  // The same from the middle of an object, by a movement in pixels.
+  void drag(GameObject& object, Vec2 movement, int steps = 5);
+  // Types into the selected input field (throws std::logic_error when none is selected).
+  void type(std::string_view text);
+  void pressKey(KeyCode key);
+  // The middle of a UI object or world click target on the screen (after laying the UI out).
+  Vec2 screenPointOf(GameObject& object);
+
+  // The shown text (tags removed) of the Text on the object, or on its first descendant with one.
+  std::string textOf(GameObject& object);
+  std::string textOf(std::string_view path) { return textOf(find(path)); }
+  // The first active Text whose shown text contains the fragment; nullptr when none.
+  GameObject* findText(std::string_view fragment);
 
   LogCapture& log() { return log_; }
   std::vector<std::string> errors() const { return log_.texts(LogLevel::Error); }

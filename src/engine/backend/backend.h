@@ -1,10 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/input/input_event.h"
 
 namespace engine {
+
+class AudioOutput;
+class DeviceServices;
+class Assets;
+class Renderer;
 
 struct ScreenSize {
   int width = 0;
@@ -35,6 +44,20 @@ class Backend {
   virtual std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) = 0;
   // The folder holding the executable; empty when unknown.
   virtual std::filesystem::path executablePath() = 0;
+
+  // Moves the pointer, key and text events collected since the last call to the end of out.
+  virtual void takeInputEvents(std::vector<InputEvent>& out) {}
+  // Text entry for a selected input field: text events start arriving and the on-screen keyboard
+  // shows where the platform has one; stop hides it again.
+  virtual void startTextInput() {}
+  virtual void stopTextInput() {}
+  // The sound output and the device services, made once each by the engine's audio and device
+  // subsystems; nullptr when the platform has none (sound is then silent, device calls do nothing).
+  virtual std::unique_ptr<AudioOutput> createAudioOutput();
+  virtual std::unique_ptr<DeviceServices> createDeviceServices();
+  // What frames are drawn with, pictures and fonts found through assets; nullptr when this
+  // backend draws nothing.
+  virtual std::unique_ptr<Renderer> createRenderer(const Assets& assets);
 };
 
 }  // namespace engine

@@ -16,6 +16,16 @@ std::filesystem::path takeSdlPath(char* path) {
   return result;
 }
 
+KeyCode keyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    default: return KeyCode::Other;
+  }
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) {
@@ -28,9 +38,12 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     SDL_Quit();
     throw std::runtime_error("The window could not open: " + error);
   }
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the engine paces the frames
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
+  SDL_EnableScreenSaver();  // the system's own dimming until the game asks to keep the screen on
+  SDL_StopTextInput();  // text flows only while an input field is selected
   frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Log::info(std::string("Window opened with video driver ") + SDL_GetCurrentVideoDriver());
 }
@@ -50,16 +63,47 @@ void SdlBackend::waitUntil(double time) {
 
 bool SdlBackend::pumpEvents() {
   bool keepRunning = true;
+  // Mouse positions come in window coordinates; the UI works in output pixels (high-DPI screens
+  // have more of them). Touches arrive as the mouse events SDL makes from them.
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const ScreenSize output = screenSize();
+  const float sx = windowWidth > 0 ? static_cast<float>(output.width) / windowWidth : 1.0f;
+  const float sy = windowHeight > 0 ? static_cast<float>(output.height) / windowHeight : 1.0f;
+  auto at = [&](int x, int y) { return Vec2{x * sx, y * sy}; };
+  using Kind = InputEvent::Kind;
   SDL_Event event;
-  while (SDL_PollEvent(&event))
-    if (event.type == SDL_QUIT) keepRunning = false;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: keepRunning = false; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input_.push_back(InputEvent::pointer(Kind::PointerDown, at(event.button.x, event.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input_.push_back(InputEvent::pointer(Kind::PointerUp, at(event.button.x, event.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        input_.push_back(InputEvent::pointer(Kind::PointerMove, at(event.motion.x, event.motion.y)));
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat || keyOf(event.key.keysym.sym) == KeyCode::Backspace)
+          input_.push_back(InputEvent::keyDown(keyOf(event.key.keysym.sym)));
+        break;
+      case SDL_TEXTINPUT: input_.push_back(InputEvent::textInput(event.text.text)); break;
+      default: break;
+    }
+  }
   return keepRunning;
 }
 
 void SdlBackend::present() {
   if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (!rendererHandedOut_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -82,5 +126,14 @@ std::filesystem::path SdlBackend::preferencesPath(std::string_view organisation,
 }
 
 std::filesystem::path SdlBackend::executablePath() { return takeSdlPath(SDL_GetBasePath()); }
+
+void SdlBackend::takeInputEvents(std::vector<InputEvent>& out) {
+  for (auto& e : input_) out.push_back(std::move(e));
+  input_.clear();
+}
+
+void SdlBackend::startTextInput() { SDL_StartTextInput(); }
+
+void SdlBackend::stopTextInput() { SDL_StopTextInput(); }
 
 }  // namespace engine

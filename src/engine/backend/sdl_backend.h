@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/backend.h"
 
@@ -31,6 +32,13 @@ class SdlBackend : public Backend {
   void setKeepScreenOn(bool on) override;
   std::filesystem::path preferencesPath(std::string_view organisation, std::string_view application) override;
   std::filesystem::path executablePath() override;
+  void takeInputEvents(std::vector<InputEvent>& out) override;
+  void startTextInput() override;
+  void stopTextInput() override;
+  // Defined with the SDL sound output and device services.
+  std::unique_ptr<AudioOutput> createAudioOutput() override;
+  std::unique_ptr<DeviceServices> createDeviceServices() override;
+  std::unique_ptr<Renderer> createRenderer(const Assets& assets) override;
 
   SDL_Window* window() const { return window_; }
   // May be null when no renderer could be created (the window still works).
@@ -39,7 +47,9 @@ class SdlBackend : public Backend {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool rendererHandedOut_ = false;  // then the frame is drawn by it; else present shows black
   double frequency_ = 1;
+  std::vector<InputEvent> input_;
 };
 
 }  // namespace engine

@@ -19,11 +19,18 @@ class Camera : public Component {
   float aspect() const;
   // The viewport in output pixels (y down).
   RectF pixelRect() const;
-  // Conversions between world positions and output pixels (y down).
+  // Conversions between world positions and output pixels (y down); screenToWorld gives z = 0.
   Vec2 worldToScreen(Vec3 world) const;
   Vec3 screenToWorld(Vec2 screen) const;
   // World units per output pixel.
   float unitsPerPixel() const;
+  // The world rectangle the viewport shows (z = 0).
+  Vec3 viewMin() const;
+  Vec3 viewMax() const;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace engine

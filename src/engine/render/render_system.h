@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include "engine/math.h"
 
 #include "engine/render/renderer.h"
 
@@ -10,6 +13,11 @@ namespace engine {
 
 class Engine;
 class Camera;
+class SpriteRenderer;
+class SpriteMask;
+class GlobalLight2D;
+class PointLight2D;
+class SortingLayers;
 
 // Order of the drawing passes within a frame.
 enum class RenderPass {
@@ -34,6 +42,32 @@ class RenderSystem {
 
   // The camera that draws the world (the first enabled one tagged "MainCamera", else the first enabled).
   Camera* mainCamera() const;
+
+  // The picture of an asset path, cached. Without a renderer it is a picture that only knows its
+  // name (size 0 × 0) when the asset exists; a missing asset gives nullptr and one warning.
+  Sprite picture(std::string_view assetPath);
+
+  // The sorting layers, in drawing order ("Default" first unless placed otherwise).
+  SortingLayers& sortingLayers();
+
+  // Active sprite renderers with a picture whose drawn rectangle holds the world point, the one
+  // drawn on top first.
+  std::vector<SpriteRenderer*> spritesAt(Vec2 worldPoint);
+
+  // Draws one frame now (the Render phase does this every frame); nothing without a renderer.
+  void draw();
+
+  // Registration by the world components while they are active and enabled.
+  void add(Camera& camera);
+  void remove(Camera& camera);
+  void add(SpriteRenderer& sprite);
+  void remove(SpriteRenderer& sprite);
+  void add(SpriteMask& mask);
+  void remove(SpriteMask& mask);
+  void add(GlobalLight2D& light);
+  void remove(GlobalLight2D& light);
+  void add(PointLight2D& light);
+  void remove(PointLight2D& light);
 
  private:
   struct Impl;

@@ -39,6 +39,18 @@ class Picture {
 };
 using Sprite = std::shared_ptr<const Picture>;
 
+// One point light as the light map draws it, in output pixels.
+struct LightDraw {
+  Vec2 center;
+  float innerRadius = 0;  // full intensity up to here
+  float outerRadius = 0;  // no light from here on
+  float innerAngle = 360;  // full intensity within this cone (degrees, 360 = all round)
+  float outerAngle = 360;  // no light outside this cone
+  float direction = 0;    // the cone's axis, degrees counter-clockwise from up
+  Color color;            // alpha ignored
+  float intensity = 1;
+};
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
@@ -78,6 +90,17 @@ class Renderer {
   virtual Sprite picture(std::string_view assetPath) = 0;
   // Writes what has been drawn so far as a PNG file; false (and a warning) on failure.
   virtual bool savePng(const std::filesystem::path& file) = 0;
+
+  // Multiplies what is drawn inside area by a light map: the ambient colour plus every light,
+  // added. Renderers without render targets draw nothing.
+  virtual void drawLightMap(Color ambient, std::span<const LightDraw> lights, RectF area) {}
+  // Around each frame's drawing: the frame start follows the output's size, the frame end lets
+  // caches drop what recent frames did not use.
+  virtual void beginFrame() {}
+  virtual void endFrame() {}
+  // The colour of one output pixel as drawn so far; transparent black outside the output or when
+  // the output cannot be read.
+  virtual Color readPixel(int x, int y) { return Color::clear(); }
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Canvas;
+
+// What a graphic gets when it is drawn: the output, its rectangle in output pixels, the alpha of
+// the groups above it, and reusable scratch space (no allocation per frame).
+struct UiDrawContext {
+  Renderer& renderer;
+  const Canvas& canvas;
+  RectF rect;
+  float rotation = 0;
+  float alpha = 1;
+  float pixelsPerUnit = 1;  // output pixels per unit of the graphic's own (scaled) rectangle
+  std::vector<TextRun>& runs;
+};
+
+// A drawn UI element filling its RectTransform; one per object. Pointer hits land on graphics whose
+// raycastTarget is set.
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+
+  RectTransform& rectTransform() const;
+  virtual void draw(UiDrawContext& context) = 0;
+
+ protected:
+  void awake() override;
+  void onDestroy() override;
+
+  static Color faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+RectTransform& RectTransform::of(GameObject& object) {
+  if (auto* rt = object.getComponent<RectTransform>()) return *rt;
+  return object.addComponent<RectTransform>();
+}
+
+Vec2 RectTransform::anchoredPosition() const { return transform().localPosition().xy(); }
+
+void RectTransform::setAnchoredPosition(Vec2 position) {
+  const Vec3 old = transform().localPosition();
+  transform().setLocalPosition({position.x, position.y, old.z});
+}
+
+void RectTransform::place(Vec2 anchor, Vec2 position, Vec2 size) {
+  anchorMin = anchorMax = pivot = anchor;
+  sizeDelta = size;
+  setAnchoredPosition(position);
+}
+
+void RectTransform::stretch(float left, float right, float bottom, float top) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  pivot = {0.5f, 0.5f};
+  sizeDelta = {-(left + right), -(bottom + top)};
+  setAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// A stretch of text in one colour; no colour means the text widget's own colour.
+struct RichTextRun {
+  std::string text;
+  std::optional<Color> color;
+  friend bool operator==(const RichTextRun&, const RichTextRun&) = default;
+};
+
+// Splits rich text into runs. <color=#RRGGBB>, <color=#RRGGBBAA> and <color=name> (quotes allowed,
+// names and tags in any case) open a colour until the matching </color>; colours nest. <b>, <i>,
+// <size=...> and their closing tags are taken out (drawn plain). Everything else is text as written:
+// an unknown or malformed tag, a </color> with nothing open, a lone "<". A colour never closed runs
+// to the end. Empty runs are left out and neighbours of one colour are joined.
+std::vector<RichTextRun> parseRichText(std::string_view text);
+
+// The text without its tags.
+std::string plainText(const std::vector<RichTextRun>& runs);
+
+// "#RRGGBB", "#RRGGBBAA" or a colour name (red, green, blue, white, black, yellow, orange, cyan,
+// magenta, grey/gray, ...); nothing for anything else.
+std::optional<Color> parseColor(std::string_view value);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event.h"
+
+namespace engine {
+
+class GameObject;
+
+// A scrolling list: a content rectangle moved inside a masked viewport. The content hangs from the
+// viewport's top (anchors along the top edge, pivot at the top middle); its anchored vertical
+// position is how far it is scrolled down, kept between 0 (top) and content height − viewport
+// height. Dragging moves it with the pointer. Rows are objects under the content, made by builders.
+class ScrollRect final : public Component, public DragTarget {
+ public:
+  // Makes a row under the content and returns it.
+  using RowBuilder = std::function<GameObject&(GameObject& content)>;
+
+  Handle<RectTransform> viewport;
+  Handle<RectTransform> content;
+  bool vertical = true;
+  bool horizontal = false;
+  UiEvent<> onBeginDrag;
+  UiEvent<> onEndDrag;
+  UiEvent<Vec2> onValueChanged;  // the normalised position, after a drag moved the content
+
+  // Builds a list on the object: a "Viewport" child filling it, with a RectMask and an invisible
+  // image that takes the drags, and a "Content" child in it with a VerticalLayoutGroup that fits
+  // its height to the rows and stretches them to the width.
+  static ScrollRect& create(GameObject& object);
+
+  // Vertical position as a fraction: 1 at the top, 0 at the bottom; 0 while the content fits.
+  float verticalNormalizedPosition() const;
+  void setVerticalNormalizedPosition(float position);
+  float horizontalNormalizedPosition() const;
+  void setHorizontalNormalizedPosition(float position);
+  float contentHeight() const;
+  float viewportHeight() const;
+  bool dragging() const { return dragging_; }
+
+  // Destroys every row (at the end of the frame; they are out of the layout at once), then makes new
+  // ones in order and lays the list out.
+  void rebuild(std::span<const RowBuilder> rows);
+  void clearRows();
+  // The new row, or nullptr (and an error line) when its builder failed.
+  GameObject* addRow(const RowBuilder& row);
+
+  // Keeps the content within its range; the UI runs it with every layout.
+  void clamp();
+
+  void beginDrag(const PointerData& data) override;
+  void drag(const PointerData& data) override;
+  void endDrag(const PointerData& data) override;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  float range(bool vertical) const;
+  RectTransform* viewportRect() const;
+
+  bool dragging_ = false;
+};
+
+}  // namespace engine
