@@ -1,0 +1,11 @@
+#include "match/StepRecord.h"
+
+StepRecord StepRecord::read(const json::Value& record) {
+  return {record.field("actingCitizen").text(), record.field("result").text(), record.field("resultType").toInt()};
+}
+
+std::vector<StepRecord> StepRecord::readList(const json::Value& records) {
+  std::vector<StepRecord> steps;
+  for (const json::Value& record : records.elements()) steps.push_back(read(record));
+  return steps;
+}

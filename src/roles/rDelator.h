@@ -1,0 +1,23 @@
+#pragma once
+
+#include "roles/IRole.h"
+
+// Lays the blame of one citizen on another.
+class rDelator : public IRole {
+ public:
+  std::string serverName() const override;
+  std::string name() const override;
+  bool isMafia() const override;
+  int cost() const override;
+  int numberTargets() const override;
+  std::string description() const override;
+  std::string textOfAction() const override;
+  std::string textOfAction_2() const override;
+  NameOfParticleAct nameOfParticleAction() const override;
+  NameOfParticleAct nameOfParticleActionSecond() const override;
+  NameOfParticleAct nameOfParticleActionThird() const override;
+  bool isSpriteImageForAllActionsTheSame() const override;
+  float getSppedOfModelMove() const override;
+  engine::Vec3 sizeOnScene() const override;
+  engine::Vec3 sizeOnUIdie() const override;
+};

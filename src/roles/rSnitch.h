@@ -1,0 +1,22 @@
+#pragma once
+
+#include "roles/IRole.h"
+
+// Acts at once: tells the town about one mafioso.
+class rSnitch : public IRole {
+ public:
+  std::string serverName() const override;
+  std::string name() const override;
+  bool isMafia() const override;
+  int cost() const override;
+  int numberTargets() const override;
+  std::string description() const override;
+  std::string textOfAction() const override;
+  std::string textOfAction_2() const override;
+  NameOfParticleAct nameOfParticleAction() const override;
+  NameOfParticleAct nameOfParticleActionSecond() const override;
+  NameOfParticleAct nameOfParticleActionThird() const override;
+  float getSppedOfModelMove() const override;
+  engine::Vec3 sizeOnScene() const override;
+  engine::Vec3 sizeOnUIdie() const override;
+};
