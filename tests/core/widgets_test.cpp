@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "core/AcceptMenuPanel.h"
+#include "core/ErrorMessage.h"
+#include "core/Texts.h"
+#include "services/string_tables.h"
 #include "core/MessageChat.h"
 #include "core/MyParametrs.h"
 #include "core/Rang.h"
@@ -227,6 +230,10 @@ TEST(WidgetsScreenshotTest, TheSharedWidgetsAreDrawn) {
     engine::RectTransform::of(row.gameObject()).place({0.5f, 0}, {200, 60.0f + 70.0f * static_cast<float>(i)}, {1400, 60});
     row.init(lines[i][0], lines[i][1], lines[i][2], nullptr);
   }
+  auto tables = std::make_shared<services::FakeStringTables>();
+  tables->put("en", "Menu_Code", "update", "update");
+  Texts::use(tables);
+  ErrorMessage::create(canvas).show("A new version is out: please update");
   AcceptMenuPanel::create(canvas).show("Buy the door for 300?", nullptr, nullptr);
   game.frames(2);
   engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
