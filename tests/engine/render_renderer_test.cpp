@@ -60,6 +60,8 @@ TEST_F(RendererTest, TurnedSpriteCoversItsTurnedRectangle) {
   s.transform().setLocalEulerAngles({0, 0, 90});
   auto& tilted = sprite("Tilted", {6, 0}, {2, 2}, {0, 1, 0, 0.5f});  // a square on its corner, half seen
   tilted.transform().setLocalEulerAngles({0, 0, 45});
+  auto& slope = sprite("Slope", {-6, 0}, {4, 0.6f}, blue);  // turned counter-clockwise: its right end rises
+  slope.transform().setLocalEulerAngles({0, 0, 30});
   bothWays([&] {
     EXPECT_PRED2(sameColor, at(100, 25), red);
     EXPECT_PRED2(sameColor, at(100, 75), red);
@@ -67,6 +69,9 @@ TEST_F(RendererTest, TurnedSpriteCoversItsTurnedRectangle) {
     EXPECT_PRED3(sameColorWithin, at(160, 37), (Color{0, 0.5f, 0, 1}), 0.05f);  // near the top corner
     EXPECT_PRED3(sameColorWithin, at(171, 50), (Color{0, 0.5f, 0, 1}), 0.05f);  // near the right corner
     EXPECT_PRED2(sameColor, at(168, 42), black);                              // beside the top corner
+    EXPECT_PRED2(sameColor, at(55, 42), blue);
+    EXPECT_PRED2(sameColor, at(25, 58), blue);
+    EXPECT_PRED2(sameColor, at(55, 58), black);
   });
 }
 
