@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl_backend.h"
 #include "engine/engine.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   engine::Engine game(std::move(backend));
   game.setTargetFrameRate(60);
   game.backend().setKeepScreenOn(true);
+  engine::RenderSystem::of(game);  // every frame is drawn, whatever the scene holds
 
   game.addFrameHook(engine::FramePhase::Input, [&game, &options] {
     const engine::Time& time = game.time();
