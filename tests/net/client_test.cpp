@@ -161,6 +161,7 @@ struct LossCase {
   std::string step;
   std::string reason;
   bool reconnects;
+  friend void PrintTo(const LossCase& c, std::ostream* os) { *os << c.step; }
 };
 
 class LossTest : public ClientTest, public ::testing::WithParamInterface<LossCase> {};

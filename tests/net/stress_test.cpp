@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <atomic>
 #include <memory>
 #include <random>
@@ -96,6 +97,8 @@ TEST(NetStress, RandomOperationsWhileTheServerDropsConnections) {
   const int echoes = counters.echoes;
   shared->emit("echo", "{}");
   EXPECT_TRUE(queue.runUntil([&] { return counters.echoes > echoes; }));
+  std::cout << "connects " << counters.connects << ", disconnects " << counters.disconnects << ", echoes "
+            << counters.echoes << '\n';
   EXPECT_GT(counters.connects.load(), 0);
   EXPECT_GT(counters.disconnects.load(), 0);
 }

@@ -50,6 +50,7 @@ struct RefusalCase {
   std::filesystem::path peer::TestCertificates::*cert;
   bool trustTestCa;
   std::string why;
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class TlsRefusalTest : public TlsTest, public ::testing::WithParamInterface<RefusalCase> {};
