@@ -104,7 +104,11 @@ Packet decodeEvent(std::string_view data, bool wantsAck) {
   const auto elements = arrayElements(body, 2);
   if (elements.empty() || elements[0].front() != '"') return invalid("event without a name");
   Packet packet = of(PacketKind::Event);
-  packet.name = json::parse(elements[0]).get<std::string>();
+  const std::string_view quoted = elements[0];
+  if (quoted.find('\\') == std::string_view::npos)
+    packet.name = quoted.substr(1, quoted.size() - 2);  // no escapes: the text between the quotes
+  else
+    packet.name = json::parse(quoted).get<std::string>();
   if (elements.size() > 1) packet.payload = elements[1];
   packet.wantsAck = wantsAck;
   return packet;

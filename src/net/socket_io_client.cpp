@@ -55,24 +55,107 @@ std::string shorten(std::string_view text) {
   return text.size() <= max ? std::string(text) : std::string(text.substr(0, max)) + "...";
 }
 
-// The callbacks by event name. Every delivery task holds it, so a task that runs after the client
-// is gone finds it dead and does nothing.
-struct Dispatcher {
-  std::mutex mutex;
-  bool alive = true;
-  std::map<std::string, std::vector<EventCallback>> callbacks;
+// The callbacks by event name and the events received but not yet delivered. Every delivery task
+// holds it, so a task that runs after the client is gone finds it dead and does nothing. Events wait
+// in one inbox and a single task delivers all of them, so a busy main thread gets one task per
+// batch rather than one per event.
+class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
+ public:
+  using CallbackList = std::shared_ptr<const std::vector<EventCallback>>;
 
-  void deliver(const std::string& name, const std::string& payload) {
-    std::vector<EventCallback> list;
-    {
-      std::lock_guard lock(mutex);
-      if (!alive) return;
-      const auto it = callbacks.find(name);
-      if (it == callbacks.end()) return;
-      list = it->second;  // a callback may add or remove callbacks while the list runs
-    }
-    for (const auto& callback : list) callback(payload);
+  explicit Dispatcher(Executor post) : post_(std::move(post)) {}
+
+  void add(const std::string& name, EventCallback callback) {
+    std::lock_guard lock(mutex_);
+    auto list = callbacks_.count(name) ? std::make_shared<std::vector<EventCallback>>(*callbacks_[name])
+                                       : std::make_shared<std::vector<EventCallback>>();
+    list->push_back(std::move(callback));
+    callbacks_[name] = std::move(list);
   }
+
+  // Returns the removed list, so that it is destroyed outside the lock.
+  CallbackList remove(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    const auto it = callbacks_.find(name);
+    if (it == callbacks_.end()) return nullptr;
+    CallbackList removed = std::move(it->second);
+    callbacks_.erase(it);
+    return removed;
+  }
+
+  // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock.
+  std::map<std::string, CallbackList> kill() {
+    std::lock_guard lock(mutex_);
+    alive_ = false;
+    inbox_.clear();
+    std::map<std::string, CallbackList> dropped;
+    dropped.swap(callbacks_);
+    return dropped;
+  }
+
+  // Network thread. Throws whatever the executor throws.
+  void push(std::string name, std::string payload) {
+    {
+      std::lock_guard lock(mutex_);
+      inbox_.emplace_back(std::move(name), std::move(payload));
+      if (drainPosted_) return;
+      drainPosted_ = true;
+    }
+    postDrain();
+  }
+
+ private:
+  void postDrain() {
+    post_([self = shared_from_this()] { self->drain(); });
+  }
+
+  void drain() {
+    std::deque<std::pair<std::string, std::string>> batch;
+    {
+      std::lock_guard lock(mutex_);
+      if (!alive_) return;
+      batch.swap(inbox_);
+      drainPosted_ = false;
+    }
+    while (!batch.empty()) {
+      CallbackList list;
+      {
+        std::lock_guard lock(mutex_);
+        if (!alive_) return;
+        const auto it = callbacks_.find(batch.front().first);
+        if (it != callbacks_.end()) list = it->second;  // a callback may change the lists meanwhile
+      }
+      const std::string payload = std::move(batch.front().second);
+      batch.pop_front();
+      if (!list) continue;
+      try {
+        for (const auto& callback : *list) callback(payload);
+      } catch (...) {
+        requeue(std::move(batch));  // the events after the failing one still come, in order
+        throw;
+      }
+    }
+  }
+
+  void requeue(std::deque<std::pair<std::string, std::string>> rest) {
+    bool post = false;
+    {
+      std::lock_guard lock(mutex_);
+      if (!alive_ || rest.empty()) return;
+      for (auto& event : inbox_) rest.push_back(std::move(event));
+      inbox_.swap(rest);
+      post = !drainPosted_;
+      drainPosted_ = true;
+    }
+    if (post) postDrain();
+  }
+
+  const Executor post_;
+  std::mutex mutex_;
+  bool alive_ = true;
+  bool drainPosted_ = false;
+  std::map<std::string, CallbackList> callbacks_;
+  std::deque<std::pair<std::string, std::string>> inbox_;
 };
 
 // One connection attempt and, when it succeeds, the connection. Lives on the network thread.
@@ -113,7 +196,7 @@ struct ClientImpl {
 
   const ClientConfig config;
   const Address address;
-  const std::shared_ptr<Dispatcher> dispatcher = std::make_shared<Dispatcher>();
+  const std::shared_ptr<Dispatcher> dispatcher;
   ssl::context tls{ssl::context::tls_client};
   asio::io_context ioc{1};
   asio::executor_work_guard<asio::io_context::executor_type> work{ioc.get_executor()};
@@ -139,7 +222,10 @@ namespace {
 
 template <bool Tls>
 class SessionT final : public Session, public std::enable_shared_from_this<SessionT<Tls>> {
-  using Next = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+  // A TCP stream bound to the io_context's own executor type, cheaper per operation than the
+  // type-erased default.
+  using Tcp = beast::basic_stream<tcp, asio::io_context::executor_type, beast::unlimited_rate_policy>;
+  using Next = std::conditional_t<Tls, beast::ssl_stream<Tcp>, Tcp>;
 
  public:
   template <class... Args>
@@ -410,7 +496,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
 }  // namespace
 
 ClientImpl::ClientImpl(ClientConfig configIn, Address addressIn)
-    : config(std::move(configIn)), address(std::move(addressIn)) {
+    : config(std::move(configIn)), address(std::move(addressIn)), dispatcher(std::make_shared<Dispatcher>(config.post)) {
   if (address.tls) {
     tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
@@ -436,12 +522,7 @@ ClientImpl::ClientImpl(ClientConfig configIn, Address addressIn)
 }
 
 ClientImpl::~ClientImpl() {
-  std::map<std::string, std::vector<EventCallback>> dropped;
-  {
-    std::lock_guard lock(dispatcher->mutex);
-    dispatcher->alive = false;
-    dropped.swap(dispatcher->callbacks);
-  }
+  const auto dropped = dispatcher->kill();
   asio::post(ioc, [this] {
     wanted = false;
     reconnectTimer.cancel();
@@ -460,7 +541,7 @@ void ClientImpl::log(LogLevel level, const std::string& text) const {
 
 void ClientImpl::deliver(std::string name, std::string payload) {
   try {
-    config.post([d = dispatcher, name = std::move(name), payload = std::move(payload)] { d->deliver(name, payload); });
+    dispatcher->push(std::move(name), std::move(payload));
   } catch (const std::exception& e) {
     log(LogLevel::Error, std::string("Cannot hand over a received event: ") + e.what());
   }
@@ -568,17 +649,11 @@ void SocketIoClient::close() {
 bool SocketIoClient::isConnected() const { return impl_->connected.load(); }
 
 void SocketIoClient::on(const std::string& event, EventCallback callback) {
-  std::lock_guard lock(impl_->dispatcher->mutex);
-  impl_->dispatcher->callbacks[event].push_back(std::move(callback));
+  impl_->dispatcher->add(event, std::move(callback));
 }
 
 void SocketIoClient::off(const std::string& event) {
-  std::vector<EventCallback> removed;  // destroyed after the lock is released
-  std::lock_guard lock(impl_->dispatcher->mutex);
-  const auto it = impl_->dispatcher->callbacks.find(event);
-  if (it == impl_->dispatcher->callbacks.end()) return;
-  removed.swap(it->second);
-  impl_->dispatcher->callbacks.erase(it);
+  impl_->dispatcher->remove(event);
 }
 
 void SocketIoClient::emit(const std::string& event) { impl_->emit(event, {}); }

@@ -149,11 +149,30 @@ TEST_F(ClientTest, NothingRunsAfterTheClientIsDestroyed) {
   client().on("late", [&](const std::string&) { called = true; });
   ASSERT_EQ(server->run(R"({"send":"late","repeat":20})"), "");
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (harness->queue.pending() < 20 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
-  ASSERT_EQ(harness->queue.pending(), 20u);
+  while (harness->queue.pending() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  ASSERT_GT(harness->queue.pending(), 0u);
   harness->client.reset();
   harness->queue.drain();
   EXPECT_FALSE(called);
+}
+
+TEST_F(ClientTest, AFailingCallbackDoesNotLoseTheEventsAfterIt) {
+  start();
+  client().on("boom", [](const std::string&) { throw std::runtime_error("boom"); });
+  harness->record("after");
+  ASSERT_EQ(server->run(R"([{"send":"boom"},{"send":"after","data":1},{"send":"after","data":2},{"wait":100}])"), "");
+  int failures = 0;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (harness->count("after") < 2 && std::chrono::steady_clock::now() < deadline) {
+    try {
+      harness->queue.drain();
+    } catch (const std::runtime_error&) {
+      ++failures;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(harness->payloads("after"), (std::vector<std::string>{"1", "2"}));
 }
 
 struct LossCase {

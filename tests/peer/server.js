@@ -138,9 +138,14 @@ function onConnection(socket) {
   socket.onAny((name, ...args) => {
     received.push({ conn, name, args });
     for (const rule of rules) {
-      if (rule.on === name) {
+      if (rule.on !== name) continue;
+      if (rule.burst) {
+        burst(socket, rule.send, rule.data, rule.repeat);
+        continue;
+      }
+      for (let i = 0; i < rule.repeat; i++) {
         if (rule.echo) socket.emit(rule.send, ...args.slice(0, 1));
-        else if (rule.data !== undefined) socket.emit(rule.send, rule.data);
+        else if (rule.data !== undefined) socket.emit(rule.send, withIndex(rule.data, i));
         else socket.emit(rule.send);
       }
     }
@@ -196,6 +201,22 @@ function withIndex(data, i) {
   return data;
 }
 
+// Sends the event count times as WebSocket frames made up front and written to the connection in one
+// piece, so that the time a client takes to receive them is its own, not the server's.
+function burst(socket, name, data, count) {
+  const frames = [];
+  for (let i = 0; i < count; i++) {
+    const args = data === undefined ? [name] : [name, withIndex(data, i)];
+    const payload = Buffer.from("42" + JSON.stringify(args));
+    const n = payload.length;
+    const header = n < 126 ? Buffer.from([0x81, n])
+      : n < 65536 ? Buffer.from([0x81, 126, n >> 8, n & 255])
+      : Buffer.concat([Buffer.from([0x81, 127]), (() => { const b = Buffer.alloc(8); b.writeBigUInt64BE(BigInt(n)); return b; })()]);
+    frames.push(header, payload);
+  }
+  socket.conn.transport.socket._socket.write(Buffer.concat(frames));
+}
+
 function silence(socket) {
   const conn = socket.conn;
   conn.schedulePing = () => {};
@@ -230,14 +251,19 @@ async function runStep(step) {
   } else if (step.send !== undefined && step.on === undefined) {
     const repeat = step.repeat ?? 1;
     for (const socket of targets(step)) {
+      if (step.burst) {
+        burst(socket, step.send, step.data, repeat);
+        continue;
+      }
       for (let i = 0; i < repeat; i++) {
-        let args = step.data === undefined ? [] : [step.repeat ? withIndex(step.data, i) : step.data];
+        let args = step.data === undefined ? [] : [withIndex(step.data, i)];
         if (step.binary) args = [Buffer.from(JSON.stringify(args[0] ?? null))];
         socket.emit(step.send, ...args);
       }
     }
   } else if (step.on !== undefined) {
-    rules.push({ on: step.on, send: step.send, data: step.data, echo: !!step.echo });
+    rules.push({ on: step.on, send: step.send, data: step.data, echo: !!step.echo, repeat: step.repeat ?? 1,
+                 burst: !!step.burst });
   } else if (step.raw !== undefined) {
     for (const socket of targets(step)) socket.conn.write(step.raw);
   } else if (step.rawFrame !== undefined) {

@@ -40,8 +40,9 @@ void runOpenssl(const std::string& args) {
 }  // namespace
 
 PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {
-  const fs::path script = fs::path(MAFIA_PEER_DIR) / "server.js";
-  if (!fs::exists(fs::path(MAFIA_PEER_DIR) / "node_modules" / "socket.io"))
+  const fs::path dir = sourceDir() / "tests" / "peer";
+  const fs::path script = dir / "server.js";
+  if (!fs::exists(dir / "node_modules" / "socket.io"))
     throw std::runtime_error("peer server: run scripts/setup.sh first (npm ci in tests/peer)");
 
   std::vector<std::string> args = {"node", script.string(), "--exit-on-eof",
@@ -213,6 +214,8 @@ TestCertificates makeTestCertificates(const fs::path& dir) {
              " -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1");
   return certs;
 }
+
+fs::path sourceDir() { return MAFIA_SOURCE_DIR; }
 
 fs::path makeTempDir(const std::string& prefix) {
   const char* base = std::getenv("TMPDIR");

@@ -84,6 +84,9 @@ struct TestCertificates {
 };
 TestCertificates makeTestCertificates(const std::filesystem::path& dir);
 
+// The source tree's top folder.
+std::filesystem::path sourceDir();
+
 // A new empty folder under the system's temporary folder, unique to this call.
 std::filesystem::path makeTempDir(const std::string& prefix);
 
