@@ -101,7 +101,13 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
       if (drainPosted_) return;
       drainPosted_ = true;
     }
-    postDrain();
+    try {
+      postDrain();
+    } catch (...) {
+      std::lock_guard lock(mutex_);
+      drainPosted_ = false;  // the next event tries again
+      throw;
+    }
   }
 
  private:
