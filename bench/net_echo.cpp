@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUp = 200;
 constexpr int kRoundTrips = 5000;
 constexpr int kEvents = 50000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct Figures {
   double medianUs = 0;
