@@ -1,4 +1,4 @@
-// A 2000×1080 frame of a world with 200 sprites, 16 point lights and 40 text boxes:
+// A 2000×1080 frame of a world with 200 sprites, 16 point lights and 40 text widgets on a canvas:
 //   update — the engine's step without drawing (plain headless backend);
 //   render — drawing the frame offscreen with SDL's software renderer;
 //   frame  — both, as the offscreen engine runs a step.
@@ -14,8 +14,10 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -30,10 +32,18 @@ struct Drift : engine::Component {
   }
 };
 
+// Shows a countdown that changes every second, as the match timers do.
+struct Countdown : engine::Component {
+  engine::Text* text = nullptr;
+  void update() override {
+    const auto left = 30 - static_cast<long long>(engine().time().time) % 30;
+    text->setText("<color=#FFD040>Осталось " + std::to_string(left) + " с</color> player name and a longer line");
+  }
+};
+
 struct World {
   std::unique_ptr<engine::Engine> game;
   engine::HeadlessBackend* backend = nullptr;
-  std::string counter;
 };
 
 std::unique_ptr<World> makeWorld(bool offscreen) {
@@ -78,17 +88,16 @@ std::unique_ptr<World> makeWorld(bool offscreen) {
       l.transform().setLocalEulerAngles({0, 0, 180});
     }
   }
-  World* w = world.get();
-  render.addPass(engine::RenderPass::Overlay, 0, [w, &e](engine::Renderer& r) {
-    engine::TextStyle style;
-    style.size = 22;
-    w->counter = "Осталось " + std::to_string(e.time().frameCount % 30) + " с";
-    for (int i = 0; i < 40; ++i) {
-      const engine::TextRun runs[] = {{i % 10 == 0 ? std::string_view(w->counter) : "Игрок ", {1, 1, 1, 1}},
-                                      {"player name and a longer line", {1, 0.8f, 0.2f, 1}}};
-      r.drawText(runs, {20.0f + 490 * (i % 4), 20.0f + 105 * (i / 4), 460, 100}, style);
-    }
-  });
+  auto& canvas = e.createObject("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  for (int i = 0; i < 40; ++i) {
+    auto& o = canvas.addChild("Text" + std::to_string(i));
+    engine::RectTransform::of(o).place({0, 1}, {20.0f + 490 * (i % 4), -20.0f - 105 * (i / 4)}, {460, 100});
+    auto& text = o.addComponent<engine::Text>();
+    text.fontSize = 22;
+    text.setText("Игрок " + std::to_string(i) + " <color=#FFCC33>player name and a longer line</color>");
+    if (i % 10 == 0) o.addComponent<Countdown>().text = &text;
+  }
   return world;
 }
 

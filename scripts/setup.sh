@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libboost-dev libssl-dev openssl nlohmann-json3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth clang libclang-rt-14-dev
   nodejs npm
 )
 # Node.js may come from another source that bundles npm (and conflicts with Debian's npm

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "json/json.h"
 #include "services/settings.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   AppSettings::set(services::Settings::load(game.assets().root() / "settings.json", argc, argv, settingsLog));
   engine::Log::info("Settings:\n" + AppSettings::get().describe());
   AppMetricaActivator::Activate();
+  engine::RenderSystem::of(game);  // every frame is drawn, whatever the scene holds
 
   game.addFrameHook(engine::FramePhase::Input, [&game, &options] {
     const engine::Time& time = game.time();

@@ -45,6 +45,7 @@ Engine::~Engine() {
   tasks_.stopAll();
   while (!roots_.empty()) destroyNow(*roots_.back());
   tasks_.stopAll();  // anything an onDestroy started
+  while (!subsystems_.empty()) subsystems_.pop_back();
   if (currentEngine == this) currentEngine = nullptr;
 }
 

@@ -121,7 +121,8 @@ class Engine {
   TaskScheduler& tasks() { return tasks_; }
 
   // An engine-wide subsystem (rendering, input, audio, device services), made on first use from
-  // T(Engine&) and kept until the engine is destroyed, after all of its objects.
+  // T(Engine&) and kept until the engine is destroyed, after all of its objects; subsystems go in
+  // the reverse order of their making, so one may use those it made or found in its constructor.
   template <class T>
   T& subsystem() {
     const std::type_index key(typeid(T));

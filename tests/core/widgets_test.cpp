@@ -16,7 +16,6 @@
 #include "engine/ui/particle_burst.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text_case.h"
-#include "engine/ui/ui_render_hook.h"
 #include "fake_pictures.h"
 #include "support/test_engine.h"
 
@@ -213,7 +212,6 @@ TEST(WidgetsScreenshotTest, TheSharedWidgetsAreDrawn) {
   engine::TestEngineOptions options;
   options.offscreen = true;
   engine::TestEngine game(options);
-  engine::installUiRendering(game.engine());
   MyParametrs::nick = "Ivan";
   engine::GameObject& canvas = game.create("Canvas");
   canvas.addComponent<engine::Canvas>();

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "anim_support.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "ui_recording_renderer.h"
 
 using namespace engine;
 
@@ -57,8 +66,8 @@ TEST(AnimationClip, DrivesEachPropertyOfTheSubtree) {
   GameObject& child = root.addChild("Child");
   GameObject& leaf = child.addChild("Leaf");
   child.transform().setLocalEulerAngles({10, 20, 0});
-  auto& childTint = child.addComponent<TintBox>();
-  auto& leafTint = leaf.addComponent<TintBox>();
+  auto& childTint = child.addComponent<SpriteRenderer>();
+  auto& leafTint = leaf.addComponent<SpriteRenderer>();
   leafTint.color = {0.2f, 0.4f, 0.6f, 1};
   AnimationClip clip("all", 1);
   clip.position("", {{0, {0, 0, 0}}, {1, {4, -2, 0}}})
@@ -82,6 +91,49 @@ TEST(AnimationClip, DrivesEachPropertyOfTheSubtree) {
   EXPECT_EQ(leafTint.color, (Color{0.2f, 0.4f, 0.6f, 0.5f}));  // alpha only
   EXPECT_FALSE(leaf.activeSelf());
   EXPECT_TRUE(t.warnings().empty());
+}
+
+// Colour and alpha keyframes drive every drawn component: UI images and texts (tagged runs fading
+// with the text) and world sprites.
+TEST(AnimationClip, ColourKeyframesTintImagesTextsAndSprites) {
+  struct Case {
+    const char* name;
+    std::function<Tintable&(GameObject&)> add;
+  };
+  const std::vector<Case> cases = {
+      {"image", [](GameObject& o) -> Tintable& { return o.addComponent<Image>(); }},
+      {"text",
+       [](GameObject& o) -> Tintable& {
+         auto& text = o.addComponent<Text>();
+         text.setText("<color=#00FF00>go</color>");
+         return text;
+       }},
+      {"sprite", [](GameObject& o) -> Tintable& { return o.addComponent<SpriteRenderer>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    GameObject& canvas = t.create("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& drawn = canvas.addChild("Drawn");
+    Tintable& tint = c.add(drawn);
+    auto& animation = canvas.addComponent<Animation>();
+    animation.addClip(AnimationClip("red", 1).color("Drawn", {{0, Color::white()}, {1, {1, 0, 0, 1}}}));
+    animation.addClip(AnimationClip("fade", 1).alpha("Drawn", {{0, 1}, {1, 0.25f}}));
+    ASSERT_TRUE(animation.play("red"));
+    stepsOf(t, 0.5, 3);
+    EXPECT_EQ(tint.tint(), (Color{1, 0, 0, 1}));
+    ASSERT_TRUE(animation.play("fade"));
+    stepsOf(t, 0.5, 3);
+    EXPECT_EQ(tint.tint(), (Color{1, 0, 0, 0.25f}));
+    if (drawn.getComponent<Text>()) {
+      RecordingRenderer r;
+      UiSystem::of(t.engine()).draw(r, RenderMode::ScreenSpace);
+      ASSERT_EQ(r.calls.size(), 1u);
+      EXPECT_NE(r.calls[0].find("[go|rgba(0,1,0,0.25)]"), std::string::npos) << r.calls[0];
+    }
+    EXPECT_TRUE(t.warnings().empty());
+  }
 }
 
 TEST(AnimationClip, MissingTargetsAreSkippedWithOneWarning) {

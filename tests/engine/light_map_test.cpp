@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "engine/backend/sdl_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -82,6 +84,25 @@ TEST_F(LightMap, OverlayPassesAreNotLit) {
   t->frames(1);
   EXPECT_GT(grey(175, 10), 0.95f);
   EXPECT_NEAR(grey(25, 10), 0.1f, 0.03f);
+}
+
+// Canvases draw with every frame without being asked: a world-space one with the world, under
+// the lights; a screen-space one over them.
+TEST_F(LightMap, CanvasesDrawThemselvesWorldSpaceLitScreenSpaceNot) {
+  for (RenderMode mode : {RenderMode::ScreenSpace, RenderMode::WorldSpace}) {
+    GameObject& canvas = t->create(mode == RenderMode::WorldSpace ? "World" : "Screen");
+    canvas.addComponent<Canvas>().setRenderMode(mode);
+    GameObject& box = canvas.addChild("Box");
+    auto& rt = RectTransform::of(box);
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.sizeDelta = {200, 200};
+    rt.setAnchoredPosition({mode == RenderMode::WorldSpace ? -500.0f : 500.0f, 0});
+    box.addComponent<Image>().color = {1, 0, 0, 1};
+  }
+  t->frames(1);
+  EXPECT_PRED2(sameColor, at(150, 50), (Color{1, 0, 0, 1}));      // screen space: not darkened
+  EXPECT_PRED2(sameColor, at(50, 50), (Color{0.1f, 0, 0, 1}));    // world space: lit by the ambient only
+  EXPECT_PRED2(sameColor, at(100, 50), (Color{0.1f, 0.1f, 0.1f, 1}));  // the ground between them
 }
 
 }  // namespace

@@ -8,44 +8,71 @@ namespace {
 
 constexpr Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, black = Color::black();
 
-class RendererTest : public OffscreenWorld {};
+class RendererTest : public OffscreenWorld {
+ protected:
+  // Runs the checks after the first frame, where sprites are scaled (and turned and tinted) while
+  // drawn, and after the third, where they are drawn from copies prepared once.
+  template <class F>
+  void bothWays(F check) {
+    t->frames(1);
+    {
+      SCOPED_TRACE("scaled while drawn");
+      check();
+    }
+    t->frames(2);
+    SCOPED_TRACE("prepared once");
+    check();
+  }
+};
 
 TEST_F(RendererTest, SpriteFillsItsWorldSizeWithItsTint) {
   sprite("Red", {3, 0}, {2, 1}, {1, 0, 0, 1});  // pixels x 120..140, y 45..55
-  t->frames(1);
-  EXPECT_PRED2(sameColor, at(130, 50), red);
-  EXPECT_PRED2(sameColor, at(121, 46), red);
-  EXPECT_PRED2(sameColor, at(139, 54), red);
-  EXPECT_PRED2(sameColor, at(117, 50), black);
-  EXPECT_PRED2(sameColor, at(143, 50), black);
-  EXPECT_PRED2(sameColor, at(130, 42), black);
-  EXPECT_PRED2(sameColor, at(130, 58), black);
+  bothWays([&] {
+    EXPECT_PRED2(sameColor, at(130, 50), red);
+    EXPECT_PRED2(sameColor, at(121, 46), red);
+    EXPECT_PRED2(sameColor, at(139, 54), red);
+    EXPECT_PRED2(sameColor, at(117, 50), black);
+    EXPECT_PRED2(sameColor, at(143, 50), black);
+    EXPECT_PRED2(sameColor, at(130, 42), black);
+    EXPECT_PRED2(sameColor, at(130, 58), black);
+  });
 }
 
 TEST_F(RendererTest, SpriteDrawSizeIgnoresThePicturesOwnSizeAndFollowsTheScale) {
   auto& s = sprite("Blue", {0, 0}, {1, 1}, Color::white(), "Test/blue");  // a 16 px PNG drawn 1 unit large
   s.transform().setLocalScale({4, 2, 1});                                  // → 40 × 20 pixels
-  t->frames(1);
-  EXPECT_PRED2(sameColor, at(82, 50), blue);
-  EXPECT_PRED2(sameColor, at(118, 42), blue);
-  EXPECT_PRED2(sameColor, at(77, 50), black);
-  EXPECT_PRED2(sameColor, at(100, 37), black);
+  bothWays([&] {
+    EXPECT_PRED2(sameColor, at(82, 50), blue);
+    EXPECT_PRED2(sameColor, at(118, 42), blue);
+    EXPECT_PRED2(sameColor, at(77, 50), black);
+    EXPECT_PRED2(sameColor, at(100, 37), black);
+  });
 }
 
 TEST_F(RendererTest, HalfTransparentTintBlendsWithWhatIsBelow) {
   sprite("Below", {0, 0}, {4, 4}, {0, 0, 1, 1});
   sprite("Above", {0, 0}, {2, 2}, {1, 0, 0, 0.5f});
-  t->frames(1);
-  EXPECT_PRED3(sameColorWithin, at(100, 50), (Color{0.5f, 0, 0.5f, 1}), 0.05f);
+  bothWays([&] { EXPECT_PRED3(sameColorWithin, at(100, 50), (Color{0.5f, 0, 0.5f, 1}), 0.05f); });
 }
 
 TEST_F(RendererTest, TurnedSpriteCoversItsTurnedRectangle) {
   auto& s = sprite("Bar", {0, 0}, {6, 1}, red);  // 60 × 10 pixels, turned upright
   s.transform().setLocalEulerAngles({0, 0, 90});
-  t->frames(1);
-  EXPECT_PRED2(sameColor, at(100, 25), red);
-  EXPECT_PRED2(sameColor, at(100, 75), red);
-  EXPECT_PRED2(sameColor, at(125, 50), black);
+  auto& tilted = sprite("Tilted", {6, 0}, {2, 2}, {0, 1, 0, 0.5f});  // a square on its corner, half seen
+  tilted.transform().setLocalEulerAngles({0, 0, 45});
+  auto& slope = sprite("Slope", {-6, 0}, {4, 0.6f}, blue);  // turned counter-clockwise: its right end rises
+  slope.transform().setLocalEulerAngles({0, 0, 30});
+  bothWays([&] {
+    EXPECT_PRED2(sameColor, at(100, 25), red);
+    EXPECT_PRED2(sameColor, at(100, 75), red);
+    EXPECT_PRED2(sameColor, at(125, 50), black);
+    EXPECT_PRED3(sameColorWithin, at(160, 37), (Color{0, 0.5f, 0, 1}), 0.05f);  // near the top corner
+    EXPECT_PRED3(sameColorWithin, at(171, 50), (Color{0, 0.5f, 0, 1}), 0.05f);  // near the right corner
+    EXPECT_PRED2(sameColor, at(168, 42), black);                              // beside the top corner
+    EXPECT_PRED2(sameColor, at(55, 42), blue);
+    EXPECT_PRED2(sameColor, at(25, 58), blue);
+    EXPECT_PRED2(sameColor, at(55, 58), black);
+  });
 }
 
 TEST_F(RendererTest, ClipsNestAsTheirIntersection) {

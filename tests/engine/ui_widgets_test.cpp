@@ -6,6 +6,9 @@
 
 #include "engine/input/click_target.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
@@ -332,6 +335,53 @@ TEST_F(WorldTargets, PriorityThenNearestThenBoundsSetByTheGame) {
   t.click(Vec2{1000, 540});
   t.click(Vec2{1350, 190});
   EXPECT_THAT(clicks, ElementsAre("Front", "Back", "Front"));
+}
+
+// Targets on sprites take the click in drawing order, whatever their z or priority: the later layer,
+// then the higher order, then the sprite made later; one without a sprite counts as on "Default" at
+// order 0, under a sprite drawn there.
+TEST_F(WorldTargets, TargetsOnSpritesFollowTheDrawingOrder) {
+  engine::RenderSystem::of(t.engine()).sortingLayers().set({"Back", "Default", "Front"});
+  struct Case {
+    const char* layer;
+    int order;
+    float z;
+    int priority;
+  };
+  struct Table {
+    const char* name;
+    std::vector<Case> targets;  // "" as the layer: no sprite
+    const char* expected;
+  };
+  const std::vector<Table> tables = {
+      {"later layer", {{"Front", 0, 5, 0}, {"Back", 9, 0, 3}}, "T0"},
+      {"higher order", {{"Default", 1, 5, 0}, {"Default", 2, 5, 0}}, "T1"},
+      {"made later", {{"Default", 0, 0, 0}, {"Default", 0, 5, 0}}, "T1"},
+      {"priority among equals", {{"Default", 0, 0, 2}, {"Default", 0, 5, 0}}, "T0"},
+      {"no sprite under one on Default", {{"Default", 0, 5, 0}, {"", 0, 0, 0}}, "T0"},
+      {"no sprite over one on Back", {{"Back", 0, 0, 0}, {"", 0, 5, 0}}, "T1"},
+      {"unknown layer counts as none", {{"Nowhere", 0, 5, 0}, {"", 0, 0, 0}}, "T1"},
+  };
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.name);
+    std::vector<GameObject*> made;
+    for (std::size_t i = 0; i < table.targets.size(); ++i) {
+      const Case& c = table.targets[i];
+      engine::ClickTarget& target = door("T" + std::to_string(i), {0, 0, c.z});
+      target.priority = c.priority;
+      if (*c.layer) {
+        auto& sprite = target.gameObject().addComponent<engine::SpriteRenderer>();
+        sprite.setSprite("Test/white");
+        sprite.setSortingLayerName(c.layer);
+        sprite.sortingOrder = c.order;
+      }
+      made.push_back(&target.gameObject());
+    }
+    clicks.clear();
+    t.click(Vec2{1000, 540});
+    EXPECT_THAT(clicks, ElementsAre(table.expected));
+    for (GameObject* o : made) t.engine().destroyImmediate(*o);
+  }
 }
 
 }  // namespace

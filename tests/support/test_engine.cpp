@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/input/click_target.h"
-#include "engine/input/world_view.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -117,9 +117,11 @@ Vec2 TestEngine::screenPointOf(GameObject& object) {
   if (auto* rt = object.getComponent<RectTransform>(); rt && rt->canvas() && rt->canvas()->visible())
     return rt->canvas()->canvasToScreen(rt->rect().center());
   if (auto* target = object.getComponent<ClickTarget>()) {
-    const auto view = WorldView::ofMainCamera(*engine_);
-    if (!view) throw std::logic_error("no camera shows the click target \"" + object.path() + "\"");
-    return view->worldToScreen(target->worldBounds().center());
+    const Camera* camera = Camera::main(*engine_);
+    if (!camera || !camera->showsAnything())
+      throw std::logic_error("no camera shows the click target \"" + object.path() + "\"");
+    const Vec2 center = target->worldBounds().center();
+    return camera->worldToScreen({center.x, center.y, 0});
   }
   throw std::logic_error("\"" + object.path() + "\" is neither on a shown canvas nor a click target");
 }

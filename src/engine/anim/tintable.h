@@ -5,7 +5,8 @@
 namespace engine {
 
 // A component with a colour that animations can drive (the colour and alpha keyframes of a clip).
-// Image and sprite components implement it; an animation finds it with getComponent<Tintable>().
+// UI graphics (image, text) and sprite renderers implement it; an animation finds it with
+// getComponent<Tintable>().
 class Tintable {
  public:
   virtual ~Tintable() = default;

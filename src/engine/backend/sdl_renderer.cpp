@@ -25,7 +25,10 @@ constexpr int maxPictureSide = 8192;
 constexpr int maxFontSize = 512;
 constexpr std::size_t maxSvgBytes = 64 << 20;
 constexpr int gradientSide = 256;
-constexpr std::uint64_t textKeepFrames = 120;  // unused rendered texts are dropped after this
+constexpr std::uint64_t textKeepFrames = 120;  // unused rendered texts and prepared sprites are dropped after this
+constexpr int maxPreparedSide = 2048;
+constexpr float degreesPerRadian = 180.0f / 3.14159265f;
+constexpr std::size_t maxPreparedPixels = std::size_t{16} << 20;  // 64 MB of prepared sprites at most
 
 Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
@@ -33,6 +36,11 @@ class SdlPicture final : public Picture {
  public:
   SdlPicture(std::string name, std::filesystem::path file, int w, int h, const void* owner)
       : name_(std::move(name)), file_(std::move(file)), width_(w), height_(h), owner_(owner) {}
+  ~SdlPicture() override {
+    if (source) SDL_FreeSurface(source);
+  }
+  SdlPicture(const SdlPicture&) = delete;
+  SdlPicture& operator=(const SdlPicture&) = delete;
   int width() const override { return width_; }
   int height() const override { return height_; }
   const std::string& name() const override { return name_; }
@@ -43,6 +51,8 @@ class SdlPicture final : public Picture {
   // The texture on the current SDL renderer; made again from the file after the renderer changed.
   SDL_Texture* texture = nullptr;
   bool unreadable = false;
+  // Software rendering: the pixels (ARGB8888), from which prepared sprites are made.
+  SDL_Surface* source = nullptr;
 
  private:
   std::string name_;
@@ -95,6 +105,79 @@ SDL_Surface* loadSurface(const std::filesystem::path& file) {
   return surface;
 }
 
+// A picture as one sprite draws it (software rendering, where scaling, turning and tinting while
+// drawing are slow): scaled to its size in pixels, turned and tinted once, then drawn as a plain
+// copy. Made the second frame the same drawing is asked for, so one that changes every frame (an
+// animated size, angle or tint) makes none.
+struct PreparedKey {
+  const SdlPicture* picture;
+  int w, h;
+  float rotation;
+  std::uint32_t tint;  // RGBA bytes
+  friend bool operator==(const PreparedKey&, const PreparedKey&) = default;
+};
+struct PreparedKeyHash {
+  std::size_t operator()(const PreparedKey& k) const {
+    std::uint32_t angle = 0;
+    std::memcpy(&angle, &k.rotation, sizeof angle);
+    std::size_t h = std::hash<const void*>()(k.picture);
+    for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(angle), std::size_t(k.tint)})
+      h = h * 1000003u ^ v;
+    return h;
+  }
+};
+struct PreparedSprite {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;  // of the texture: the turned rectangle's bounding box
+  std::uint64_t lastUsed = 0;
+  int frames = 0;  // frames it was asked for in
+};
+
+// One channel of an ARGB8888 pixel.
+constexpr std::uint32_t channel(std::uint32_t p, int shift) { return (p >> shift) & 0xFF; }
+
+// Draws the source scaled to w × h, turned by degrees counter-clockwise around the middle of out and
+// multiplied by tint, into out (cleared first); bilinear sampling weighted by alpha, so transparent
+// surroundings do not darken the edges.
+void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out) {
+  const float radians = degrees / degreesPerRadian;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  const float sx = static_cast<float>(source.w) / w, sy = static_cast<float>(source.h) / h;
+  const float tr = std::clamp(tint.r, 0.0f, 1.0f), tg = std::clamp(tint.g, 0.0f, 1.0f),
+              tb = std::clamp(tint.b, 0.0f, 1.0f), ta = std::clamp(tint.a, 0.0f, 1.0f);
+  auto texel = [&](int x, int y) {
+    x = std::clamp(x, 0, source.w - 1);
+    y = std::clamp(y, 0, source.h - 1);
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch)[x];
+  };
+  for (int j = 0; j < out.h; ++j) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out.pixels) + j * out.pitch);
+    for (int i = 0; i < out.w; ++i) {
+      row[i] = 0;
+      // The pixel's centre, from the middle of out (y down), turned back into the picture.
+      const float ox = i + 0.5f - out.w / 2.0f, oy = j + 0.5f - out.h / 2.0f;
+      const float u = ox * cs - oy * sn + w / 2.0f, v = ox * sn + oy * cs + h / 2.0f;
+      if (u < 0 || v < 0 || u >= w || v >= h) continue;
+      const float px = u * sx - 0.5f, py = v * sy - 0.5f;
+      const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+      const float fx = px - x0, fy = py - y0;
+      const std::uint32_t t[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+      const float wt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+      float a = 0, r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        const float weight = wt[k] * static_cast<float>(channel(t[k], 24));
+        a += weight;
+        r += weight * static_cast<float>(channel(t[k], 16));
+        g += weight * static_cast<float>(channel(t[k], 8));
+        b += weight * static_cast<float>(channel(t[k], 0));
+      }
+      if (a <= 0) continue;
+      auto out8 = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); };
+      row[i] = out8(a * ta) << 24 | out8(r / a * tr) << 16 | out8(g / a * tg) << 8 | out8(b / a * tb);
+    }
+  }
+}
+
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
@@ -136,7 +219,6 @@ float lightFalloff(float d, float inner, float angle, float halfInnerAngle, floa
   return radial * (1 - (angle - halfInnerAngle) / (halfOuterAngle - halfInnerAngle));
 }
 
-constexpr float degreesPerRadian = 180.0f / 3.14159265f;
 
 }  // namespace
 
@@ -151,6 +233,7 @@ struct SdlRenderer::Impl {
   // drawn at a quarter of the resolution (it is smooth); offscreen it is computed on the CPU and
   // multiplied into the picture directly, with bilinear filtering.
   SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  bool software = false;
   static constexpr int lightMapDivisor = 4;
   std::vector<float> lightGrid;  // offscreen: r, g, b per sample, one sample every lightMapDivisor pixels
   std::vector<float> lightRow;
@@ -159,6 +242,8 @@ struct SdlRenderer::Impl {
   std::map<int, TTF_Font*> fonts;
   bool fontMissing = false;
   std::unordered_map<std::string, TextTexture> texts;
+  std::unordered_map<PreparedKey, PreparedSprite, PreparedKeyHash> prepared;
+  std::size_t preparedPixels = 0;
   std::unordered_map<std::uint32_t, SDL_Texture*> gradients;
   SDL_Texture* lightMap = nullptr;
   int lightMapW = 0, lightMapH = 0;
@@ -196,6 +281,10 @@ struct SdlRenderer::Impl {
       }
     for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
     texts.clear();
+    for (auto& [key, sprite] : prepared)
+      if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    prepared.clear();
+    preparedPixels = 0;
     for (auto& [key, texture] : gradients) SDL_DestroyTexture(texture);
     gradients.clear();
     if (lightMap) SDL_DestroyTexture(lightMap);
@@ -223,7 +312,7 @@ struct SdlRenderer::Impl {
 
   void learnRenderer() {
     SDL_RendererInfo info{};
-    const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     scaleMode = software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   }
 
@@ -246,6 +335,7 @@ struct SdlRenderer::Impl {
     SDL_Surface* s = loadSurface(picture.file());
     if (s) {
       picture.texture = SDL_CreateTextureFromSurface(renderer, s);
+      keepSource(picture, s);
       SDL_FreeSurface(s);
     }
     if (!picture.texture) {
@@ -256,6 +346,43 @@ struct SdlRenderer::Impl {
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(picture.texture, scaleMode);
     return picture.texture;
+  }
+
+  void keepSource(SdlPicture& picture, SDL_Surface* loaded) {
+    if (software && !picture.source) picture.source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  }
+
+  // The prepared sprite for a drawing, once it is asked for in a second frame; nullptr while it is
+  // not (or cannot be) made.
+  const PreparedSprite* preparedSprite(SdlPicture& picture, int w, int h, float rotation, Color tint) {
+    if (!picture.source || w <= 0 || h <= 0 || w > maxPreparedSide || h > maxPreparedSide) return nullptr;
+    const std::uint32_t tintBytes = std::uint32_t{byte(tint.r)} << 24 | std::uint32_t{byte(tint.g)} << 16 |
+                                    std::uint32_t{byte(tint.b)} << 8 | byte(tint.a);
+    PreparedSprite& entry = prepared[PreparedKey{&picture, w, h, rotation, tintBytes}];
+    if (entry.frames == 0 || entry.lastUsed != frame) ++entry.frames;
+    entry.lastUsed = frame;
+    if (entry.texture) return &entry;
+    if (entry.frames < 2) return nullptr;
+    int bw = w, bh = h;
+    if (rotation != 0) {
+      const float radians = rotation / degreesPerRadian;
+      const float cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+      bw = 2 * static_cast<int>(std::ceil((cs * w + sn * h) / 2));
+      bh = 2 * static_cast<int>(std::ceil((sn * w + cs * h) / 2));
+    }
+    const auto pixels = static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh);
+    if (preparedPixels + pixels > maxPreparedPixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    prepareSprite(*picture.source, w, h, rotation, tint, *s);
+    entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.w = bw;
+    entry.h = bh;
+    preparedPixels += pixels;
+    return &entry;
   }
 
   // ---- text ----------------------------------------------------------------------------------
@@ -462,6 +589,8 @@ struct SdlRenderer::Impl {
       const float halfOuter = std::max(halfInner, std::clamp(light.outerAngle, 0.0f, 360.0f) / 2);
       const float radians = light.direction / degreesPerRadian;
       const float ux = -std::sin(radians), uy = -std::cos(radians);  // the axis on the screen (y down)
+      const float cosInner = std::cos(halfInner / degreesPerRadian);
+      const float cosOuter = halfOuter >= 180 ? -2.0f : std::cos(halfOuter / degreesPerRadian);
       const float r = light.color.r * light.intensity, g = light.color.g * light.intensity,
                   b = light.color.b * light.intensity;
       const int gx0 = std::max(0, static_cast<int>(std::floor((light.center.x - outer - x0) / step)));
@@ -474,9 +603,12 @@ struct SdlRenderer::Impl {
           const float dx = static_cast<float>(x0 + gx * step) - light.center.x;
           const float dist = std::sqrt(dx * dx + dy * dy);
           if (dist >= outer) continue;
-          float angle = 0;
-          if (halfInner < 180 && dist > 0)
-            angle = std::acos(std::clamp((dx * ux + dy * uy) / dist, -1.0f, 1.0f)) * degreesPerRadian;
+          float angle = 0;  // only needed between the inner and the outer angle
+          if (halfInner < 180 && dist > 0) {
+            const float cosine = (dx * ux + dy * uy) / dist;
+            if (cosine <= cosOuter) continue;
+            if (cosine < cosInner) angle = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * degreesPerRadian;
+          }
           const float f = lightFalloff(dist / outer, inner, angle, halfInner, halfOuter);
           if (f <= 0) continue;
           float* cell = &lightGrid[(static_cast<std::size_t>(gy) * gw + gx) * 3];
@@ -566,6 +698,13 @@ void SdlRenderer::endFrame() {
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  std::erase_if(m.prepared, [&](auto& entry) {
+    const PreparedSprite& sprite = entry.second;
+    if (sprite.lastUsed + textKeepFrames >= m.frame) return false;
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    m.preparedPixels -= static_cast<std::size_t>(sprite.w) * static_cast<std::size_t>(sprite.h);
+    return true;
+  });
 }
 
 void SdlRenderer::clear(Color color) {
@@ -586,7 +725,26 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
   if (!impl_->renderer || impl_->clippedAway() || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
   auto* own = dynamic_cast<const SdlPicture*>(&picture);
   if (!own || own->owner() != this) return;
-  SDL_Texture* texture = impl_->textureOf(const_cast<SdlPicture&>(*own));
+  auto& pic = const_cast<SdlPicture&>(*own);
+  if (impl_->software) {
+    // Unturned: the rounded rectangle; turned: the drawn size around the rounded centre.
+    int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+    int w = static_cast<int>(std::lround(dst.x + dst.w)) - x, h = static_cast<int>(std::lround(dst.y + dst.h)) - y;
+    if (rotationDegrees != 0) {
+      w = static_cast<int>(std::lround(dst.w));
+      h = static_cast<int>(std::lround(dst.h));
+    }
+    if (const PreparedSprite* ready = impl_->preparedSprite(pic, w, h, rotationDegrees, tint)) {
+      if (rotationDegrees != 0) {
+        x = static_cast<int>(std::lround(dst.x + dst.w / 2)) - ready->w / 2;
+        y = static_cast<int>(std::lround(dst.y + dst.h / 2)) - ready->h / 2;
+      }
+      const SDL_Rect r{x, y, ready->w, ready->h};
+      SDL_RenderCopy(impl_->renderer, ready->texture, nullptr, &r);
+      return;
+    }
+  }
+  SDL_Texture* texture = impl_->textureOf(pic);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(texture, byte(tint.a));
@@ -675,6 +833,7 @@ Sprite SdlRenderer::picture(std::string_view assetPath) {
     Log::warning("The picture \"" + key + "\" cannot be read: " + SDL_GetError());
   } else {
     picture = std::make_shared<SdlPicture>(key, *file, s->w, s->h, this);
+    m.keepSource(*picture, s);
     if (m.renderer) {
       picture->texture = SDL_CreateTextureFromSurface(m.renderer, s);
       if (picture->texture) {

@@ -13,7 +13,8 @@ class Assets;
 
 // The renderer on SDL: SDL_Renderer for drawing, SDL2_image for pictures, SDL2_ttf with
 // "Fonts/DejaVuSans.ttf" for text. Pictures, fonts (per pixel size), rendered texts and light
-// gradients are cached.
+// gradients are cached; on a software renderer also unturned pictures scaled to the sizes they are
+// drawn at, so that drawing them is a plain copy.
 class SdlRenderer final : public Renderer {
  public:
   // Draws through a window's renderer, which stays the window's.

@@ -18,8 +18,11 @@ struct WorldBox {
 // Makes a world object take pointer presses and clicks (a door, a decor slot). Its box is either set
 // by the game in world units (setWorldBounds, e.g. a sprite's bounds) or `size` around the object's
 // world position plus `offset`, scaled with the object. A UI graphic under the pointer takes the
-// press first. Among overlapping targets the one with the highest priority wins, then the one
-// nearest the camera (lowest z), then the one enabled last.
+// press first. Among overlapping targets the one drawn on top takes the click: a target on an
+// object with a drawn SpriteRenderer ranks by the sprite's sorting layer and order, one without
+// as on the "Default" layer at order 0; among equals the highest priority wins, then the sprite
+// drawn last (above a target without a sprite), then the one nearest the camera (lowest z), then
+// the one enabled last.
 class ClickTarget final : public Component {
  public:
   Vec2 size{1, 1};

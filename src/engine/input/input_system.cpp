@@ -5,7 +5,10 @@
 
 #include "engine/engine.h"
 #include "engine/input/click_target.h"
-#include "engine/input/world_view.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 
@@ -22,6 +25,29 @@ std::pair<Component*, T*> handlerAbove(GameObject* object) {
 }
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Where a click target stands among overlapping ones; the greatest takes the click. A target on a
+// drawn sprite ranks as the sprite is drawn (layer, order, then creation); one without ranks as
+// on the "Default" layer at order 0, under the sprites drawn there.
+struct TargetRank {
+  int layer = 0;
+  int order = 0;
+  int priority = 0;
+  long long drawn = -1;  // the sprite's creation serial, -1 without a drawn sprite
+  float nearness = 0;    // minus z: nearer the camera ranks higher
+  auto operator<=>(const TargetRank&) const = default;
+};
+
+TargetRank rankOf(ClickTarget& target, RenderSystem& rendering, int defaultLayer) {
+  TargetRank rank{defaultLayer, 0, target.priority, -1, -target.transform().position().z};
+  auto* sprite = target.gameObject().getComponent<SpriteRenderer>();
+  if (sprite && sprite->isActiveAndEnabled() && sprite->sprite && sprite->sortingLayerIndex() >= 0) {
+    rank.layer = sprite->sortingLayerIndex();
+    rank.order = sprite->sortingOrder;
+    rank.drawn = static_cast<long long>(sprite->serial());
+  }
+  return rank;
+}
 
 }  // namespace
 
@@ -76,15 +102,20 @@ PointerData InputSystem::data(Vec2 at) {
 
 ClickTarget* InputSystem::worldTargetAt(Vec2 screen) {
   if (targets_.empty()) return nullptr;
-  const auto view = WorldView::ofMainCamera(engine_);
-  if (!view || !view->pixelRect.contains(screen)) return nullptr;
-  const Vec2 world = view->screenToWorld(screen);
+  const Camera* camera = Camera::main(engine_);
+  if (!camera || !camera->showsAnything() || !camera->pixelRect().contains(screen)) return nullptr;
+  const Vec2 world = camera->screenToWorld(screen).xy();
+  RenderSystem& rendering = RenderSystem::of(engine_);
+  const int defaultLayer = rendering.sortingLayers().find("Default");
   ClickTarget* best = nullptr;
-  for (ClickTarget* t : targets_) {
+  TargetRank bestRank;
+  for (ClickTarget* t : targets_) {  // in enabling order: among equals the last enabled wins
     if (!t->isActiveAndEnabled() || t->gameObject().destroyRequested() || !t->worldBounds().contains(world)) continue;
-    if (!best || t->priority > best->priority ||
-        (t->priority == best->priority && t->transform().position().z <= best->transform().position().z))
+    const TargetRank rank = rankOf(*t, rendering, defaultLayer);
+    if (!best || rank >= bestRank) {
       best = t;
+      bestRank = rank;
+    }
   }
   return best;
 }

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+Camera* Camera::main(Engine& engine) {
+  const RenderSystem* rendering = engine.findSubsystem<RenderSystem>();
+  return rendering ? rendering->mainCamera() : nullptr;
+}
+
 RectF Camera::pixelRect() const {
   const ScreenSize screen = engine().backend().screenSize();
   const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
@@ -18,7 +23,7 @@ float Camera::aspect() const {
 
 float Camera::unitsPerPixel() const {
   const RectF r = pixelRect();
-  return r.h > 0 ? 2 * orthographicSize / r.h : 0.0f;
+  return r.h > 0 && r.w > 0 ? 2 * orthographicSize / r.h : 0.0f;
 }
 
 Vec2 Camera::worldToScreen(Vec3 world) const {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Engine;
+
 // Orthographic 2D camera: it shows `orthographicSize` world units from its centre to the top edge of
 // its viewport, and aspect × that to the side. The viewport is a rectangle of the screen in
 // normalised coordinates (0..1, origin at the bottom left, as in the world).
@@ -15,6 +17,12 @@ class Camera : public Component {
   RectF viewport{0, 0, 1, 1};   // normalised, y from the bottom
   Color background = Color::black();
 
+  // The camera that draws the world (RenderSystem::mainCamera), or nullptr when there is none; it
+  // makes no subsystem.
+  static Camera* main(Engine& engine);
+
+  // Whether it shows a part of the world: a viewport with pixels and a positive size.
+  bool showsAnything() const { return unitsPerPixel() > 0; }
   // Output width / height of the viewport.
   float aspect() const;
   // The viewport in output pixels (y down).

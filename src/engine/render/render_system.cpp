@@ -151,10 +151,14 @@ struct RenderSystem::Impl {
     if (!renderer) return;
     Renderer& r = *renderer;
     r.beginFrame();
-    r.clear(Color::black());
     Camera* camera = mainCamera();
+    const ScreenSize out = r.outputSize();
+    const RectF view = camera ? camera->pixelRect() : RectF{};
+    // Around a viewport that leaves part of the output uncovered the output is black.
+    if (!camera || camera->background.a < 1 || view.x > 0 || view.y > 0 || view.x + view.w < out.width ||
+        view.y + view.h < out.height)
+      r.clear(Color::black());
     if (camera) {
-      const RectF view = camera->pixelRect();
       r.pushClip(view);
       r.fillRect(view, camera->background);
       drawSprites(*camera, view);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/tintable.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/renderer.h"
@@ -24,10 +25,14 @@ enum class SpriteMaskInteraction {
 
 // Draws a picture centred on its object, `size` world units large (times the object's scale),
 // turned by the object's z rotation and multiplied by `color`. Sprites draw in the order of their
-// sorting layer, then of `sortingOrder`, then of creation.
-class SpriteRenderer : public Component {
+// sorting layer, then of `sortingOrder`, then of creation. Its colour is what colour and alpha
+// animations drive.
+class SpriteRenderer : public Component, public Tintable {
  public:
   SpriteRenderer();
+
+  Color tint() const override { return color; }
+  void setTint(Color c) override { color = c; }
 
   Sprite sprite;
   Vec2 size{1, 1};

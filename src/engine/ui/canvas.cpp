@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
-#include "engine/input/world_view.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -27,17 +27,17 @@ void Canvas::setRenderMode(RenderMode mode) {
   RectTransform& rt = rectTransform();
   const ScreenSize screen = engine().backend().screenSize();
   const float scale = UiSystem::screenScale(*this, screen);
-  const auto view = WorldView::ofMainCamera(engine());
+  const Camera* camera = Camera::main(engine());
   rt.pivot = {0.5f, 0.5f};
   rt.sizeDelta = {screen.width / scale, screen.height / scale};
-  if (!view) {
+  if (!camera || !camera->showsAnything()) {
     Log::warning("Canvas \"" + gameObject().path() + "\" switched to world space without a camera");
     return;
   }
-  const Vec2 at = view->screenToWorld(Vec2{screen.width / 2.0f, screen.height / 2.0f});
+  const Vec3 at = camera->screenToWorld(Vec2{screen.width / 2.0f, screen.height / 2.0f});
   const float z = transform().position().z;
   transform().setPosition({at.x, at.y, z});
-  const float unit = view->unitsPerPixel * scale;
+  const float unit = camera->unitsPerPixel() * scale;
   transform().setLocalScale({unit, unit, 1});
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/tintable.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/render/renderer.h"
@@ -24,11 +25,14 @@ struct UiDrawContext {
 };
 
 // A drawn UI element filling its RectTransform; one per object. Pointer hits land on graphics whose
-// raycastTarget is set.
-class Graphic : public Component {
+// raycastTarget is set. Its colour is what colour and alpha animations drive.
+class Graphic : public Component, public Tintable {
  public:
   Color color = Color::white();
   bool raycastTarget = true;
+
+  Color tint() const override { return color; }
+  void setTint(Color c) override { color = c; }
 
   RectTransform& rectTransform() const;
   virtual void draw(UiDrawContext& context) = 0;

@@ -28,7 +28,9 @@ std::string Text::plainText() const { return engine::plainText(runs_); }
 void Text::draw(UiDrawContext& context) {
   if (runs_.empty()) return;
   context.runs.clear();
-  for (const auto& run : runs_) context.runs.push_back({run.text, faded(run.color.value_or(color), context.alpha)});
+  // A tagged run keeps its own colour but fades with the text's alpha (an alpha animation fades it all).
+  for (const auto& run : runs_)
+    context.runs.push_back({run.text, run.color ? faded(*run.color, color.a * context.alpha) : faded(color, context.alpha)});
   TextStyle style;
   style.size = fontSize * context.pixelsPerUnit;
   style.hAlign = hAlign;

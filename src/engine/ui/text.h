@@ -10,7 +10,7 @@
 namespace engine {
 
 // UTF-8 text in its rectangle: size in canvas units, colour, alignment, line wrapping, and rich-text
-// colour tags (parsed once per change of the text).
+// colour tags (parsed once per change of the text); tagged runs fade with the alpha of its colour.
 class Text final : public Graphic {
  public:
   float fontSize = 32;

@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "engine/engine.h"
-#include "engine/input/world_view.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -45,9 +46,19 @@ void addOnce(std::vector<T*>& list, T& item) {
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   hook_ = engine.addFrameHook(FramePhase::LateUpdate, [this] { layout(); });
+  RenderSystem& rendering = RenderSystem::of(engine);
+  worldPass_ = rendering.addPass(RenderPass::World, 1000, [this](Renderer& r) { draw(r, RenderMode::WorldSpace); });
+  overlayPass_ = rendering.addPass(RenderPass::Overlay, 0, [this](Renderer& r) { draw(r, RenderMode::ScreenSpace); });
 }
 
-UiSystem::~UiSystem() { engine_.removeFrameHook(hook_); }
+UiSystem::~UiSystem() {
+  engine_.removeFrameHook(hook_);
+  // Made before this system, the rendering is destroyed after it.
+  if (RenderSystem* rendering = engine_.findSubsystem<RenderSystem>()) {
+    rendering->removePass(worldPass_);
+    rendering->removePass(overlayPass_);
+  }
+}
 
 UiSystem& UiSystem::of(Engine& engine) { return engine.subsystem<UiSystem>(); }
 
@@ -107,15 +118,14 @@ void UiSystem::placeCanvas(Canvas& canvas, ScreenSize screen) {
     canvas.offset_ = {0, static_cast<float>(screen.height)};
     canvas.visible_ = true;
   } else {
-    const auto view = WorldView::ofMainCamera(engine_);
-    canvas.visible_ = view.has_value();
-    if (!view) return;
+    const Camera* camera = Camera::main(engine_);
+    canvas.visible_ = camera && camera->showsAnything();
+    if (!canvas.visible_) return;
     const float unit = canvas.transform().lossyScale().x;
-    const Vec2 at = canvas.transform().position().xy();
-    const Vec2 bottomLeft{at.x - rt.pivot.x * rt.sizeDelta.x * unit, at.y - rt.pivot.y * rt.sizeDelta.y * unit};
-    const Vec2 screenBottomLeft = view->worldToScreen(bottomLeft);
-    canvas.k_ = unit / view->unitsPerPixel;
-    canvas.offset_ = screenBottomLeft;
+    const Vec3 at = canvas.transform().position();
+    const Vec3 bottomLeft{at.x - rt.pivot.x * rt.sizeDelta.x * unit, at.y - rt.pivot.y * rt.sizeDelta.y * unit, at.z};
+    canvas.k_ = unit / camera->unitsPerPixel();
+    canvas.offset_ = camera->worldToScreen(bottomLeft);
   }
   rt.size_ = rt.sizeDelta;
   rt.rect_ = {0, 0, rt.size_.x, rt.size_.y};

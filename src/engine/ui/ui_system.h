@@ -17,7 +17,9 @@ class ScrollRect;
 
 // The UI of one engine (Engine::subsystem): its canvases, layout, drawing, pointer hits and the
 // selected input field. Layout runs after the updates of every frame (LateUpdate), before drawing and
-// before pointer input is handled, and whenever asked; it needs no renderer.
+// before pointer input is handled, and whenever asked; it needs no renderer. The canvases are drawn
+// with every frame: world-space ones in the world pass (over the sprites), screen-space ones in the
+// overlay pass.
 class UiSystem {
  public:
   explicit UiSystem(Engine& engine);
@@ -56,9 +58,6 @@ class UiSystem {
   void add(ScrollRect& list);
   void remove(ScrollRect& list);
 
-  // Set once the draw passes are registered with the rendering (installUiRendering).
-  bool renderingInstalled = false;
-
  private:
   void placeCanvas(Canvas& canvas, ScreenSize screen);
   void placeChildren(RectTransform& parent, Canvas& canvas);
@@ -67,6 +66,7 @@ class UiSystem {
 
   Engine& engine_;
   int hook_ = 0;
+  int worldPass_ = 0, overlayPass_ = 0;
   std::vector<Canvas*> canvases_;
   std::vector<LayoutGroup*> groups_;
   std::vector<std::pair<int, LayoutGroup*>> groupOrder_;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
+# then runs each from its seed corpus for a bounded time: FUZZ_SECONDS (default 25) each.
+# Inputs that crash are kept in build/fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${FUZZ_SECONDS:-25}
+build=build/fuzz
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DMAFIA_FUZZ=ON -DMAFIA_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+
+targets=(fuzz_engineio)
+[ -f fuzz/fuzz_json.cpp ] && targets+=(fuzz_json)
+cmake --build "$build" -j 6 --target "${targets[@]}"
+
+mkdir -p "$build/artifacts"
+for target in "${targets[@]}"; do
+  corpus=$(mktemp -d)
+  [ -d "fuzz/corpus/$target" ] && cp -r "fuzz/corpus/$target/." "$corpus/"
+  echo "== $target for $seconds s"
+  status=0
+  "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" || status=$?
+  rm -rf "$corpus"
+  [ "$status" -eq 0 ] || { echo "$target found a failure (see $build/artifacts/)"; exit "$status"; }
+done

@@ -1,0 +1,675 @@
+#include "net/socket_io_client.h"
+
+#include <utility>  // before Boost.Asio, whose C++20 parts need it
+
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <cmath>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "net/address.h"
+#include "net/packet.h"
+
+namespace net {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using error_code = boost::system::error_code;
+using std::chrono::milliseconds;
+
+namespace {
+
+constexpr const char* kTarget = "/socket.io/?EIO=4&transport=websocket";
+constexpr std::int64_t kDefaultMaxPayload = 1000000;
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr auto kCloseTimeout = std::chrono::seconds(5);
+
+// Names the client raises itself; the server may not raise them, nor the game send them.
+bool isReserved(const std::string& name) {
+  return name == "connect" || name == "disconnect" || name == "connect_error";
+}
+
+std::string shorten(std::string_view text) {
+  constexpr std::size_t max = 200;
+  return text.size() <= max ? std::string(text) : std::string(text.substr(0, max)) + "...";
+}
+
+// The callbacks by event name and the events received but not yet delivered. Every delivery task
+// holds it, so a task that runs after the client is gone finds it dead and does nothing. Events wait
+// in one inbox and a single task delivers all of them, so a busy main thread gets one task per
+// batch rather than one per event.
+class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
+ public:
+  using CallbackList = std::shared_ptr<const std::vector<EventCallback>>;
+
+  explicit Dispatcher(Executor post) : post_(std::move(post)) {}
+
+  void add(const std::string& name, EventCallback callback) {
+    std::lock_guard lock(mutex_);
+    auto list = callbacks_.count(name) ? std::make_shared<std::vector<EventCallback>>(*callbacks_[name])
+                                       : std::make_shared<std::vector<EventCallback>>();
+    list->push_back(std::move(callback));
+    callbacks_[name] = std::move(list);
+  }
+
+  // Returns the removed list, so that it is destroyed outside the lock.
+  CallbackList remove(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    const auto it = callbacks_.find(name);
+    if (it == callbacks_.end()) return nullptr;
+    CallbackList removed = std::move(it->second);
+    callbacks_.erase(it);
+    return removed;
+  }
+
+  // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock.
+  std::map<std::string, CallbackList> kill() {
+    std::lock_guard lock(mutex_);
+    alive_ = false;
+    inbox_.clear();
+    std::map<std::string, CallbackList> dropped;
+    dropped.swap(callbacks_);
+    return dropped;
+  }
+
+  // Network thread. Throws whatever the executor throws.
+  void push(std::string name, std::string payload) {
+    {
+      std::lock_guard lock(mutex_);
+      inbox_.emplace_back(std::move(name), std::move(payload));
+      if (drainPosted_) return;
+      drainPosted_ = true;
+    }
+    try {
+      postDrain();
+    } catch (...) {
+      std::lock_guard lock(mutex_);
+      drainPosted_ = false;  // the next event tries again
+      throw;
+    }
+  }
+
+ private:
+  void postDrain() {
+    post_([self = shared_from_this()] { self->drain(); });
+  }
+
+  void drain() {
+    std::deque<std::pair<std::string, std::string>> batch;
+    {
+      std::lock_guard lock(mutex_);
+      if (!alive_) return;
+      batch.swap(inbox_);
+      drainPosted_ = false;
+    }
+    while (!batch.empty()) {
+      CallbackList list;
+      {
+        std::lock_guard lock(mutex_);
+        if (!alive_) return;
+        const auto it = callbacks_.find(batch.front().first);
+        if (it != callbacks_.end()) list = it->second;  // a callback may change the lists meanwhile
+      }
+      const std::string payload = std::move(batch.front().second);
+      batch.pop_front();
+      if (!list) continue;
+      try {
+        for (const auto& callback : *list) callback(payload);
+      } catch (...) {
+        requeue(std::move(batch));  // the events after the failing one still come, in order
+        throw;
+      }
+    }
+  }
+
+  void requeue(std::deque<std::pair<std::string, std::string>> rest) {
+    bool post = false;
+    {
+      std::lock_guard lock(mutex_);
+      if (!alive_ || rest.empty()) return;
+      for (auto& event : inbox_) rest.push_back(std::move(event));
+      inbox_.swap(rest);
+      post = !drainPosted_;
+      drainPosted_ = true;
+    }
+    if (post) postDrain();
+  }
+
+  const Executor post_;
+  std::mutex mutex_;
+  bool alive_ = true;
+  bool drainPosted_ = false;
+  std::map<std::string, CallbackList> callbacks_;
+  std::deque<std::pair<std::string, std::string>> inbox_;
+};
+
+// One connection attempt and, when it succeeds, the connection. Lives on the network thread.
+class Session {
+ public:
+  virtual ~Session() = default;
+  virtual void start() = 0;
+  virtual void send(std::string frame) = 0;
+  // Says goodbye to the server (DISCONNECT, then the WebSocket close) and ends.
+  virtual void closeByClient() = 0;
+  // Ends at once, without a word to the server.
+  virtual void abort() = 0;
+  virtual bool connected() const = 0;
+};
+
+}  // namespace
+
+namespace detail {
+
+struct ClientImpl {
+  ClientImpl(ClientConfig configIn, Address addressIn);
+  ~ClientImpl();
+
+  void log(LogLevel level, const std::string& text) const;
+  void deliver(std::string name, std::string payload);
+  void emit(const std::string& name, std::string_view payload);
+
+  // Network thread only.
+  void doOpen();
+  void doClose();
+  void doEmit(const std::string& name, std::string frame);
+  void startAttempt();
+  void scheduleReconnect();
+  bool isCurrent(const Session* s) const { return session.get() == s; }
+  void onConnected(Session* s);
+  void onEnded(Session* s, bool wasConnected, const std::string& reason, const std::string& detail,
+               bool mayReconnect);
+
+  const ClientConfig config;
+  const Address address;
+  const std::shared_ptr<Dispatcher> dispatcher;
+  ssl::context tls{ssl::context::tls_client};
+  asio::io_context ioc{1};
+  asio::executor_work_guard<asio::io_context::executor_type> work{ioc.get_executor()};
+  std::atomic<bool> connected{false};
+
+  // Touched on the network thread only.
+  asio::steady_timer reconnectTimer{ioc};
+  std::shared_ptr<Session> session;
+  bool wanted = false;
+  bool reconnectPending = false;
+  unsigned reconnectGeneration = 0;
+  unsigned attempts = 0;
+  std::mt19937 random{std::random_device{}()};
+
+  std::thread thread;
+};
+
+}  // namespace detail
+
+using detail::ClientImpl;
+
+namespace {
+
+template <bool Tls>
+class SessionT final : public Session, public std::enable_shared_from_this<SessionT<Tls>> {
+  // A TCP stream bound to the io_context's own executor type, cheaper per operation than the
+  // type-erased default.
+  using Tcp = beast::basic_stream<tcp, asio::io_context::executor_type, beast::unlimited_rate_policy>;
+  using Next = std::conditional_t<Tls, beast::ssl_stream<Tcp>, Tcp>;
+
+ public:
+  template <class... Args>
+  explicit SessionT(ClientImpl& owner, Args&&... args)
+      : owner_(owner), resolver_(owner.ioc), watchdog_(owner.ioc), ws_(std::forward<Args>(args)...) {}
+
+  void start() override {
+    armWatchdog(owner_.config.connectTimeout);
+    resolver_.async_resolve(owner_.address.host, std::to_string(owner_.address.port),
+                            [self = this->shared_from_this()](error_code ec, tcp::resolver::results_type results) {
+                              self->onResolved(ec, results);
+                            });
+  }
+
+  void send(std::string frame) override {
+    if (done_ || closing_ || !wsOpen_) return;
+    if (static_cast<std::int64_t>(frame.size()) > maxPayload_) {
+      owner_.log(LogLevel::Error, "Refused to send a frame of " + std::to_string(frame.size()) +
+                                      " bytes, over the server's maxPayload of " + std::to_string(maxPayload_) +
+                                      " bytes");
+      return;
+    }
+    queue(std::move(frame));
+  }
+
+  void closeByClient() override {
+    if (done_ || closing_) return;
+    if (!wsOpen_) return abort();
+    const bool wasConnected = connected_;
+    closing_ = true;
+    connected_ = false;
+    armWatchdog(kCloseTimeout);
+    queue(wasConnected ? "41" : "");
+  }
+
+  void abort() override {
+    done_ = true;
+    shutdownTransport();
+  }
+
+  bool connected() const override { return connected_ && !done_; }
+
+ private:
+  void onResolved(error_code ec, const tcp::resolver::results_type& results) {
+    if (done_) return;
+    if (ec) return end("transport close", "cannot resolve " + owner_.address.host + ": " + ec.message());
+    beast::get_lowest_layer(ws_).async_connect(
+        results, [self = this->shared_from_this()](error_code ec, const tcp::endpoint&) { self->onTcp(ec); });
+  }
+
+  void onTcp(error_code ec) {
+    if (done_) return;
+    if (ec) return end("transport close", ec.message());
+    beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ec);
+    if constexpr (Tls) {
+      if (!verifyServerName()) return end("transport close", "cannot set up the TLS host name check");
+      ws_.next_layer().async_handshake(ssl::stream_base::client,
+                                       [self = this->shared_from_this()](error_code ec) { self->onTls(ec); });
+    } else {
+      startWebSocket();
+    }
+  }
+
+  // Sends the host name (SNI) and makes the handshake check that the certificate names the host.
+  bool verifyServerName() {
+    SSL* handle = ws_.next_layer().native_handle();
+    const std::string& host = owner_.address.host;
+    error_code ec;
+    asio::ip::make_address(host, ec);
+    const bool isIp = !ec;
+    if (!isIp && SSL_set_tlsext_host_name(handle, host.c_str()) != 1) return false;
+    X509_VERIFY_PARAM* param = SSL_get0_param(handle);
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    return (isIp ? X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str())
+                 : X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size())) == 1;
+  }
+
+  void onTls(error_code ec) {
+    if (done_) return;
+    if (ec) {
+      const long result = SSL_get_verify_result(ws_.next_layer().native_handle());
+      const std::string why = result != X509_V_OK
+                                  ? std::string("certificate refused: ") + X509_verify_cert_error_string(result)
+                                  : "TLS handshake failed: " + ec.message();
+      return end("transport close", why);
+    }
+    startWebSocket();
+  }
+
+  void startWebSocket() {
+    websocket::stream_base::timeout timeouts{};
+    timeouts.handshake_timeout = owner_.config.connectTimeout;
+    timeouts.idle_timeout = websocket::stream_base::none();  // the Engine.IO ping watches the line
+    timeouts.keep_alive_pings = false;
+    ws_.set_option(timeouts);
+    ws_.read_message_max(0);  // frames over maxPayload are dropped by onRead instead
+    ws_.async_handshake(owner_.address.hostHeader, kTarget,
+                        [self = this->shared_from_this()](error_code ec) { self->onHandshake(ec); });
+  }
+
+  void onHandshake(error_code ec) {
+    if (done_) return;
+    if (ec) return end("transport close", "WebSocket handshake failed: " + ec.message());
+    wsOpen_ = true;
+    readNext();
+  }
+
+  void readNext() {
+    ws_.async_read_some(readBuffer_, kReadChunk,
+                        [self = this->shared_from_this()](error_code ec, std::size_t) { self->onRead(ec); });
+  }
+
+  void onRead(error_code ec) {
+    if (done_) return;
+    if (ec) {
+      if (closing_) return abort();
+      return end("transport close", ec == websocket::error::closed ? "the server closed the WebSocket" : ec.message());
+    }
+    if (discarding_) {
+      readBuffer_.clear();
+    } else if (static_cast<std::int64_t>(readBuffer_.size()) > maxPayload_) {
+      owner_.log(LogLevel::Warning, "Refused a frame from the server over maxPayload (" +
+                                        std::to_string(maxPayload_) + " bytes)");
+      discarding_ = true;
+      readBuffer_.clear();
+    }
+    if (ws_.is_message_done()) {
+      if (discarding_) {
+        discarding_ = false;
+      } else if (!ws_.got_text()) {
+        owner_.log(LogLevel::Warning, "Dropped a binary frame from the server");
+      } else {
+        const auto data = readBuffer_.data();
+        handleFrame(std::string_view(static_cast<const char*>(data.data()), data.size()));
+      }
+      readBuffer_.clear();
+    }
+    if (!done_) readNext();
+  }
+
+  void handleFrame(std::string_view frame) {
+    if (closing_) return;
+    const Packet packet = decodePacket(frame);
+    switch (packet.kind) {
+      case PacketKind::Open:
+        if (opened_) return owner_.log(LogLevel::Warning, "Ignored a second open packet from the server");
+        opened_ = true;
+        maxPayload_ = packet.open.maxPayload;
+        pingDeadline_ = milliseconds(packet.open.pingIntervalMs + packet.open.pingTimeoutMs);
+        armWatchdog(pingDeadline_);
+        return queue("40");
+      case PacketKind::Ping:
+        if (opened_) armWatchdog(pingDeadline_);
+        return queue("3");
+      case PacketKind::Pong:
+      case PacketKind::Noop:
+      case PacketKind::Upgrade:
+        return;
+      case PacketKind::Close:
+        return end("transport close", "the server closed the Engine.IO session");
+      case PacketKind::Connect:
+        if (!opened_ || connected_) return owner_.log(LogLevel::Warning, "Ignored an unexpected CONNECT from the server");
+        connected_ = true;
+        return owner_.onConnected(this);
+      case PacketKind::Disconnect:
+        return end("io server disconnect", "the server closed the socket.io session", false);
+      case PacketKind::ConnectError:
+        owner_.log(LogLevel::Error, "The server refused the connection: " + shorten(packet.payload));
+        return end("io server disconnect", "connection refused by the server", false);
+      case PacketKind::Event:
+        if (!connected_) return owner_.log(LogLevel::Warning, "Dropped an event that came before CONNECT");
+        if (isReserved(packet.name))
+          return owner_.log(LogLevel::Warning, "Dropped an event from the server with a reserved name \"" + packet.name + "\"");
+        if (packet.wantsAck)
+          owner_.log(LogLevel::Debug, "Event \"" + packet.name + "\" asks for an acknowledgement; none is sent");
+        if (owner_.isCurrent(this)) owner_.deliver(packet.name, std::string(packet.payload));
+        return;
+      case PacketKind::Ack:
+        return owner_.log(LogLevel::Warning, "Dropped an ACK packet from the server");
+      case PacketKind::Binary:
+        return owner_.log(LogLevel::Warning, "Dropped a binary packet from the server (not supported)");
+      case PacketKind::OtherNamespace:
+        return owner_.log(LogLevel::Warning, "Dropped a packet for a namespace other than \"/\"");
+      case PacketKind::Invalid:
+        return owner_.log(LogLevel::Warning, "Dropped a bad packet from the server (" + packet.error + "): " + shorten(frame));
+    }
+  }
+
+  void queue(std::string frame) {
+    if (!frame.empty()) outbox_.push_back(std::move(frame));
+    if (!writing_) writeNext();
+  }
+
+  void writeNext() {
+    if (outbox_.empty()) {
+      if (closing_) closeWebSocket();
+      return;
+    }
+    writing_ = true;
+    ws_.text(true);
+    ws_.async_write(asio::buffer(outbox_.front()),
+                    [self = this->shared_from_this()](error_code ec, std::size_t) { self->onWritten(ec); });
+  }
+
+  void onWritten(error_code ec) {
+    writing_ = false;
+    if (done_) return;
+    if (ec) {
+      if (closing_) return abort();
+      return end("transport close", ec.message());
+    }
+    outbox_.pop_front();
+    writeNext();
+  }
+
+  void closeWebSocket() {
+    if (closeSent_) return;
+    closeSent_ = true;
+    ws_.async_close(websocket::close_code::normal,
+                    [self = this->shared_from_this()](error_code) { self->abort(); });
+  }
+
+  void armWatchdog(milliseconds after) {
+    watchdog_.expires_after(after);
+    watchdog_.async_wait([self = this->shared_from_this()](error_code ec) { self->onWatchdog(ec); });
+  }
+
+  void onWatchdog(error_code ec) {
+    if (ec || done_ || watchdog_.expiry() > std::chrono::steady_clock::now()) return;
+    if (closing_) return abort();
+    if (connected_) return end("ping timeout", "no ping from the server in time");
+    end("transport close", "no answer from the server in time");
+  }
+
+  // Ends the session and tells the client, which ignores sessions it no longer owns.
+  void end(const std::string& reason, const std::string& detail, bool mayReconnect = true) {
+    if (done_) return;
+    const bool wasConnected = connected_;
+    abort();
+    owner_.onEnded(this, wasConnected, reason, detail, mayReconnect);
+  }
+
+  void shutdownTransport() {
+    resolver_.cancel();
+    watchdog_.cancel();
+    error_code ignored;
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+  }
+
+  ClientImpl& owner_;
+  tcp::resolver resolver_;
+  asio::steady_timer watchdog_;
+  websocket::stream<Next> ws_;
+  beast::flat_buffer readBuffer_;
+  std::deque<std::string> outbox_;
+  milliseconds pingDeadline_{0};
+  std::int64_t maxPayload_ = kDefaultMaxPayload;
+  bool wsOpen_ = false;      // the WebSocket handshake is done
+  bool opened_ = false;      // the Engine.IO open packet has come
+  bool connected_ = false;   // the server has answered our CONNECT
+  bool closing_ = false;     // closeByClient() is under way
+  bool closeSent_ = false;
+  bool writing_ = false;
+  bool discarding_ = false;  // dropping the rest of a frame over maxPayload
+  bool done_ = false;
+};
+
+}  // namespace
+
+ClientImpl::ClientImpl(ClientConfig configIn, Address addressIn)
+    : config(std::move(configIn)), address(std::move(addressIn)), dispatcher(std::make_shared<Dispatcher>(config.post)) {
+  if (address.tls) {
+    tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                    ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    tls.set_verify_mode(ssl::verify_peer);
+    error_code ec;
+    tls.set_default_verify_paths(ec);
+    if (ec) log(LogLevel::Warning, "Cannot load the system's trusted certificates: " + ec.message());
+    if (!config.caFile.empty()) {
+      tls.load_verify_file(config.caFile, ec);
+      if (ec) throw std::runtime_error("Cannot load the CA file " + config.caFile + ": " + ec.message());
+    }
+  }
+  thread = std::thread([this] {
+    for (;;) {
+      try {
+        ioc.run();
+        return;
+      } catch (const std::exception& e) {
+        log(LogLevel::Error, std::string("Network thread: ") + e.what());
+      }
+    }
+  });
+}
+
+ClientImpl::~ClientImpl() {
+  const auto dropped = dispatcher->kill();
+  asio::post(ioc, [this] {
+    wanted = false;
+    reconnectTimer.cancel();
+    if (session) session->abort();
+    session.reset();
+    ioc.stop();
+  });
+  work.reset();
+  thread.join();
+}
+
+void ClientImpl::log(LogLevel level, const std::string& text) const {
+  if (config.log) return config.log(level, text);
+  if (level >= LogLevel::Warning) std::cerr << "net: " << text << '\n';
+}
+
+void ClientImpl::deliver(std::string name, std::string payload) {
+  try {
+    dispatcher->push(std::move(name), std::move(payload));
+  } catch (const std::exception& e) {
+    log(LogLevel::Error, std::string("Cannot hand over a received event: ") + e.what());
+  }
+}
+
+void ClientImpl::emit(const std::string& name, std::string_view payload) {
+  if (isReserved(name)) return log(LogLevel::Error, "Not sent: \"" + name + "\" is a reserved event name");
+  asio::post(ioc, [this, name, frame = encodeEvent(name, payload)]() mutable { doEmit(name, std::move(frame)); });
+}
+
+void ClientImpl::doOpen() {
+  wanted = true;
+  if (session || reconnectPending) return;
+  attempts = 0;
+  startAttempt();
+}
+
+void ClientImpl::doClose() {
+  wanted = false;
+  reconnectPending = false;
+  reconnectTimer.cancel();
+  if (!session) return;
+  const auto closing = std::move(session);
+  session.reset();
+  const bool wasConnected = closing->connected();
+  connected = false;
+  closing->closeByClient();
+  if (wasConnected) {
+    log(LogLevel::Info, "Disconnected (io client disconnect)");
+    deliver("disconnect", "io client disconnect");
+  }
+}
+
+void ClientImpl::doEmit(const std::string& name, std::string frame) {
+  if (session && session->connected()) return session->send(std::move(frame));
+  log(LogLevel::Warning, "Not connected: event \"" + name + "\" was not sent");
+}
+
+void ClientImpl::startAttempt() {
+  reconnectPending = false;
+  if (address.tls)
+    session = std::make_shared<SessionT<true>>(*this, ioc, tls);
+  else
+    session = std::make_shared<SessionT<false>>(*this, ioc);
+  session->start();
+}
+
+void ClientImpl::scheduleReconnect() {
+  const double base = static_cast<double>(config.reconnectDelay.count());
+  const double nominal = std::min(base * std::pow(2.0, std::min(attempts, 30u)),
+                                  static_cast<double>(config.reconnectDelayMax.count()));
+  const double delay = nominal * std::uniform_real_distribution<double>(0.5, 1.5)(random);
+  ++attempts;
+  reconnectPending = true;
+  const unsigned generation = ++reconnectGeneration;
+  log(LogLevel::Info, "Reconnecting in " + std::to_string(std::lround(delay)) + " ms");
+  reconnectTimer.expires_after(milliseconds(std::lround(delay)));
+  reconnectTimer.async_wait([this, generation](error_code ec) {
+    if (ec || generation != reconnectGeneration || !reconnectPending || !wanted || session) return;
+    startAttempt();
+  });
+}
+
+void ClientImpl::onConnected(Session* s) {
+  if (!isCurrent(s)) return;
+  attempts = 0;
+  connected = true;
+  log(LogLevel::Info, "Connected to " + address.hostHeader);
+  deliver("connect", "");
+}
+
+void ClientImpl::onEnded(Session* s, bool wasConnected, const std::string& reason,
+                                   const std::string& detail, bool mayReconnect) {
+  if (!isCurrent(s)) return;
+  const auto ended = std::move(session);  // keeps s alive until this returns
+  session.reset();
+  connected = false;
+  if (wasConnected) {
+    log(LogLevel::Info, "Disconnected (" + reason + "): " + detail);
+    deliver("disconnect", reason);
+  } else {
+    log(LogLevel::Warning, "Cannot connect to " + address.hostHeader + ": " + detail);
+  }
+  if (!mayReconnect) wanted = false;
+  if (wanted && config.autoReconnect) scheduleReconnect();
+}
+
+SocketIoClient::SocketIoClient(ClientConfig config) {
+  if (!config.post) throw std::invalid_argument("SocketIoClient needs an executor for received events");
+  auto address = parseAddress(config.address);
+  if (!address) throw std::invalid_argument("Not a server address: \"" + config.address + "\"");
+  impl_ = std::make_unique<ClientImpl>(std::move(config), std::move(*address));
+}
+
+SocketIoClient::~SocketIoClient() = default;
+
+void SocketIoClient::open() {
+  asio::post(impl_->ioc, [impl = impl_.get()] { impl->doOpen(); });
+}
+
+void SocketIoClient::close() {
+  asio::post(impl_->ioc, [impl = impl_.get()] { impl->doClose(); });
+}
+
+bool SocketIoClient::isConnected() const { return impl_->connected.load(); }
+
+void SocketIoClient::on(const std::string& event, EventCallback callback) {
+  impl_->dispatcher->add(event, std::move(callback));
+}
+
+void SocketIoClient::off(const std::string& event) {
+  impl_->dispatcher->remove(event);
+}
+
+void SocketIoClient::emit(const std::string& event) { impl_->emit(event, {}); }
+
+void SocketIoClient::emit(const std::string& event, const std::string& jsonText) {
+  if (!nlohmann::json::accept(jsonText)) {
+    impl_->log(LogLevel::Error, "Not sent: the payload of \"" + event + "\" is not valid JSON");
+    return;
+  }
+  impl_->emit(event, jsonText);
+}
+
+}  // namespace net

@@ -1,0 +1,227 @@
+#include "peer_support/peer_server.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace peer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error(std::string("peer server: cannot write its input: ") + std::strerror(errno));
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string quote(const fs::path& path) { return "'" + path.string() + "'"; }
+
+void runOpenssl(const std::string& args) {
+  const std::string command = "openssl " + args + " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("test certificates: failed: " + command);
+}
+
+}  // namespace
+
+PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {
+  const fs::path dir = sourceDir() / "tests" / "peer";
+  const fs::path script = dir / "server.js";
+  if (!fs::exists(dir / "node_modules" / "socket.io"))
+    throw std::runtime_error("peer server: run scripts/setup.sh first (npm ci in tests/peer)");
+
+  std::vector<std::string> args = {"node", script.string(), "--exit-on-eof",
+                                   "--ping-interval", std::to_string(options_.pingIntervalMs),
+                                   "--ping-timeout", std::to_string(options_.pingTimeoutMs),
+                                   "--max-payload", std::to_string(options_.maxPayload)};
+  if (options_.record) args.push_back("--record");
+  if (!options_.scenarioFile.empty()) args.insert(args.end(), {"--scenario", options_.scenarioFile});
+  if (!options_.tlsCert.empty()) args.insert(args.end(), {"--tls-cert", options_.tlsCert, "--tls-key", options_.tlsKey});
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  int in[2], out[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("peer server: pipe failed");
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    ::close(in[0]);
+    ::close(in[1]);
+    throw std::runtime_error("peer server: pipe failed");
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  const int spawned = ::posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+  stdinFd_ = in[1];
+  stdoutFd_ = out[0];
+  if (spawned != 0) {
+    ::close(stdinFd_);
+    ::close(stdoutFd_);
+    throw std::runtime_error(std::string("peer server: cannot start node: ") + std::strerror(spawned));
+  }
+  reader_ = std::thread([this] { readOutput(); });
+
+  const auto line = waitLine("PORT ", 20s);
+  if (!line) {
+    stop();  // a constructor that throws gets no destructor call
+    throw std::runtime_error("peer server: did not report its port");
+  }
+  port_ = std::stoi(line->substr(5));
+}
+
+PeerServer::~PeerServer() { stop(); }
+
+void PeerServer::stop() {
+  if (pid_ <= 0) return;
+  ::close(stdinFd_);
+  ::kill(pid_, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 500 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
+  if (::waitpid(pid_, &status, WNOHANG) == 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status, 0);
+  }
+  pid_ = -1;
+  if (reader_.joinable()) reader_.join();
+  ::close(stdoutFd_);
+}
+
+std::string PeerServer::address() const {
+  return std::string(options_.tlsCert.empty() ? "http" : "https") + "://127.0.0.1:" + std::to_string(port_);
+}
+
+void PeerServer::readOutput() {
+  std::string pending;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(stdoutFd_, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    pending.append(chunk, static_cast<std::size_t>(n));
+    std::size_t start = 0;
+    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::string line = pending.substr(start, end - start);
+      std::lock_guard lock(mutex_);
+      if (line.rfind("RECV ", 0) == 0) {
+        const auto space = line.find(' ', 5);
+        const auto frame = nlohmann::json::parse(line.substr(space + 1), nullptr, false);
+        if (frame.is_string()) received_.push_back(frame.get<std::string>());
+      } else {
+        lines_.push_back(std::move(line));
+      }
+    }
+    pending.erase(0, start);
+    changed_.notify_all();
+  }
+  std::lock_guard lock(mutex_);
+  ended_ = true;
+  changed_.notify_all();
+}
+
+int PeerServer::submit(const std::string& steps) {
+  const auto parsed = nlohmann::json::parse(steps);
+  stepCount_ += parsed.is_array() ? static_cast<int>(parsed.size()) : 1;
+  writeAll(stdinFd_, parsed.dump() + "\n");
+  return stepCount_;
+}
+
+std::string PeerServer::waitStep(int n, std::chrono::milliseconds timeout) {
+  const std::string prefix = "STEP " + std::to_string(n) + " ";
+  const auto line = waitLine(prefix, timeout);
+  if (!line) return "step " + std::to_string(n) + " did not finish in time";
+  const std::string result = line->substr(prefix.size());
+  return result == "OK" ? std::string() : result;
+}
+
+std::string PeerServer::run(const std::string& steps, std::chrono::milliseconds timeout) {
+  return waitStep(submit(steps), timeout);
+}
+
+std::optional<std::string> PeerServer::findLine(std::string_view prefix) const {
+  for (const auto& line : lines_)
+    if (line.rfind(prefix, 0) == 0) return line;
+  return std::nullopt;
+}
+
+std::optional<std::string> PeerServer::waitLine(std::string_view prefix, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  std::optional<std::string> found;
+  changed_.wait_for(lock, timeout, [&] { return (found = findLine(prefix)) || ended_; });
+  return found;
+}
+
+std::vector<std::string> PeerServer::lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+bool PeerServer::hasLine(std::string_view prefix) const {
+  std::lock_guard lock(mutex_);
+  return findLine(prefix).has_value();
+}
+
+std::vector<std::string> PeerServer::received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+bool PeerServer::waitReceived(std::size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count || ended_; }) &&
+         received_.size() >= count;
+}
+
+TestCertificates makeTestCertificates(const fs::path& dir) {
+  TestCertificates certs{dir / "ca.pem", dir / "server.key", dir / "server.pem", dir / "wrong-host.pem",
+                         dir / "untrusted.pem"};
+  const fs::path caKey = dir / "ca.key", csr = dir / "server.csr";
+  const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+  runOpenssl("req -x509 " + ec + " -keyout " + quote(caKey) + " -out " + quote(certs.caCert) +
+             " -days 2 -subj '/CN=Mafia Test CA' -addext basicConstraints=critical,CA:TRUE"
+             " -addext keyUsage=critical,keyCertSign,cRLSign");
+  runOpenssl("req " + ec + " -keyout " + quote(certs.key) + " -out " + quote(csr) + " -subj /CN=127.0.0.1");
+  const auto sign = [&](const fs::path& cert, const std::string& altNames) {
+    const fs::path ext = cert.string() + ".ext";
+    std::FILE* file = std::fopen(ext.c_str(), "w");
+    if (!file) throw std::runtime_error("test certificates: cannot write " + ext.string());
+    std::fprintf(file, "subjectAltName=%s\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n", altNames.c_str());
+    std::fclose(file);
+    runOpenssl("x509 -req -in " + quote(csr) + " -CA " + quote(certs.caCert) + " -CAkey " + quote(caKey) +
+               " -CAcreateserial -days 2 -out " + quote(cert) + " -extfile " + quote(ext));
+  };
+  sign(certs.serverCert, "IP:127.0.0.1,DNS:localhost");
+  sign(certs.wrongHostCert, "DNS:wrong-host.test");
+  runOpenssl("req -x509 -key " + quote(certs.key) + " -out " + quote(certs.untrustedCert) +
+             " -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1");
+  return certs;
+}
+
+fs::path sourceDir() { return MAFIA_SOURCE_DIR; }
+
+fs::path makeTempDir(const std::string& prefix) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = (fs::path(base && *base ? base : "/tmp") / (prefix + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+  return pattern;
+}
+
+}  // namespace peer

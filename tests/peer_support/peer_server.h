@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+namespace peer {
+
+using namespace std::chrono_literals;
+
+struct PeerOptions {
+  std::string scenarioFile;      // steps to run first (tests/peer/README.md); optional
+  bool record = false;           // report every frame the client sends ("RECV" lines)
+  std::string tlsCert, tlsKey;   // PEM files; serve TLS when given
+  int pingIntervalMs = 25000;
+  int pingTimeoutMs = 20000;
+  long maxPayload = 1000000;
+};
+
+// The scripted socket.io server of tests/peer, run as a child process (node on PATH). It listens on
+// 127.0.0.1 on a free port; steps go to it one line at a time and its report lines are collected.
+class PeerServer {
+ public:
+  // Starts the server and waits until it listens; throws std::runtime_error when it does not.
+  explicit PeerServer(PeerOptions options = {});
+  ~PeerServer();
+  PeerServer(const PeerServer&) = delete;
+  PeerServer& operator=(const PeerServer&) = delete;
+
+  int port() const { return port_; }
+  // "http://127.0.0.1:<port>", or https when serving TLS.
+  std::string address() const;
+
+  // Hands the server one step (a JSON object) or several (a JSON array); returns the number of the
+  // last of them, for waitStep.
+  int submit(const std::string& steps);
+  // Waits for step n to finish: an empty text when it went well, else what went wrong.
+  std::string waitStep(int n, std::chrono::milliseconds timeout = 15s);
+  // submit, then waitStep for the last step.
+  std::string run(const std::string& steps, std::chrono::milliseconds timeout = 15s);
+
+  // Waits for a report line that starts with prefix, counting from the first line; returns it.
+  std::optional<std::string> waitLine(std::string_view prefix, std::chrono::milliseconds timeout = 15s);
+  std::vector<std::string> lines() const;
+  bool hasLine(std::string_view prefix) const;
+  // The frames the client sent, as they were on the wire (needs options.record).
+  std::vector<std::string> received() const;
+  // Waits until at least count frames have been received.
+  bool waitReceived(std::size_t count, std::chrono::milliseconds timeout = 15s);
+
+ private:
+  void stop();
+  void readOutput();
+  std::optional<std::string> findLine(std::string_view prefix) const;
+
+  PeerOptions options_;
+  pid_t pid_ = -1;
+  int stdinFd_ = -1;
+  int stdoutFd_ = -1;
+  int port_ = 0;
+  int stepCount_ = 0;
+  std::thread reader_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> received_;
+  bool ended_ = false;
+};
+
+// The test's own certificates, made with the openssl command in a folder of its own.
+struct TestCertificates {
+  std::filesystem::path caCert;          // the test CA
+  std::filesystem::path key;             // the key of every server certificate below
+  std::filesystem::path serverCert;      // by the CA, for 127.0.0.1 and localhost
+  std::filesystem::path wrongHostCert;   // by the CA, for wrong-host.test only
+  std::filesystem::path untrustedCert;   // self-signed, for 127.0.0.1
+};
+TestCertificates makeTestCertificates(const std::filesystem::path& dir);
+
+// The source tree's top folder.
+std::filesystem::path sourceDir();
+
+// A new empty folder under the system's temporary folder, unique to this call.
+std::filesystem::path makeTempDir(const std::string& prefix);
+
+}  // namespace peer
