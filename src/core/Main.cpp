@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "core/HandlerGuard.h"
+#include "core/ILoginController.h"
+#include "core/MyDebug.h"
 #include "core/MyParametrs.h"
+#include "core/SocketIOComponent.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 
@@ -91,5 +94,20 @@ void Main::addMessageToFriend(const SocketIOEvent& e) {
     IFriendsPanel* panel = menu->friendsPanel();
     if (!panel) throw std::runtime_error("the menu has no friends panel");
     panel->AddNewMessage(author, e.data.field("colorNick").text(), e.data.field("message").text());
+  });
+}
+
+void Main::dissconnectSocket(const SocketIOEvent&) {
+  guardHandler(GuardLine::Err, [] {
+    SocketIOComponent* socket = MyParametrs::socket.get();
+    MyDebug::MyLog("dissconnectSocket MyParametrs.socket - " + (socket ? socket->toString() : std::string("null")),
+                   MyDebug::shownLayer);
+    if (socket) socket->Close();
+    engine::Engine& engine = runningEngine();
+    ILoginController* login = engine.findObjectOfType<ILoginController>();
+    MyDebug::LogServer("dissconnectSocket done scene - " + engine.activeSceneName() + " loginController - " +
+                       (login ? login->name() + " (LoginController)" : std::string("null")));
+    if (engine.activeSceneName() == "Menu" && login && login->gameObject().activeSelf()) return;
+    engine.loadScene("Menu");
   });
 }

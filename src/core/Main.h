@@ -22,6 +22,9 @@ class Main : public engine::Component {
   // "newMessageToFriend": stores the message with its author's friend record and shows it on the
   // menu's friends panel when the menu is up. A failure writes its text alone to the log.
   static void addMessageToFriend(const SocketIOEvent& e);
+  // "disconnect", also called directly (failed sign-in, sign-in time-out, log-out): closes the link
+  // and loads "Menu" unless the sign-in screen is already up there. A failure writes an "ERR - " line.
+  static void dissconnectSocket(const SocketIOEvent& e = SocketIOEvent("disconnect"));
 
   // The viewport that shows a 2000:1080 band centred on a screen narrower than that; none when the
   // screen is as wide or wider (the viewport is then left as it is) or has no size.

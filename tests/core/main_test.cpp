@@ -1,5 +1,7 @@
 #include "core/Main.h"
 
+#include "core/ILoginController.h"
+
 #include <gtest/gtest.h>
 
 #include "core/MyParametrs.h"
@@ -180,6 +182,60 @@ TEST_F(MessageToFriendTest, FailuresWriteTheirTextAlone) {
   EXPECT_EQ(lines[0], "the menu has no friends panel");
   EXPECT_FALSE(lines[1].starts_with("ERR")) << lines[1];
   EXPECT_TRUE(game.errors().empty());
+}
+
+
+class FakeLoginController : public ILoginController {};
+
+class DissconnectSocketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game->registerScene("Menu", [this](engine::Engine& e) {
+      ++menuLoads;
+      e.createObject("Login").addComponent<FakeLoginController>();
+    });
+    game->registerScene("Game", [](engine::Engine& e) { e.createObject("Table"); });
+    MyParametrs::socket.reset();
+  }
+  std::vector<std::string> lines() { return game.log().texts(engine::LogLevel::Info); }
+  engine::TestEngine game;
+  int menuLoads = 0;
+};
+
+TEST_F(DissconnectSocketTest, DuringAMatchTheMenuIsLoaded) {
+  game.loadScene("Game");
+  Main::dissconnectSocket();
+  game.frames(1);
+  EXPECT_EQ(game->activeSceneName(), "Menu");
+  EXPECT_EQ(lines(), (std::vector<std::string>{"dissconnectSocket MyParametrs.socket - null",
+                                               "dissconnectSocket done scene - Game loginController - null"}));
+}
+
+TEST_F(DissconnectSocketTest, OnTheSignInScreenNothingIsLoaded) {
+  game.loadScene("Menu");
+  Main::dissconnectSocket();
+  game.frames(1);
+  EXPECT_EQ(menuLoads, 1);
+  EXPECT_EQ(lines().back(), "dissconnectSocket done scene - Menu loginController - Login (LoginController)");
+}
+
+TEST_F(DissconnectSocketTest, AMenuWithoutAnActiveSignInScreenIsReloaded) {
+  game.loadScene("Menu");
+  game.find("Login").setActive(false);
+  Main::dissconnectSocket(SocketIOEvent("disconnect", json::Value::null()));
+  game.frames(1);
+  EXPECT_EQ(menuLoads, 2);
+  EXPECT_EQ(lines().back(), "dissconnectSocket done scene - Menu loginController - null");
+}
+
+TEST_F(DissconnectSocketTest, AFailureWritesAnErrLine) {
+  game.loadScene("Game");
+  // No scene "Menu" to load in this engine.
+  engine::TestEngine bare;
+  Main::dissconnectSocket();
+  const auto all = bare.log().texts(engine::LogLevel::Info);
+  ASSERT_FALSE(all.empty());
+  EXPECT_TRUE(all.back().starts_with("ERR - ")) << all.back();
 }
 
 }  // namespace
