@@ -56,7 +56,11 @@ net::SocketIoClient& SocketIOComponent::client() {
     config.address = address();
     config.autoReconnect = autoReconnect;
     config.caFile = caFile;
-    config.post = [queue = engine().mainThreadQueue()](std::function<void()> task) { queue->post(std::move(task)); };
+    // Weak: a delivery still queued when the engine goes must not keep the queue (and through it
+    // the client's own dispatcher) alive.
+    config.post = [queue = std::weak_ptr(engine().mainThreadQueue())](std::function<void()> task) {
+      if (auto alive = queue.lock()) alive->post(std::move(task));
+    };
     config.log = netLog;
     sioCom_ = std::make_unique<net::SocketIoClient>(std::move(config));
   }
