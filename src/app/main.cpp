@@ -8,11 +8,18 @@
 
 #include "core/AppMetricaActivator.h"
 #include "core/AppSettings.h"
+#include "core/Main.h"
+#include "core/SocketIOComponent.h"
+#include "core/Texts.h"
 #include "engine/backend/sdl_backend.h"
+#include "engine/device/device.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/text_case.h"
 #include "json/json.h"
 #include "services/settings.h"
-#include "engine/render/render_system.h"
+#include "services/string_tables.h"
 
 namespace {
 
@@ -56,6 +63,20 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   return options;
 }
 
+// The languages the string tables carry; any other device language shows English.
+std::string tableLanguage(const std::string& preferred) { return preferred == "ru" ? "ru" : "en"; }
+
+// The first scene: the start-up object, which carries the server link and survives every scene
+// load, and the camera it letterboxes.
+void buildMenu(engine::Engine& game) {
+  auto& camera = game.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.addComponent<engine::Camera>();
+  auto& main = game.createObject("Main");
+  main.addComponent<Main>();
+  main.addComponent<SocketIOComponent>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +101,9 @@ int main(int argc, char** argv) {
   const services::LogSink settingsLog = [](std::string_view line) { engine::Log::warning(line); };
   AppSettings::set(services::Settings::load(game.assets().root() / "settings.json", argc, argv, settingsLog));
   engine::Log::info("Settings:\n" + AppSettings::get().describe());
+  const std::string language = tableLanguage(engine::Device::of(game).preferredLanguage());
+  engine::setCurrentLanguage(language);
+  Texts::use(std::make_shared<services::FileStringTables>(game.assets().root(), language, settingsLog));
   AppMetricaActivator::Activate();
   engine::RenderSystem::of(game);  // every frame is drawn, whatever the scene holds
 
@@ -90,7 +114,7 @@ int main(int argc, char** argv) {
       game.quit();
   });
 
-  game.registerScene("Menu", [](engine::Engine&) {});
+  game.registerScene("Menu", buildMenu);
   game.loadScene("Menu");
   game.run();
   engine::Log::info("The client quit after " + std::to_string(game.time().frameCount) + " frames");
