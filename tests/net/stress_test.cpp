@@ -62,11 +62,18 @@ TEST(NetStress, RandomOperationsWhileTheServerDropsConnections) {
   constexpr int kOperationsPerThread = 250;
   std::vector<std::thread> workers;
   std::atomic<int> finished{0};
+  // On a loaded machine connecting can be slow: go on past the planned operations until some
+  // connection was actually lost, within a bound.
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto keepGoing = [&](int op) {
+    return op < kOperationsPerThread ||
+           (counters.disconnects == 0 && std::chrono::steady_clock::now() < deadline);
+  };
   for (int t = 0; t < kThreads; ++t) {
     workers.emplace_back([&, t] {
       std::mt19937 random(seed + t);
       std::array<std::unique_ptr<net::SocketIoClient>, 3> own;
-      for (int op = 0; op < kOperationsPerThread; ++op) {
+      for (int op = 0; keepGoing(op); ++op) {
         auto& slot = own[random() % own.size()];
         if (!slot) slot = makeClient(server.address(), random() % 2 == 0, queue, counters);
         net::SocketIoClient& client = random() % 4 == 0 ? *shared : *slot;
