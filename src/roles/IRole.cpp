@@ -111,6 +111,12 @@ std::shared_ptr<IRole> IRole::createRole(std::optional<std::string_view> serverN
   return std::make_shared<rNobody>();
 }
 
+std::vector<std::string_view> IRole::serverNames() {
+  std::vector<std::string_view> names{"unknown"};
+  for (const auto& entry : makers()) names.push_back(entry.first);
+  return names;
+}
+
 std::string_view IRole::nameOfParticle(NameOfParticleAct act) {
   switch (act) {
     case NameOfParticleAct::skull: return "skull";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -23,6 +24,8 @@ class IRole {
   // while MyParametrs::mainRole names them. Any other text, and no text at all, gives a new hidden role
   // (rNobody, "unknown"). Never fails and never hands out the same object twice.
   static std::shared_ptr<IRole> createRole(std::optional<std::string_view> serverNumber);
+  // The server names the factory knows: "unknown" first, then the others in no particular order.
+  static std::vector<std::string_view> serverNames();
 
   virtual ~IRole() = default;
 

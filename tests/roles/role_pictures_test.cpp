@@ -9,7 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "role_fixture.h"
+#include "core/SPRITES.h"
+#include "core/SpritesLoader.h"
 #include "roles/IRole.h"
+#include "roles/RolePictures.h"
 #include "roles/rMafiaKill.h"
 #include "support/test_engine.h"
 
@@ -38,9 +41,9 @@ std::vector<View> everyView() {
   return views;
 }
 
-using RolePictures = RoleTest;
+using RolePictureTest = RoleTest;
 
-TEST_F(RolePictures, EveryViewHasAPictureShownSideBySide) {
+TEST_F(RolePictureTest, EveryViewHasAPictureShownSideBySide) {
   constexpr int columns = 9, cell = 150, icon = 112;
   const auto views = everyView();
   const int rows = static_cast<int>(views.size() + columns - 1) / columns;
@@ -88,6 +91,19 @@ TEST_F(RolePictures, EveryViewHasAPictureShownSideBySide) {
   const auto file = t.engine().assets().root().parent_path() / "screenshots" / "roles.png";
   EXPECT_TRUE(render.renderer()->savePng(file));
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The registry's role list holds every view's picture, the hidden role's first, so that a lookup of
+// a name without a picture shows the hidden role.
+TEST_F(RolePictureTest, FillTheRegistryWithTheHiddenRoleFirst) {
+  engine::TestEngine t;
+  SPRITES& sprites = t.create("SPRITES").addComponent<SPRITES>();
+  ::RolePictures::load(sprites, SpritesLoader::picturesOf(t.engine()));
+
+  ASSERT_EQ(sprites.allSprite.size(), everyView().size());
+  EXPECT_TRUE(t.warnings().empty());
+  for (const View& view : everyView()) EXPECT_EQ(sprites.getRole(view.name)->name(), "Roles/" + view.name);
+  EXPECT_EQ(sprites.getRole("nobodyByThatName")->name(), "Roles/unknown");
 }
 
 }  // namespace
