@@ -51,7 +51,7 @@ std::string SocketIOComponent::address() const { return (secure ? "https://" : "
 std::string SocketIOComponent::toString() const { return name() + " (SocketIOComponent " + address() + ")"; }
 
 net::SocketIoClient& SocketIOComponent::client() {
-  if (!sioCom_) {
+  if (!sioCom) {
     net::ClientConfig config;
     config.address = address();
     config.autoReconnect = autoReconnect;
@@ -62,17 +62,17 @@ net::SocketIoClient& SocketIOComponent::client() {
       if (auto alive = queue.lock()) alive->post(std::move(task));
     };
     config.log = netLog;
-    sioCom_ = std::make_unique<net::SocketIoClient>(std::move(config));
+    sioCom = std::make_unique<net::SocketIoClient>(std::move(config));
   }
-  return *sioCom_;
+  return *sioCom;
 }
 
-bool SocketIOComponent::IsConnected() const { return sioCom_ && sioCom_->isConnected(); }
+bool SocketIOComponent::IsConnected() const { return sioCom && sioCom->isConnected(); }
 
 void SocketIOComponent::Connect() { client().open(); }
 
 void SocketIOComponent::Close() {
-  if (sioCom_) sioCom_->close();
+  if (sioCom) sioCom->close();
 }
 
 void SocketIOComponent::On(const std::string& ev, Callback callback) {

@@ -53,6 +53,6 @@ class SocketIOComponent : public engine::Component {
  private:
   net::SocketIoClient& client();
 
-  std::unique_ptr<net::SocketIoClient> sioCom_;
+  std::unique_ptr<net::SocketIoClient> sioCom;
   std::map<std::string, std::vector<Callback>, std::less<>> handlers;
 };
