@@ -134,6 +134,7 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
 }
 
 void Engine::refreshActive(GameObject& object) {
+  if (object.destroying_) return;  // its destruction calls the hooks
   const bool parentActive = !object.parent_ || object.parent_->activeInHierarchy_;
   const bool active = parentActive && object.activeSelf_;
   if (active == object.activeInHierarchy_) return;

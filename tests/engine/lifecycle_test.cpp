@@ -235,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
         DestructionHookCase{"InactiveChildShown", "P", [](TestEngine&, GameObject& c, Journal&) { c.child(0).setActive(true); },
                             {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
+        DestructionHookCase{"ParentHidden", "P", [](TestEngine&, GameObject& c, Journal&) { c.parent()->setActive(false); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
         DestructionHookCase{"MovedOut", "P", [](TestEngine&, GameObject& c, Journal&) { c.setParent(nullptr); },
                             {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, "cannot move"},
         DestructionHookCase{"ParentDestroyedImmediately", "P/C",
