@@ -45,6 +45,10 @@ Engine::~Engine() {
   tasks_.stopAll();
   while (!roots_.empty()) destroyNow(*roots_.back());
   tasks_.stopAll();  // anything an onDestroy started
+  // The objects go before the subsystems: what they hold (sounds, pictures) is freed while its
+  // output still exists.
+  objectGraveyard_.clear();
+  componentGraveyard_.clear();
   while (!subsystems_.empty()) subsystems_.pop_back();
   if (currentEngine == this) currentEngine = nullptr;
 }
@@ -87,7 +91,8 @@ void Engine::callHook(Component& c, Hook hook) {
 
 void Engine::wake(Component& c) {
   c.awakeDeferred_ = false;
-  if (c.destroyed() || !c.gameObject_->activeInHierarchy_) return;
+  // On an object being destroyed nothing wakes: it would never get its onDisable.
+  if (c.destroyed() || c.gameObject_->destroying_ || !c.gameObject_->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     callHook(c, Hook::Awake);
@@ -124,10 +129,12 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
   if (!c.awoken_ || c.awakeDeferred_ || c.destroyed() || !c.gameObject_->activeInHierarchy_) return;
+  if (enabled && c.gameObject_->destroying_) return;
   callHook(c, enabled ? Hook::OnEnable : Hook::OnDisable);
 }
 
 void Engine::refreshActive(GameObject& object) {
+  if (object.destroying_) return;  // its destruction calls the hooks
   const bool parentActive = !object.parent_ || object.parent_->activeInHierarchy_;
   const bool active = parentActive && object.activeSelf_;
   if (active == object.activeInHierarchy_) return;
@@ -161,6 +168,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
+    ref.destroying_ = ref.destroyRequested_ = parent->destroying_;  // made during its parent's destruction
     parent->children_.push_back(std::move(object));
   } else {
     roots_.push_back(std::move(object));
@@ -181,7 +189,9 @@ void Engine::reparent(GameObject& object, GameObject* parent, bool worldPosition
   if (object.parent_ == parent) return;
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == &object) throw std::invalid_argument("\"" + object.path() + "\" cannot become its own descendant");
-  if (parent && parent->destroyed()) throw std::logic_error("a destroyed object cannot become a parent");
+  if (parent && (parent->destroyed() || parent->destroying_))
+    throw std::logic_error("a destroyed object cannot become a parent");
+  if (object.destroying_) throw std::logic_error("\"" + object.path() + "\" is being destroyed and cannot move");
   const Vec3 worldPosition = object.transform_.position();
   const Vec3 worldEuler = object.transform_.eulerAngles();
   const Vec3 worldScale = object.transform_.lossyScale();
@@ -291,6 +301,12 @@ void Engine::destroyNow(GameObject& object) {
   if (object.destroyed() || object.destroying_) return;
   std::vector<Handle<GameObject>> subtree;
   collectSubtree(object, subtree);
+  if (std::any_of(subtree.begin(), subtree.end(), [](const auto& h) { return h->destroying_; })) {
+    // Asked from a hook of a destruction running inside the subtree: follows once that one ended.
+    for (auto& h : subtree) h->destroyRequested_ = true;
+    destroyQueue_.emplace_back(object);
+    return;
+  }
   for (auto& h : subtree) h->destroying_ = true;
   std::vector<std::pair<Handle<Component>, bool>> components;
   for (auto& h : subtree)

@@ -82,14 +82,11 @@ void TaskScheduler::resume(detail::TaskRecord& record) {
   record.running = true;
   record.resumePoint.resume();
   record.running = false;
-  if (record.finished) {  // stopped during its own step
-    std::exchange(record.root, {}).destroy();
-    return;
-  }
   auto root = Task::Handle::from_address(record.root.address());
-  if (!root.done()) return;
-  std::exception_ptr error = root.promise().error;
-  finish(record);
+  if (!record.finished && !root.done()) return;
+  // Ended, or stopped during its own step (its failure, if any, is still logged).
+  std::exception_ptr error = root.done() ? root.promise().error : nullptr;
+  if (!record.finished) finish(record);
   std::exchange(record.root, {}).destroy();
   if (error) Engine::logFailure("task of \"" + record.owner->gameObject().path() + "\"", error);
 }
@@ -108,14 +105,7 @@ void TaskScheduler::resumeFrameWaits() {
         ready = time_.time + 1e-9 >= record.wakeTime;
         break;
       case detail::WaitKind::Until:
-        try {
-          ready = record.condition();
-        } catch (...) {
-          Engine::logFailure("wait condition of a task of \"" + record.owner->gameObject().path() + "\"",
-                             std::current_exception());
-          stop(record);
-          continue;
-        }
+        ready = conditionHolds(record);
         break;
       case detail::WaitKind::None:
       case detail::WaitKind::EndOfFrame:
@@ -124,6 +114,29 @@ void TaskScheduler::resumeFrameWaits() {
     if (ready) resume(*records_[i]);
   }
   compact();
+}
+
+bool TaskScheduler::conditionHolds(detail::TaskRecord& record) {
+  // The condition may stop its own task or destroy its owner: it is held here, and the task's frame
+  // is kept (as during a step) until it returns.
+  std::function<bool()> condition = std::move(record.condition);
+  bool holds = false, failed = false;
+  record.running = true;
+  try {
+    holds = condition();
+  } catch (...) {
+    Engine::logFailure("wait condition of a task of \"" + record.owner->gameObject().path() + "\"",
+                       std::current_exception());
+    failed = true;
+  }
+  record.running = false;
+  if (failed) stop(record);
+  if (record.finished) {
+    if (record.root) std::exchange(record.root, {}).destroy();
+    return false;
+  }
+  record.condition = std::move(condition);
+  return holds;
 }
 
 void TaskScheduler::resumeEndOfFrame() {

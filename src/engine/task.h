@@ -176,6 +176,7 @@ class TaskScheduler {
 
  private:
   void resume(detail::TaskRecord& record);
+  bool conditionHolds(detail::TaskRecord& record);
   void finish(detail::TaskRecord& record);
   void compact();
 

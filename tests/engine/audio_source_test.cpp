@@ -240,4 +240,43 @@ TEST(AudioMaster, EverySourcePassesThroughIt) {
   EXPECT_EQ(f.t->warnings().size(), 1u);
 }
 
+// Sounds a destroyed source still held are freed at engine teardown while their output exists.
+TEST(AudioTeardown, SoundsGoBeforeTheirOutput) {
+  struct Watch {
+    bool outputAlive = false;
+    bool soundFreedAfterOutput = false;
+  };
+  struct WatchedSound : SoundData {
+    explicit WatchedSound(Watch& w) : watch(w) {}
+    ~WatchedSound() override { watch.soundFreedAfterOutput |= !watch.outputAlive; }
+    double length() const override { return 0; }
+    Watch& watch;
+  };
+  struct WatchedOutput : AudioOutput {
+    explicit WatchedOutput(Watch& w) : watch(w) { watch.outputAlive = true; }
+    ~WatchedOutput() override { watch.outputAlive = false; }
+    std::shared_ptr<const SoundData> load(const std::filesystem::path&) override {
+      return std::make_shared<WatchedSound>(watch);
+    }
+    VoiceId play(const PlayRequest&) override { return 0; }
+    void stop(VoiceId) override {}
+    bool isPlaying(VoiceId) const override { return false; }
+    void setGain(VoiceId, float) override {}
+    Watch& watch;
+  };
+  struct WatchedBackend : HeadlessBackend {
+    explicit WatchedBackend(Watch& w) : watch(w) {}
+    std::unique_ptr<AudioOutput> createAudioOutput() override { return std::make_unique<WatchedOutput>(watch); }
+    Watch& watch;
+  };
+  TempAssets assets;
+  assets.wav("Sounds/Drum.wav", 0.1);
+  Watch watch;
+  {
+    Engine e(std::make_unique<WatchedBackend>(watch), EngineConfig{.assetsDir = assets.dir()});
+    e.createObject("Drums").addComponent<AudioSource>().setClip("Sounds/Drum");
+  }
+  EXPECT_FALSE(watch.soundFreedAfterOutput);
+}
+
 }  // namespace

@@ -181,6 +181,68 @@ TEST(Lifecycle, ObjectDestroyingItselfInAwakeNeverStarts) {
   EXPECT_FALSE(started);
 }
 
+// What a hook of a destruction does to the objects being destroyed. The scene: "P" (recorder p)
+// with a child "C" (recorder c, then the hook) holding an inactive "G" (recorder g, never awake).
+struct DestructionHookCase {
+  const char* name;
+  const char* destroyed;
+  std::function<void(TestEngine&, GameObject& c, Journal&)> inOnDisableOfC;
+  Journal expected;  // after the destruction and one frame
+  const char* error;  // fragment of the one error line expected, or nullptr
+  friend void PrintTo(const DestructionHookCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DestructionHooks : public ::testing::TestWithParam<DestructionHookCase> {};
+
+TEST_P(DestructionHooks, RunOnceAndWakeNothing) {
+  struct Hook : Component {
+    std::function<void()> act;
+    void onDisable() override { act(); }
+  };
+  const DestructionHookCase& c = GetParam();
+  Journal journal;  // outlives the engine, whose teardown still writes to it
+  TestEngine t;
+  GameObject& p = t.create("P");
+  p.addComponent<Recorder>(journal, "p");
+  GameObject& child = t.create("C", &p);
+  child.addComponent<Recorder>(journal, "c");
+  child.addComponent<Hook>().act = [&] { c.inOnDisableOfC(t, child, journal); };
+  GameObject& g = t.create("G", &child);
+  g.setActive(false);
+  g.addComponent<Recorder>(journal, "g");
+  t.frames(1);
+  journal.clear();
+  t->destroyImmediate(t.find(c.destroyed));
+  t.frames(1);
+  EXPECT_THAT(journal, ElementsAreArray(c.expected));
+  EXPECT_TRUE(t->rootObjects().empty());
+  if (c.error) {
+    ASSERT_EQ(t.errors().size(), 1u);
+    EXPECT_THAT(t.errors()[0], ::testing::HasSubstr(c.error));
+  } else {
+    EXPECT_TRUE(t.errors().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DestructionHooks,
+    ::testing::Values(
+        DestructionHookCase{"ComponentAdded", "P",
+                            [](TestEngine&, GameObject& c, Journal& j) { c.addComponent<Recorder>(j, "late"); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
+        DestructionHookCase{"ChildMade", "P",
+                            [](TestEngine& t, GameObject& c, Journal& j) { t.create("New", &c).addComponent<Recorder>(j, "late"); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
+        DestructionHookCase{"InactiveChildShown", "P", [](TestEngine&, GameObject& c, Journal&) { c.child(0).setActive(true); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
+        DestructionHookCase{"ParentHidden", "P", [](TestEngine&, GameObject& c, Journal&) { c.parent()->setActive(false); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
+        DestructionHookCase{"MovedOut", "P", [](TestEngine&, GameObject& c, Journal&) { c.setParent(nullptr); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, "cannot move"},
+        DestructionHookCase{"ParentDestroyedImmediately", "P/C",
+                            [](TestEngine& t, GameObject& c, Journal&) { t->destroyImmediate(*c.parent()); },
+                            {"c.onDisable", "c.onDestroy", "p.onDisable", "p.onDestroy"}, nullptr}));
+
 TEST(Lifecycle, HandleThrowsWhenMissing) {
   TestEngine t;
   Handle<GameObject> empty;

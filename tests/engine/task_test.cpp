@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -220,6 +221,44 @@ TEST_F(Tasks, TaskStoppingItselfOrDestroyingItsOwnerEndsCleanly) {
   });
   t.frames(2);
   EXPECT_TRUE(owner.missing());
+  EXPECT_EQ(t->tasks().runningCount(), 0u);
+}
+
+TEST_F(Tasks, ConditionStoppingItsTaskOrDestroyingItsOwnerEndsItWithoutResuming) {
+  const std::vector<std::pair<const char*, std::function<void(TaskHandle&, GameObject&)>>> cases = {
+      {"stop", [](TaskHandle& h, GameObject&) { h.stop(); }},
+      {"destroy owner", [this](TaskHandle&, GameObject& owner) { t->destroyImmediate(owner); }},
+  };
+  for (const auto& [name, act] : cases) {
+    SCOPED_TRACE(name);
+    Handle<GameObject> owner = t.create("Owner");
+    auto& r = owner->addComponent<Runner>(journal);
+    bool now = false;
+    TaskHandle h;
+    h = r.startTask([&, act = act]() -> Task {
+      co_await engine::waitUntil([&] {
+        if (now) act(h, r.gameObject());
+        return now;
+      });
+      r.note("resumed");
+    });
+    t.frames(1);
+    now = true;
+    t.frames(2);
+    EXPECT_FALSE(h.running());
+    EXPECT_TRUE(steps().empty());
+    if (owner) t->destroyImmediate(*owner);
+  }
+}
+
+TEST_F(Tasks, FailureAfterDestroyingItsOwnerIsStillLogged) {
+  runner.startTask([this]() -> Task {
+    co_await engine::nextFrame();
+    t->destroyImmediate(object);
+    throw std::runtime_error("broke after");
+  });
+  t.frames(2);
+  EXPECT_THAT(t.errors(), ElementsAre("Exception in task of \"Runner\": broke after"));
   EXPECT_EQ(t->tasks().runningCount(), 0u);
 }
 
