@@ -83,8 +83,10 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
     return removed;
   }
 
-  // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock.
+  // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock. Called
+  // from another thread than the one delivering, it waits for a running callback to return.
   std::map<std::string, CallbackList> kill() {
+    std::lock_guard delivering(delivering_);
     std::lock_guard lock(mutex_);
     alive_ = false;
     inbox_.clear();
@@ -124,6 +126,7 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
       drainPosted_ = false;
     }
     while (!batch.empty()) {
+      std::unique_lock delivering(delivering_);
       CallbackList list;
       {
         std::lock_guard lock(mutex_);
@@ -135,12 +138,21 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
       batch.pop_front();
       if (!list) continue;
       try {
-        for (const auto& callback : *list) callback(payload);
+        for (const auto& callback : *list) {
+          if (!alive()) return;  // an earlier callback destroyed the client
+          callback(payload);
+        }
       } catch (...) {
+        delivering.unlock();
         requeue(std::move(batch));  // the events after the failing one still come, in order
         throw;
       }
     }
+  }
+
+  bool alive() {
+    std::lock_guard lock(mutex_);
+    return alive_;
   }
 
   void requeue(std::deque<std::pair<std::string, std::string>> rest) {
@@ -157,6 +169,8 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
   }
 
   const Executor post_;
+  // Held while callbacks run; recursive, since a callback may destroy the client.
+  std::recursive_mutex delivering_;
   std::mutex mutex_;
   bool alive_ = true;
   bool drainPosted_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
@@ -154,6 +155,44 @@ TEST_F(ClientTest, NothingRunsAfterTheClientIsDestroyed) {
   harness->client.reset();
   harness->queue.drain();
   EXPECT_FALSE(called);
+}
+
+TEST_F(ClientTest, NoLaterCallbackRunsOnceACallbackDestroysTheClient) {
+  start();
+  int later = 0;
+  client().on("ev", [&](const std::string&) { harness->client.reset(); });
+  client().on("ev", [&](const std::string&) { ++later; });
+  ASSERT_EQ(server->run(R"({"send":"ev"})"), "");
+  ASSERT_TRUE(harness->queue.runUntil([&] { return harness->client == nullptr; }));
+  harness->queue.drain();
+  EXPECT_EQ(later, 0);
+}
+
+TEST_F(ClientTest, DestroyingFromAnotherThreadWaitsForTheRunningCallback) {
+  start();
+  std::atomic<bool> inCallback{false};
+  std::atomic<bool> destroying{false};
+  std::atomic<bool> callbackDone{false};
+  client().on("ev", [&](const std::string&) {
+    inCallback = true;
+    while (!destroying) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(100ms);  // the destroying thread is inside the destructor by now
+    callbackDone = true;
+  });
+  std::atomic<bool> givenUp{false};
+  bool doneWhenDestroyed = false;
+  std::thread destroyer([&] {
+    while (!inCallback && !givenUp) std::this_thread::sleep_for(1ms);
+    destroying = true;
+    harness->client.reset();
+    doneWhenDestroyed = callbackDone;
+  });
+  server->submit(R"({"send":"ev"})");
+  const bool called = harness->queue.runUntil([&] { return inCallback.load(); });
+  givenUp = true;
+  destroyer.join();
+  ASSERT_TRUE(called);
+  EXPECT_TRUE(doneWhenDestroyed);
 }
 
 TEST_F(ClientTest, AFailingCallbackDoesNotLoseTheEventsAfterIt) {
