@@ -253,6 +253,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
       : owner_(owner), resolver_(owner.ioc), watchdog_(owner.ioc), ws_(std::forward<Args>(args)...) {}
 
   void start() override {
+    connectBy_ = std::chrono::steady_clock::now() + owner_.config.connectTimeout;
     armWatchdog(owner_.config.connectTimeout);
     resolver_.async_resolve(owner_.address.host, std::to_string(owner_.address.port),
                             [self = this->shared_from_this()](error_code ec, tcp::resolver::results_type results) {
@@ -395,10 +396,14 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
         opened_ = true;
         maxPayload_ = packet.open.maxPayload;
         pingDeadline_ = milliseconds(packet.open.pingIntervalMs + packet.open.pingTimeoutMs);
-        armWatchdog(pingDeadline_);
+        pingBy_ = std::chrono::steady_clock::now() + pingDeadline_;
+        armPingWatchdog();
         return queue("40");
       case PacketKind::Ping:
-        if (opened_) armWatchdog(pingDeadline_);
+        if (opened_) {
+          pingBy_ = std::chrono::steady_clock::now() + pingDeadline_;
+          armPingWatchdog();
+        }
         return queue("3");
       case PacketKind::Pong:
       case PacketKind::Noop:
@@ -409,6 +414,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
       case PacketKind::Connect:
         if (!opened_ || connected_) return owner_.log(LogLevel::Warning, "Ignored an unexpected CONNECT from the server");
         connected_ = true;
+        armPingWatchdog();
         return owner_.onConnected(this);
       case PacketKind::Disconnect:
         return end("io server disconnect", "the server closed the socket.io session", false);
@@ -473,6 +479,13 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
     watchdog_.async_wait([self = this->shared_from_this()](error_code ec) { self->onWatchdog(ec); });
   }
 
+  // The ping deadline, but until the server answers our CONNECT no later than the attempt's own
+  // deadline: pings alone do not keep an unanswered attempt going.
+  void armPingWatchdog() {
+    const auto by = connected_ ? pingBy_ : std::min(pingBy_, connectBy_);
+    armWatchdog(std::chrono::duration_cast<milliseconds>(by - std::chrono::steady_clock::now()));
+  }
+
   void onWatchdog(error_code ec) {
     if (ec || done_ || watchdog_.expiry() > std::chrono::steady_clock::now()) return;
     if (closing_) return abort();
@@ -502,6 +515,8 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
   beast::flat_buffer readBuffer_;
   std::deque<std::string> outbox_;
   milliseconds pingDeadline_{0};
+  std::chrono::steady_clock::time_point connectBy_;  // the attempt's deadline for the CONNECT answer
+  std::chrono::steady_clock::time_point pingBy_;     // the next ping is due by then
   std::int64_t maxPayload_ = kDefaultMaxPayload;
   bool wsOpen_ = false;      // the WebSocket handshake is done
   bool opened_ = false;      // the Engine.IO open packet has come

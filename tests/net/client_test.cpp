@@ -303,6 +303,17 @@ TEST_F(ClientTest, AnswersPingsAndStaysConnected) {
   EXPECT_TRUE(client().isConnected());
 }
 
+TEST(ClientAttempt, GivesUpWhenPingsComeButCONNECTIsNeverAnswered) {
+  PeerServer server(recording(50, 100));
+  ASSERT_EQ(server.run(R"({"holdConnect":true})"), "");
+  ClientHarness harness(server.address(), false, {}, 500ms);
+  harness.client->open();
+  ASSERT_TRUE(harness.waitLog("Cannot connect"));
+  EXPECT_TRUE(harness.logHas("no answer from the server in time"));
+  EXPECT_EQ(harness.count("connect"), 0u);
+  EXPECT_FALSE(harness.client->isConnected());
+}
+
 TEST_F(ClientTest, DropsPacketsItDoesNotSupportAndGoesOn) {
   start();
   for (const char* name : {"ack", "bin", "after"}) harness->record(name);
