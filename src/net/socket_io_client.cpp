@@ -83,8 +83,10 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
     return removed;
   }
 
-  // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock.
+  // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock. Called
+  // from another thread than the one delivering, it waits for a running callback to return.
   std::map<std::string, CallbackList> kill() {
+    std::lock_guard delivering(delivering_);
     std::lock_guard lock(mutex_);
     alive_ = false;
     inbox_.clear();
@@ -124,6 +126,7 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
       drainPosted_ = false;
     }
     while (!batch.empty()) {
+      std::unique_lock delivering(delivering_);
       CallbackList list;
       {
         std::lock_guard lock(mutex_);
@@ -135,12 +138,21 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
       batch.pop_front();
       if (!list) continue;
       try {
-        for (const auto& callback : *list) callback(payload);
+        for (const auto& callback : *list) {
+          if (!alive()) return;  // an earlier callback destroyed the client
+          callback(payload);
+        }
       } catch (...) {
+        delivering.unlock();
         requeue(std::move(batch));  // the events after the failing one still come, in order
         throw;
       }
     }
+  }
+
+  bool alive() {
+    std::lock_guard lock(mutex_);
+    return alive_;
   }
 
   void requeue(std::deque<std::pair<std::string, std::string>> rest) {
@@ -157,6 +169,8 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
   }
 
   const Executor post_;
+  // Held while callbacks run; recursive, since a callback may destroy the client.
+  std::recursive_mutex delivering_;
   std::mutex mutex_;
   bool alive_ = true;
   bool drainPosted_ = false;
@@ -239,6 +253,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
       : owner_(owner), resolver_(owner.ioc), watchdog_(owner.ioc), ws_(std::forward<Args>(args)...) {}
 
   void start() override {
+    connectBy_ = std::chrono::steady_clock::now() + owner_.config.connectTimeout;
     armWatchdog(owner_.config.connectTimeout);
     resolver_.async_resolve(owner_.address.host, std::to_string(owner_.address.port),
                             [self = this->shared_from_this()](error_code ec, tcp::resolver::results_type results) {
@@ -381,10 +396,14 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
         opened_ = true;
         maxPayload_ = packet.open.maxPayload;
         pingDeadline_ = milliseconds(packet.open.pingIntervalMs + packet.open.pingTimeoutMs);
-        armWatchdog(pingDeadline_);
+        pingBy_ = std::chrono::steady_clock::now() + pingDeadline_;
+        armPingWatchdog();
         return queue("40");
       case PacketKind::Ping:
-        if (opened_) armWatchdog(pingDeadline_);
+        if (opened_) {
+          pingBy_ = std::chrono::steady_clock::now() + pingDeadline_;
+          armPingWatchdog();
+        }
         return queue("3");
       case PacketKind::Pong:
       case PacketKind::Noop:
@@ -395,6 +414,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
       case PacketKind::Connect:
         if (!opened_ || connected_) return owner_.log(LogLevel::Warning, "Ignored an unexpected CONNECT from the server");
         connected_ = true;
+        armPingWatchdog();
         return owner_.onConnected(this);
       case PacketKind::Disconnect:
         return end("io server disconnect", "the server closed the socket.io session", false);
@@ -459,6 +479,13 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
     watchdog_.async_wait([self = this->shared_from_this()](error_code ec) { self->onWatchdog(ec); });
   }
 
+  // The ping deadline, but until the server answers our CONNECT no later than the attempt's own
+  // deadline: pings alone do not keep an unanswered attempt going.
+  void armPingWatchdog() {
+    const auto by = connected_ ? pingBy_ : std::min(pingBy_, connectBy_);
+    armWatchdog(std::chrono::duration_cast<milliseconds>(by - std::chrono::steady_clock::now()));
+  }
+
   void onWatchdog(error_code ec) {
     if (ec || done_ || watchdog_.expiry() > std::chrono::steady_clock::now()) return;
     if (closing_) return abort();
@@ -488,6 +515,8 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
   beast::flat_buffer readBuffer_;
   std::deque<std::string> outbox_;
   milliseconds pingDeadline_{0};
+  std::chrono::steady_clock::time_point connectBy_;  // the attempt's deadline for the CONNECT answer
+  std::chrono::steady_clock::time_point pingBy_;     // the next ping is due by then
   std::int64_t maxPayload_ = kDefaultMaxPayload;
   bool wsOpen_ = false;      // the WebSocket handshake is done
   bool opened_ = false;      // the Engine.IO open packet has come

@@ -24,7 +24,8 @@ class ClientHarness {
     std::string payload;
   };
 
-  explicit ClientHarness(const std::string& address, bool autoReconnect = true, std::string caFile = {}) {
+  explicit ClientHarness(const std::string& address, bool autoReconnect = true, std::string caFile = {},
+                         std::chrono::milliseconds connectTimeout = std::chrono::seconds(20)) {
     net::ClientConfig config;
     config.address = address;
     config.autoReconnect = autoReconnect;
@@ -36,6 +37,7 @@ class ClientHarness {
     };
     config.reconnectDelay = std::chrono::milliseconds(20);
     config.reconnectDelayMax = std::chrono::milliseconds(100);
+    config.connectTimeout = connectTimeout;
     client = std::make_unique<net::SocketIoClient>(std::move(config));
     for (const char* name : {"connect", "disconnect"}) record(name);
   }

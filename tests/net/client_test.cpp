@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
@@ -156,6 +157,44 @@ TEST_F(ClientTest, NothingRunsAfterTheClientIsDestroyed) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(ClientTest, NoLaterCallbackRunsOnceACallbackDestroysTheClient) {
+  start();
+  int later = 0;
+  client().on("ev", [&](const std::string&) { harness->client.reset(); });
+  client().on("ev", [&](const std::string&) { ++later; });
+  ASSERT_EQ(server->run(R"({"send":"ev"})"), "");
+  ASSERT_TRUE(harness->queue.runUntil([&] { return harness->client == nullptr; }));
+  harness->queue.drain();
+  EXPECT_EQ(later, 0);
+}
+
+TEST_F(ClientTest, DestroyingFromAnotherThreadWaitsForTheRunningCallback) {
+  start();
+  std::atomic<bool> inCallback{false};
+  std::atomic<bool> destroying{false};
+  std::atomic<bool> callbackDone{false};
+  client().on("ev", [&](const std::string&) {
+    inCallback = true;
+    while (!destroying) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(100ms);  // the destroying thread is inside the destructor by now
+    callbackDone = true;
+  });
+  std::atomic<bool> givenUp{false};
+  bool doneWhenDestroyed = false;
+  std::thread destroyer([&] {
+    while (!inCallback && !givenUp) std::this_thread::sleep_for(1ms);
+    destroying = true;
+    harness->client.reset();
+    doneWhenDestroyed = callbackDone;
+  });
+  server->submit(R"({"send":"ev"})");
+  const bool called = harness->queue.runUntil([&] { return inCallback.load(); });
+  givenUp = true;
+  destroyer.join();
+  ASSERT_TRUE(called);
+  EXPECT_TRUE(doneWhenDestroyed);
+}
+
 TEST_F(ClientTest, AFailingCallbackDoesNotLoseTheEventsAfterIt) {
   start();
   client().on("boom", [](const std::string&) { throw std::runtime_error("boom"); });
@@ -262,6 +301,17 @@ TEST_F(ClientTest, AnswersPingsAndStaysConnected) {
   harness->queue.drain();
   EXPECT_EQ(harness->count("disconnect"), 0u);
   EXPECT_TRUE(client().isConnected());
+}
+
+TEST(ClientAttempt, GivesUpWhenPingsComeButCONNECTIsNeverAnswered) {
+  PeerServer server(recording(50, 100));
+  ASSERT_EQ(server.run(R"({"holdConnect":true})"), "");
+  ClientHarness harness(server.address(), false, {}, 500ms);
+  harness.client->open();
+  ASSERT_TRUE(harness.waitLog("Cannot connect"));
+  EXPECT_TRUE(harness.logHas("no answer from the server in time"));
+  EXPECT_EQ(harness.count("connect"), 0u);
+  EXPECT_FALSE(harness.client->isConnected());
 }
 
 TEST_F(ClientTest, DropsPacketsItDoesNotSupportAndGoesOn) {

@@ -58,6 +58,7 @@ let current = null; // the most recent connection
 const received = []; // events not yet consumed by an expect step: {conn, name, args}
 const rules = []; // standing replies: {on, send, data, echo}
 const waiters = new Set(); // functions re-checked whenever something arrives
+let holdConnect = false; // leave new clients' CONNECT unanswered
 
 function notify() {
   for (const check of [...waiters]) check();
@@ -93,6 +94,9 @@ function startServer() {
       pingTimeout: opts.pingTimeout,
       maxHttpBufferSize: opts.maxPayload,
       serveClient: false,
+    });
+    io.use((socket, next) => {
+      if (!holdConnect) next();
     });
     io.on("connection", onConnection);
     if (opts.record) io.engine.on("connection", recordFrames);
@@ -278,6 +282,8 @@ async function runStep(step) {
     await stopServer();
     await sleep(step.downMs ?? 0);
     await startServer();
+  } else if (step.holdConnect !== undefined) {
+    holdConnect = !!step.holdConnect;
   } else if (step.wait !== undefined) {
     await sleep(step.wait);
   } else if (step.exit) {
