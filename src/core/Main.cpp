@@ -46,12 +46,6 @@ engine::Engine& runningEngine() {
   return *engine;
 }
 
-engine::Camera* mainCamera(engine::Engine& engine) {
-  if (engine::GameObject* tagged = engine.findWithTag("MainCamera"))
-    if (auto* camera = tagged->getComponent<engine::Camera>()) return camera;
-  return engine.findObjectOfType<engine::Camera>();
-}
-
 }  // namespace
 
 void Main::awake() {
@@ -63,7 +57,7 @@ void Main::awake() {
 
 void Main::update() {
   if (const auto viewport = letterbox(engine().backend().screenSize()))
-    if (engine::Camera* camera = mainCamera(engine())) camera->viewport = *viewport;
+    if (engine::Camera* camera = engine::Camera::main(engine())) camera->viewport = *viewport;
 }
 
 std::optional<engine::RectF> Main::letterbox(engine::ScreenSize screen) {
