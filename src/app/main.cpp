@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/AppMetricaActivator.h"
-#include "core/AppSettings.h"
-#include "core/Main.h"
-#include "core/SocketIOComponent.h"
-#include "core/Texts.h"
+#include "core/state/AppMetricaActivator.h"
+#include "core/state/AppSettings.h"
+#include "core/state/Main.h"
+#include "core/link/SocketIOComponent.h"
+#include "core/text/Texts.h"
 #include "engine/backend/sdl_backend.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"

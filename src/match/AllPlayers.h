@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Player.h"
+#include "core/state/Player.h"
 #include "json/json.h"
 
 // The two players of the match, in the order of the room's "players".

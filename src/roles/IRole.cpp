@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/MyParametrs.h"
+#include "core/state/MyParametrs.h"
 #include "roles/rAgent.h"
 #include "roles/rBloger.h"
 #include "roles/rBodyGuard.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SPRITES.h"
-#include "core/SpritesLoader.h"
+#include "core/sprites/SPRITES.h"
+#include "core/sprites/SpritesLoader.h"
 
 // The role pictures of the sprite registry: one per view name a role can answer
 // ("Roles/<view>"), the hidden role's first so that a lookup of an unknown name falls back to it.

@@ -1,6 +1,6 @@
 #include "roles/rAgent.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rAgent::serverName() const { return "agent"; }
 std::string rAgent::name() const { return Texts::get("Roles", "rAgent_name"); }

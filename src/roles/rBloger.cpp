@@ -1,6 +1,6 @@
 #include "roles/rBloger.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rBloger::serverName() const { return "bloger"; }
 std::string rBloger::name() const { return Texts::get("Roles", "rBloger_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rBodyGuard.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rBodyGuard::serverName() const { return "bodyguard"; }
 std::string rBodyGuard::name() const { return txt::name_BodyGuard(); }

@@ -1,6 +1,6 @@
 #include "roles/rConcierge.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rConcierge::serverName() const { return "concierge"; }
 std::string rConcierge::name() const { return Texts::get("Roles", "rConcierge_name"); }

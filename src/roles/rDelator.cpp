@@ -1,6 +1,6 @@
 #include "roles/rDelator.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rDelator::serverName() const { return "delator"; }
 std::string rDelator::name() const { return Texts::get("Roles", "rDelator_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rDetective.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rDetective::serverName() const { return "detective"; }
 std::string rDetective::name() const { return txt::name_Detective(); }

@@ -1,6 +1,6 @@
 #include "roles/rDoc.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rDoc::serverName() const { return "doc"; }
 std::string rDoc::name() const { return txt::name_Doctor(); }

@@ -1,6 +1,6 @@
 #include "roles/rDogLover.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rDogLover::serverName() const { return "doglover"; }
 std::string rDogLover::name() const { return Texts::get("Roles", "rDogLover_name"); }

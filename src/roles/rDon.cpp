@@ -1,6 +1,6 @@
 #include "roles/rDon.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rDon::serverName() const { return "don"; }
 std::string rDon::name() const { return txt::name_Don(); }

@@ -1,6 +1,6 @@
 #include "roles/rHypnotist.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rHypnotist::serverName() const { return "hypnotist"; }
 std::string rHypnotist::name() const { return Texts::get("Roles", "rHypnotist_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rImmortal.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rImmortal::serverName() const { return "immortal"; }
 std::string rImmortal::name() const { return Texts::get("Roles", "rImmortal_name"); }

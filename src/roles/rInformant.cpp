@@ -1,6 +1,6 @@
 #include "roles/rInformant.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rInformant::serverName() const { return "informator"; }
 std::string rInformant::name() const { return txt::name_Informant(); }

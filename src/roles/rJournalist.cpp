@@ -1,6 +1,6 @@
 #include "roles/rJournalist.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rJournalist::serverName() const { return "journalist"; }
 std::string rJournalist::name() const { return txt::name_Journalist(); }

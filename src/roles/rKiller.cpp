@@ -1,6 +1,6 @@
 #include "roles/rKiller.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rKiller::serverName() const { return "killer"; }
 std::string rKiller::name() const { return Texts::get("Roles", "rKiller_name"); }

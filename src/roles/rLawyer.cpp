@@ -1,6 +1,6 @@
 #include "roles/rLawyer.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rLawyer::serverName() const { return "lawyer"; }
 std::string rLawyer::name() const { return txt::name_Lawyer(); }

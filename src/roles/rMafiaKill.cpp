@@ -1,6 +1,6 @@
 #include "roles/rMafiaKill.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rMafiaKill::serverName() const { return "mafiaKill"; }
 std::string rMafiaKill::name() const { return {}; }

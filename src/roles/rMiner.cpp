@@ -1,6 +1,6 @@
 #include "roles/rMiner.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rMiner::serverName() const { return "miner"; }
 std::string rMiner::name() const { return txt::name_Miner(); }

@@ -1,6 +1,6 @@
 #include "roles/rMirnie.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rMirnie::serverName() const { return "mirnie"; }
 std::string rMirnie::name() const { return txt::name_Mirnie(); }

@@ -1,6 +1,6 @@
 #include "roles/rNecromant.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rNecromant::serverName() const { return "necromant"; }
 std::string rNecromant::name() const { return Texts::get("Roles", "rNecromant_name"); }

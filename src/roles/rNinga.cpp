@@ -1,6 +1,6 @@
 #include "roles/rNinga.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rNinga::serverName() const { return "ninga"; }
 std::string rNinga::name() const { return Texts::get("Roles", "rNinga_name"); }

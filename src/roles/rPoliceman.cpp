@@ -1,6 +1,6 @@
 #include "roles/rPoliceman.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rPoliceman::serverName() const { return "policeman"; }
 std::string rPoliceman::name() const { return Texts::get("Roles", "rPoliceman_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rProphet.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rProphet::serverName() const { return "prophet"; }
 std::string rProphet::name() const { return Texts::get("Roles", "rProphet_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rPunk.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rPunk::serverName() const { return "punk"; }
 std::string rPunk::name() const { return Texts::get("Roles", "rPunk_name"); }

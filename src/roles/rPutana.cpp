@@ -1,6 +1,6 @@
 #include "roles/rPutana.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rPutana::serverName() const { return "putana"; }
 std::string rPutana::name() const { return txt::name_Putana(); }

@@ -1,6 +1,6 @@
 #include "roles/rSherif.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rSherif::serverName() const { return "sherif"; }
 std::string rSherif::name() const { return txt::name_Sherif(); }

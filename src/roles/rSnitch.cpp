@@ -1,6 +1,6 @@
 #include "roles/rSnitch.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rSnitch::serverName() const { return "snitch"; }
 std::string rSnitch::name() const { return Texts::get("Roles", "rSnitch_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rSpy.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rSpy::serverName() const { return "spy"; }
 std::string rSpy::name() const { return txt::name_Spy(); }

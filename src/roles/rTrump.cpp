@@ -1,6 +1,6 @@
 #include "roles/rTrump.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rTrump::serverName() const { return "trump"; }
 std::string rTrump::name() const { return Texts::get("Roles", "rTrump_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rTwoFace.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rTwoFace::serverName() const { return "twoface"; }
 std::string rTwoFace::name() const { return txt::name_TwoFace(); }

@@ -1,6 +1,6 @@
 #include "roles/rVor.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rVor::serverName() const { return "vor"; }
 std::string rVor::name() const { return txt::name_Vor(); }

@@ -1,6 +1,6 @@
 #include "roles/rWitness.h"
 
-#include "core/txt.h"
+#include "core/text/txt.h"
 
 std::string rWitness::serverName() const { return "witness"; }
 std::string rWitness::name() const { return txt::name_Witness(); }

@@ -1,6 +1,6 @@
 #include "roles/rYappi.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 std::string rYappi::serverName() const { return "yappi"; }
 std::string rYappi::name() const { return Texts::get("Roles", "rYappi_name"); }

@@ -1,6 +1,6 @@
 #include "roles/rmSpy.h"
 
-#include "core/Texts.h"
+#include "core/text/Texts.h"
 
 int rmSpy::numberTargets() const { return 2; }
 std::string rmSpy::description() const { return Texts::get("Roles", "rmSpy_description"); }

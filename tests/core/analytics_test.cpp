@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/Analitik.h"
-#include "core/AppMetricaActivator.h"
-#include "core/AppSettings.h"
-#include "core/MyParametrs.h"
-#include "core/Player.h"
+#include "core/state/Analitik.h"
+#include "core/state/AppMetricaActivator.h"
+#include "core/state/AppSettings.h"
+#include "core/state/MyParametrs.h"
+#include "core/state/Player.h"
 #include "engine/log.h"
 #include "services/analytics.h"
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "core/DekorAssets.h"
-#include "core/IDekorObject.h"
-#include "core/SpritesLoader.h"
+#include "decor/templates/DekorAssets.h"
+#include "decor/templates/IDekorObject.h"
+#include "core/sprites/SpritesLoader.h"
 #include "engine/render/render_system.h"
 #include "fake_pictures.h"
 #include "support/test_engine.h"

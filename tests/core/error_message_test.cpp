@@ -1,9 +1,9 @@
-#include "core/ErrorMessage.h"
+#include "core/widgets/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
-#include "core/AppSettings.h"
-#include "core/Texts.h"
+#include "core/state/AppSettings.h"
+#include "core/text/Texts.h"
 #include "engine/ui/canvas.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"

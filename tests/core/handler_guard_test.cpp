@@ -1,4 +1,4 @@
-#include "core/HandlerGuard.h"
+#include "core/link/HandlerGuard.h"
 
 #include <gtest/gtest.h>
 

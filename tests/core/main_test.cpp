@@ -1,10 +1,10 @@
-#include "core/Main.h"
+#include "core/state/Main.h"
 
-#include "core/ILoginController.h"
+#include "core/screens/ILoginController.h"
 
 #include <gtest/gtest.h>
 
-#include "core/MyParametrs.h"
+#include "core/state/MyParametrs.h"
 #include "engine/render/camera.h"
 #include "support/test_engine.h"
 

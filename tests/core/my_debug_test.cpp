@@ -1,4 +1,4 @@
-#include "core/MyDebug.h"
+#include "core/files/MyDebug.h"
 
 #include <gtest/gtest.h>
 

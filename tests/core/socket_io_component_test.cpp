@@ -1,14 +1,14 @@
-#include "core/SocketIOComponent.h"
+#include "core/link/SocketIOComponent.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "core/AppMetricaActivator.h"
-#include "core/AppSettings.h"
-#include "core/Main.h"
-#include "core/MyParametrs.h"
+#include "core/state/AppMetricaActivator.h"
+#include "core/state/AppSettings.h"
+#include "core/state/Main.h"
+#include "core/state/MyParametrs.h"
 #include "peer_support/peer_server.h"
 #include "services/analytics.h"
 #include "support/test_engine.h"

@@ -1,4 +1,4 @@
-#include "core/SPRITES.h"
+#include "core/sprites/SPRITES.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "core/Texts.h"
-#include "core/txt.h"
+#include "core/text/Texts.h"
+#include "core/text/txt.h"
 #include "services/string_tables.h"
 
 namespace {

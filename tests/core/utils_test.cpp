@@ -1,4 +1,4 @@
-#include "core/Utils.h"
+#include "core/files/Utils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "core/AcceptMenuPanel.h"
-#include "core/ErrorMessage.h"
-#include "core/Texts.h"
+#include "core/widgets/AcceptMenuPanel.h"
+#include "core/widgets/ErrorMessage.h"
+#include "core/text/Texts.h"
 #include "services/string_tables.h"
-#include "core/MessageChat.h"
-#include "core/MyParametrs.h"
-#include "core/Rang.h"
-#include "core/SpritesLoader.h"
-#include "core/ToggleStreamer.h"
+#include "core/widgets/MessageChat.h"
+#include "core/state/MyParametrs.h"
+#include "core/widgets/Rang.h"
+#include "core/sprites/SpritesLoader.h"
+#include "core/widgets/ToggleStreamer.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/particle_burst.h"

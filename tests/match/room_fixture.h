@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MyParametrs.h"
+#include "core/state/MyParametrs.h"
 #include "json/json.h"
 #include "match/AllCitizens.h"
 #include "match/AllPlayers.h"

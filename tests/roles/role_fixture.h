@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/MyParametrs.h"
-#include "core/Texts.h"
-#include "core/txt.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "core/text/txt.h"
 #include "services/string_tables.h"
 
 // String tables that answer "<table>/<key>" for every entry and count the lookups, so a test sees

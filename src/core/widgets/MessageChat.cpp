@@ -1,0 +1,65 @@
+#include "core/widgets/MessageChat.h"
+
+#include "core/state/MyParametrs.h"
+#include "core/widgets/WidgetLayout.h"
+
+namespace {
+
+constexpr std::string_view wordJoiner = "\u2060";
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+std::string MessageChat::escapeRichText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '<') out += wordJoiner;
+  }
+  return out;
+}
+
+bool MessageChat::isNickColour(std::string_view colorNick) {
+  if (colorNick.size() != 7 || colorNick.front() != '#') return false;
+  for (char c : colorNick.substr(1))
+    if (!isHexDigit(c)) return false;
+  return true;
+}
+
+std::string MessageChat::rowText(std::string_view nick, std::string_view message, std::string_view colorNick) {
+  if (colorNick == "Admin") return "<color=#F0E68C>" + std::string(message) + "</color>";
+  const std::string shownNick = escapeRichText(nick) + ": ";
+  std::string row = isNickColour(colorNick) ? "<color=" + std::string(colorNick) + ">" + shownNick + "</color>" : shownNick;
+  const bool mentioned = message.find("[" + MyParametrs::nick + "]") != std::string_view::npos;
+  row += mentioned ? "<color=#CE1CA9>" + escapeRichText(message) + "</color>" : escapeRichText(message);
+  return row;
+}
+
+void MessageChat::init(const std::string& nick, const std::string& message, const std::string& colorNick,
+                       std::function<void(const std::string&)> callbackForClick) {
+  _nick = nick;
+  const bool system = colorNick == "Admin";
+  _callbackForClick = system ? nullptr : std::move(callbackForClick);
+  _message->hAlign = system ? engine::HAlign::Center : engine::HAlign::Left;
+  _message->setText(rowText(nick, message, colorNick));
+}
+
+void MessageChat::clickOnMessage() {
+  if (_nick != MyParametrs::nick && _callbackForClick) _callbackForClick(_nick);
+}
+
+MessageChat& MessageChat::create(engine::GameObject& parent) {
+  engine::GameObject& row = parent.addChild("MessageChat");
+  engine::RectTransform::of(row).place({0.5f, 1}, {0, 0}, {1200, 60});
+  auto& text = row.addComponent<engine::Text>();
+  text.fontSize = 34;
+  text.vAlign = engine::VAlign::Middle;
+  auto& button = row.addComponent<engine::Button>();
+  auto& chat = row.addComponent<MessageChat>();
+  chat._message = text;
+  engine::Handle<MessageChat> self(chat);
+  button.onClick.addListener([self] { self->clickOnMessage(); });
+  return chat;
+}
