@@ -2,12 +2,11 @@
 
 #include "core/state/MyParametrs.h"
 #include "core/widgets/WidgetLayout.h"
+#include "engine/color.h"
 
 namespace {
 
 constexpr std::string_view wordJoiner = "\u2060";
-
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
 
@@ -22,10 +21,8 @@ std::string MessageChat::escapeRichText(std::string_view text) {
 }
 
 bool MessageChat::isNickColour(std::string_view colorNick) {
-  if (colorNick.size() != 7 || colorNick.front() != '#') return false;
-  for (char c : colorNick.substr(1))
-    if (!isHexDigit(c)) return false;
-  return true;
+  // Only "#RRGGBB": a nick colour carries no alpha.
+  return colorNick.size() == 7 && engine::parseHexColor(colorNick).has_value();
 }
 
 std::string MessageChat::rowText(std::string_view nick, std::string_view message, std::string_view colorNick) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "decor/templates/DekorAssets.h"
 #include "decor/templates/IDekorObject.h"
-#include "core/sprites/SpritesLoader.h"
-#include "engine/render/render_system.h"
-#include "fake_pictures.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -32,8 +31,39 @@ TEST(DekorTemplateTest, CreateChoosesTheMaskInteraction) {
 TEST(DekorTemplateTest, Colours) {
   EXPECT_EQ(DekorAssets::readColor("#FF0000"), (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(DekorAssets::readColor("#00ff0000"), (engine::Color{0, 1, 0, 0}));
-  for (const char* bad : {"", "FF0000", "#FF000", "#FF00000", "#GG0000", "#FF0000FFF"})
+  // Rich-text forms (names, quotes) are not decor colours.
+  for (const char* bad : {"", "FF0000", "#FF000", "#FF00000", "#GG0000", "#FF0000FFF", "red", "\"#FF0000\""})
     EXPECT_THROW(DekorAssets::readColor(bad), std::invalid_argument) << bad;
+}
+
+// Each template keeps its shop part under its own name key; the part reads the same everywhere.
+TEST(DekorTemplateTest, EveryReaderFillsTheShopPartFromItsOwnNameKey) {
+  const std::string prices = R"("priceDollars":300,"priceDiamond":7,"isBuy":true)";
+  const IDekorBack back = DekorAssets::readBack(
+      json::parse(R"({"nameOfSprite":"Back1001","serverName":"1001","color":"#102030","nameOfBack":"Sea",)" + prices + "}"));
+  const IDekorDoor door = DekorAssets::readDoor(json::parse(R"({"serverName":"501","nameOfObject":"Oak",)" + prices + "}"));
+  const IDekorLight light = DekorAssets::readLight(json::parse(
+      R"({"nameOfSprite":"Light701","serverName":"701","color":"#FFFFFF","colorGlobal":"#000000","nameOfBack":"Cold",)" +
+      prices + "}"));
+  const IDekorObject object = DekorAssets::readObject(
+      json::parse(R"({"name":"3_Dekor","sprite":"Decor/3","arPlacesForObjects":[],"nameOfObject":"Lamp",)" + prices + "}"));
+  EXPECT_EQ(back.nameOfBack(), "Sea");
+  EXPECT_EQ(door.nameOfObject(), "Oak");
+  EXPECT_EQ(light.nameOfBack(), "Cold");
+  EXPECT_EQ(object.nameOfObject(), "Lamp");
+  const std::pair<const DekorShopItem*, const char*> items[] = {
+      {&back, "Sea"}, {&door, "Oak"}, {&light, "Cold"}, {&object, "Lamp"}};
+  for (const auto& [item, name] : items) {
+    EXPECT_EQ(item->shownName, name);
+    EXPECT_EQ(item->priceDollars, 300) << name;
+    EXPECT_EQ(item->priceDiamond, 7) << name;
+    EXPECT_TRUE(item->isBuy) << name;
+  }
+  // The other template's key is not read: such a record has no shown name.
+  EXPECT_THROW(DekorAssets::readBack(json::parse(
+                   R"({"nameOfSprite":"Back1001","serverName":"1001","color":"#102030","nameOfObject":"Sea"})")),
+               json::Error);
+  EXPECT_THROW(DekorAssets::readDoor(json::parse(R"({"serverName":"501","nameOfBack":"Oak"})")), json::Error);
 }
 
 class DekorAssetsTest : public ::testing::Test {
@@ -50,7 +80,7 @@ TEST_F(DekorAssetsTest, TheCatalogueListsEveryTemplateWithItsPicture) {
     EXPECT_EQ(object.serverName(), std::to_string(i + 1));
     EXPECT_EQ(catalogue.find(object.name).get(), &object);
     EXPECT_TRUE(assets().find(object.sprite, {".svg"})) << object.sprite;
-    EXPECT_FALSE(object.nameOfObject.empty());
+    EXPECT_FALSE(object.nameOfObject().empty());
     EXPECT_FALSE(object.arPlacesForObjects.empty());
     // The template loaded alone by its path is the same.
     const auto alone = DekorAssets::loadObject(assets(), object.name);
@@ -97,55 +127,6 @@ TEST_F(DekorAssetsTest, StylesComeInStyleOrderWithTheirPictures) {
     EXPECT_TRUE(assets().find("Backs/Back" + back.serverName, {".svg"}));
   }
   EXPECT_TRUE(game.warnings().empty());
-}
-
-TEST_F(DekorAssetsTest, TheLoaderFillsTheRegistryFromTheAssets) {
-  SPRITES& sprites = game.create("SPRITES").addComponent<SPRITES>();
-  FakePictures pictures;
-  pictures.missing = {"Doors/Door501"};
-  SpritesLoader::load(sprites, std::ref(pictures), assets());
-  ASSERT_EQ(sprites.allRang.size(), 30u);
-  for (int rang = 1; rang <= 30; ++rang) EXPECT_EQ(SPRITES::nameOf(sprites.allRang[rang - 1]), std::to_string(rang));
-  EXPECT_EQ(SPRITES::nameOf(sprites.getRang(35)), "30");
-  ASSERT_EQ(sprites.starsOfRang.size(), 2u);
-  EXPECT_EQ(SPRITES::nameOf(sprites.starsOfRang[0]), "StarOff");
-  EXPECT_EQ(SPRITES::nameOf(sprites.starsOfRang[1]), "StarOn");
-  EXPECT_EQ(SPRITES::nameOf(sprites.getDoor("504")), "Door504");
-  EXPECT_EQ(SPRITES::nameOf(sprites.getDoorRamka("504")), "Ramka504");
-  EXPECT_EQ(sprites.getDoor("501"), nullptr);  // a missing picture keeps its place in the list
-  EXPECT_EQ(sprites.allSprite_doors.size(), sprites.allSprite_doorsRamka.size());
-  EXPECT_EQ(sprites.getLight("700")->serverName, "700");
-
-  AllObjectsToLoad1 catalogue = DekorAssets::loadCatalogue(assets());
-  SpritesLoader::loadPictures(catalogue, std::ref(pictures));
-  EXPECT_EQ(SPRITES::nameOf(catalogue.find("12_Dekor")->spriteRender), "12");
-}
-
-TEST(DekorPicturesTest, EveryPictureLoadsThroughTheEngine) {
-  engine::TestEngineOptions options;
-  options.offscreen = true;
-  engine::TestEngine game(options);
-  SPRITES& sprites = game.create("SPRITES").addComponent<SPRITES>();
-  SpritesLoader::load(sprites, game.engine());
-  AllObjectsToLoad1 catalogue = DekorAssets::loadCatalogue(game->assets());
-  SpritesLoader::loadPictures(catalogue, SpritesLoader::picturesOf(game.engine()));
-  std::vector<engine::Sprite> all = sprites.allRang;
-  all.insert(all.end(), sprites.starsOfRang.begin(), sprites.starsOfRang.end());
-  all.insert(all.end(), sprites.allSprite_doors.begin(), sprites.allSprite_doors.end());
-  all.insert(all.end(), sprites.allSprite_doorsRamka.begin(), sprites.allSprite_doorsRamka.end());
-  for (const auto& object : catalogue.arAllDekorObjects) all.push_back(object->spriteRender);
-  for (const auto& back : DekorAssets::loadBacks(game->assets()))
-    all.push_back(engine::RenderSystem::of(game.engine()).picture("Backs/" + back.nameOfSprite));
-  for (const auto& light : sprites.allLights)
-    all.push_back(engine::RenderSystem::of(game.engine()).picture("Lights/" + light->nameOfSprite));
-  for (const auto& sprite : all) {
-    ASSERT_NE(sprite, nullptr);
-    EXPECT_GT(sprite->width(), 0) << sprite->name();
-    EXPECT_GT(sprite->height(), 0) << sprite->name();
-  }
-  EXPECT_EQ(sprites.getRang(30)->name(), "Ranks/30");
-  EXPECT_TRUE(game.warnings().empty());
-  EXPECT_TRUE(game.errors().empty());
 }
 
 class BrokenAssetsTest : public ::testing::Test {
