@@ -10,7 +10,7 @@ class CanvasGroup;
 class GameObject;
 class Graphic;
 class LayoutElement;
-class LayoutGroup;
+class LayoutController;
 class RectMask;
 
 // A rectangle in canvas units, y up, from the bottom left of its canvas.
@@ -59,14 +59,14 @@ class RectTransform final : public Component {
   friend class Graphic;
   friend class RectMask;
   friend class CanvasGroup;
-  friend class LayoutGroup;
+  friend class LayoutController;
   friend class LayoutElement;
 
   // The UI components on the same object, registered when they wake.
   Graphic* graphic_ = nullptr;
   RectMask* mask_ = nullptr;
   CanvasGroup* group_ = nullptr;
-  LayoutGroup* layoutGroup_ = nullptr;
+  LayoutController* layoutGroup_ = nullptr;
   LayoutElement* layoutElement_ = nullptr;
 
   CanvasRect rect_;
