@@ -18,7 +18,7 @@ clip() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do synth+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   fx=("$@")
-  sox -q -n -r $R -c 1 -b 16 "$tmp/$name.wav" synth "$len" "${synth[@]}" vol 0.5 "${fx[@]}"
+  sox -R -q -n -r $R -c 1 -b 16 "$tmp/$name.wav" synth "$len" "${synth[@]}" vol 0.5 "${fx[@]}"
 }
 # A chord: several waves of one kind mixed to mono. chord NAME SECONDS KIND NOTE... -- EFFECTS...
 chord() {
@@ -27,24 +27,24 @@ chord() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do waves+=("$kind" "$1"); shift; done
   [ $# -gt 0 ] && shift
   fx=("$@")
-  sox -q -n -r $R -c $((${#waves[@]} / 2)) -b 16 "$tmp/$name.multi.wav" synth "$len" "${waves[@]}"
-  sox -q "$tmp/$name.multi.wav" -c 1 "$tmp/$name.wav" remix - vol 0.5 "${fx[@]}"
+  sox -R -q -n -r $R -c $((${#waves[@]} / 2)) -b 16 "$tmp/$name.multi.wav" synth "$len" "${waves[@]}"
+  sox -R -q "$tmp/$name.multi.wav" -c 1 "$tmp/$name.wav" remix - vol 0.5 "${fx[@]}"
 }
 # Joins clips end to end: cat NAME PART...
-cat_() { local name=$1; shift; sox -q $(printf "$tmp/%s.wav " "$@") "$tmp/$name.wav"; }
+cat_() { local name=$1; shift; sox -R -q $(printf "$tmp/%s.wav " "$@") "$tmp/$name.wav"; }
 # Mixes clips (each at its own volume): mix NAME VOL PART VOL PART ...
 mix() {
   local name=$1; shift
   local args=()
   while [ $# -gt 0 ]; do args+=(-v "$(awk "BEGIN { print $1 * 0.5 }")" "$tmp/$2.wav"); shift 2; done
-  sox -q -m "${args[@]}" "$tmp/$name.wav"
+  sox -R -q -m "${args[@]}" "$tmp/$name.wav"
 }
 # Silence of a length in seconds.
-rest() { sox -q -n -r $R -c 1 -b 16 "$tmp/$1.wav" trim 0 "$2"; }
+rest() { sox -R -q -n -r $R -c 1 -b 16 "$tmp/$1.wav" trim 0 "$2"; }
 # Writes the final file: ogg NAME SOURCE [EFFECTS...]; peaks normalised to the given level first.
 ogg() {
   local name=$1 src=$2 level=$3; shift 3
-  sox -q "$tmp/$src.wav" -r $R -c 1 -C 0 "$out/$name.ogg" gain -6 "$@" norm "$level"
+  sox -R -q "$tmp/$src.wav" -r $R -c 1 -C 0 "$out/$name.ogg" gain -6 "$@" norm "$level"
 }
 # A plucked note with a soft tail: note NAME SECONDS SEMITONES-FROM-A4 [KIND]
 note() { clip "$1" "$2" "${4:-pluck}" "%$3" -- fade q 0.005 "$2" "$(awk "BEGIN { print $2 * 0.7 }")"; }
