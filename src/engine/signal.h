@@ -145,12 +145,10 @@ class Signal {
     if (owner) {
       slot->owned = true;
       slot->owner = owner;
-      if (!slot->fn || owner->destroyed()) slot->connected = false;
     }
-    if (!slot->fn) slot->connected = false;
-    if (!slot->connected) return Connection(slot);  // inert at once
+    if (!slot->fn || !slot->live()) return Connection();  // nothing to call: inert at once
     slots_.push_back(slot);
-    return Connection(slots_.back());
+    return Connection(slot);
   }
   // Forgets listeners that were disconnected or whose object is gone.
   void prune() const {
