@@ -49,7 +49,7 @@ struct Chat {
     engine::GameObject& canvas = game->createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     view = &canvas.addChild("Chat");
-    engine::RectTransform::of(*view).place({1, 0}, {-20, 20}, {600, 500});
+    engine::RectTransform::of(*view).place({.anchor = {1, 0}, .position = {-20, 20}, .size = {600, 500}, .pivot = {1, 0}});
     messages.resize(rowCount);
   }
   void change(int round) {

@@ -61,7 +61,7 @@ class TextFit : public UiFixture {
 
   Text& label(Vec2 size) {
     GameObject& o = canvas.addChild("Label");
-    RectTransform::of(o).place({0, 0}, {0, 0}, size);
+    RectTransform::of(o).place({.anchor = {0, 0}, .size = size, .pivot = {0, 0}});
     auto& text = o.addComponent<Text>();
     text.bestFit = true;
     return text;
@@ -162,7 +162,7 @@ TEST(TextFitRendered, ShrinksRussianTextToItsBox) {
   GameObject& canvas = t.create("Canvas");
   canvas.addComponent<engine::Canvas>();
   GameObject& o = canvas.addChild("Label");
-  RectTransform::of(o).place({0.5f, 0.5f}, {0, 0}, {400, 120});
+  RectTransform::of(o).place({.size = {400, 120}});
   auto& text = o.addComponent<Text>();
   text.bestFit = true;
   text.fontSize = 60;

@@ -1,7 +1,10 @@
 #include "core/widgets/MessageChat.h"
 
 #include "core/state/MyParametrs.h"
-#include "core/widgets/WidgetLayout.h"
+#include "core/widgets/Theme.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/color.h"
 
 namespace {
@@ -49,14 +52,14 @@ void MessageChat::clickOnMessage() {
 
 MessageChat& MessageChat::create(engine::GameObject& parent) {
   engine::GameObject& row = parent.addChild("MessageChat");
-  engine::RectTransform::of(row).place({0.5f, 1}, {0, 0}, {1200, 60});
+  engine::RectTransform::of(row).place({.anchor = {0.5f, 1}, .size = {1200, 60}, .pivot = {0.5f, 1}});
   auto& text = row.addComponent<engine::Text>();
-  text.fontSize = 34;
+  text.fontSize = theme::font::body;
+  text.color = theme::text;
   text.vAlign = engine::VAlign::Middle;
   auto& button = row.addComponent<engine::Button>();
   auto& chat = row.addComponent<MessageChat>();
   chat._message = text;
-  engine::Handle<MessageChat> self(chat);
-  button.onClick.addListener([self] { self->clickOnMessage(); });
+  button.onClick.connect(chat, &MessageChat::clickOnMessage);
   return chat;
 }

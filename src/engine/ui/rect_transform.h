@@ -13,6 +13,21 @@ class LayoutElement;
 class LayoutController;
 class RectMask;
 
+namespace ui {
+
+// Where a UI object sits in its parent, for RectTransform::place: the anchor point (a fraction of
+// the parent's rect), the offset of the object's pivot from it, the size, and the pivot (a fraction
+// of the object's own rect). Written with designated initialisers:
+//   {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1300, 200}, .pivot = {0.5f, 1}}
+struct Place {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 position{};
+  Vec2 size{};
+  Vec2 pivot{0.5f, 0.5f};
+};
+
+}  // namespace ui
+
 // A rectangle in canvas units, y up, from the bottom left of its canvas.
 struct CanvasRect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -39,8 +54,8 @@ class RectTransform final : public Component {
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 position);
 
-  // Anchors, pivot and position at one point of the parent, with a fixed size.
-  void place(Vec2 anchor, Vec2 position, Vec2 size);
+  // Both anchors at one point of the parent, with a fixed size.
+  void place(const ui::Place& place);
   // Anchors over the whole parent, inset by the given margins.
   void stretch(float left = 0, float right = 0, float bottom = 0, float top = 0);
 

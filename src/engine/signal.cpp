@@ -1,4 +1,4 @@
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 #include "engine/engine.h"
 
