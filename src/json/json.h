@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "logging/log_sink.h"
+
 namespace json {
 
 enum class Kind { Nothing, Null, Text, Number, Boolean, Object, Array };
@@ -217,7 +219,7 @@ private:
 };
 
 // Parses a text. The empty text gives null; a text that is not JSON gives null and sends one
-// warning to the warning sink. Nesting deeper than maxDepth levels counts as not JSON.
+// warning to the log sink. Nesting deeper than maxDepth levels counts as not JSON.
 Value parse(std::string_view text);
 
 struct ParseOutcome {
@@ -229,10 +231,10 @@ ParseOutcome parseChecked(std::string_view text);
 
 inline constexpr int maxDepth = 512;
 
-// Where the reader's warnings go (a text without a line end). The default writes them to stderr;
-// an empty function silences them. Safe to call from any thread.
-using WarningSink = std::function<void(std::string_view)>;
-void setWarningSink(WarningSink sink);
+// Where the reader's warnings go, as lines at the Warning level. The default writes them to
+// stderr; an empty sink silences them. Safe to call from any thread; the sink may be called from
+// any thread that parses.
+void setLogSink(logging::LogSink sink);
 
 // Number rules. Both clamp to the int range and read NaN as 0.
 int toInt(double number);     // truncate toward zero

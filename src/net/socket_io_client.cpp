@@ -37,6 +37,7 @@ namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 using std::chrono::milliseconds;
+using logging::LogLevel;
 
 namespace {
 
