@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object.h"
+#include "engine/ui/build.h"
+#include "json/json.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class InputField;
+}  // namespace engine
+
+// Parts shared by the community panels of the menu (friends, news, season), in the game's theme.
+namespace community {
+
+// Sends an event on the signed-in server link; throws when there is none.
+void emit(const std::string& event, const json::Value& data);
+// The same for an event without payload.
+void emit(const std::string& event);
+// A panel's heading along its top edge.
+engine::GameObject& heading(engine::GameObject& panel, const std::string& text);
+// The close button in a panel's top right corner.
+engine::Button& closeButton(engine::GameObject& panel);
+// A one-line input with a placeholder; the typed text is shown as typed.
+engine::InputField& inputField(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
+                               const std::string& placeholder);
+// A picture (an asset path) on a child object.
+engine::GameObject& picture(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
+                            const std::string& assetPath);
+
+}  // namespace community
