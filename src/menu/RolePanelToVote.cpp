@@ -25,6 +25,7 @@ void RolePanelToVote::init(std::shared_ptr<IRole> candidate, int numberVotes, co
   const bool mayVote = MyParametrs::iVoteForMainRole.empty() ||
                        (MyParametrs::iMayChooseMyVote && MyParametrs::iVoteForMainRole != role->serverName());
   _btnVote->setActive(premium && mayVote);
+  gameObject().setActive(true);
 }
 
 void RolePanelToVote::onVoteOnRoleClick() {
@@ -75,5 +76,7 @@ RolePanelToVote& RolePanelToVote::create(engine::GameObject& parent, std::string
   vote.onClick.connect(candidate, &RolePanelToVote::onVoteOnRoleClick);
   candidate._btnVote = vote.gameObject();
   vote.gameObject().setActive(false);
+  // Shown once a candidate fills it.
+  root.setActive(false);
   return candidate;
 }

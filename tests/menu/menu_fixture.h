@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "peer_support/peer_server.h"
+#include "roles/RolePictures.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 
@@ -39,6 +40,7 @@ class MenuFixture : public ::testing::Test {
       canvas->addComponent<engine::Canvas>();
       sprites = &e.createObject("SPRITES").addComponent<SPRITES>();
       SpritesLoader::load(*sprites, e);
+      RolePictures::load(*sprites, SpritesLoader::picturesOf(e));
       acceptPanel = &AcceptMenuPanel::create(*canvas);
       build(*canvas);
       acceptPanel->gameObject().setAsLastSibling();
