@@ -184,20 +184,23 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
              {.color = theme::confirm, .label = label})
       .onClick.connect(season, &NewSeason::onStayStatClick);
 
-  // The figure area: spawn points off both edges, one per place, and the target in the middle.
+  // The figure area, in units of the reference screen (a hundred to a world unit, as the death view's
+  // figures are sized): spawn points off both edges, one per place, and the target in the middle.
   engine::Engine& engine = parent.engine();
   engine::GameObject& figures = engine.createObject("NewSeasonFigures", &worldParent);
+  figures.transform().setLocalScale({0.01f, 0.01f, 1});
   season._parent = figures;
+  constexpr float lineY = -150;
   engine::GameObject& target = engine.createObject("PointToGo", &figures);
-  target.transform().setLocalPosition({0, -1.2f, 0});
+  target.transform().setLocalPosition({0, lineY, 0});
   season._pointToGo = target;
   for (int k = 0; k < placesPerSide; ++k) {
-    const float y = -1.2f;
+    const float x = 1100.0f + 120.0f * static_cast<float>(k);
     engine::GameObject& mirnie = engine.createObject("SpawnMirnie" + std::to_string(k + 1), &figures);
-    mirnie.transform().setLocalPosition({-11.0f - 1.2f * static_cast<float>(k), y, 0});
+    mirnie.transform().setLocalPosition({-x, lineY, 0});
     season._arPointToSpawnModelMirnie.emplace_back(mirnie);
     engine::GameObject& mafia = engine.createObject("SpawnMafia" + std::to_string(k + 1), &figures);
-    mafia.transform().setLocalPosition({11.0f + 1.2f * static_cast<float>(k), y, 0});
+    mafia.transform().setLocalPosition({x, lineY, 0});
     season._arPointToSpawnModelMafia.emplace_back(mafia);
   }
   auto& shot = figures.addComponent<engine::AudioSource>();
