@@ -98,10 +98,10 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   GameObject& panel = stretched(uiRoot, "LoginPanel");
   controller._loginParent = panel;
   engine::Button& google = bigButton(panel, "GoogleButton", login("SignInGoogle"), {0, 20}, theme::panelBorder);
-  engine::Button& apple = bigButton(panel, "AppleButton", login("SignInApple"), {0, -100}, theme::panelBorder);
-  engine::Button& desktop = bigButton(panel, "DesktopTestButton", login("DesktopTest"), {0, -220}, theme::confirm);
+  engine::Button& apple = bigButton(panel, "AppleButton", login("SignInApple"), {0, -340}, theme::panelBorder);
+  engine::Button& desktop = bigButton(panel, "DesktopTestButton", login("DesktopTest"), {0, -100}, theme::confirm);
   GameObject& guestGroup = stretched(panel, "GuestStart");
-  engine::Button& guest = bigButton(guestGroup, "FastGameButton", login("QuickStart"), {0, -340}, theme::accent);
+  engine::Button& guest = bigButton(guestGroup, "FastGameButton", login("QuickStart"), {0, -220}, theme::accent);
   engine::Button& again = bigButton(panel, "ReturnInGameButton", login("Continue"), {0, 20}, theme::confirm);
   controller._arAllLoginButtons = {google.gameObject(), apple.gameObject(), desktop.gameObject()};
   controller._btFastGame = guest.gameObject();
@@ -190,7 +190,7 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
 
   // Top bar: nick and admin line on the left, money, shop, friends, settings and log-out on the right.
   GameObject& bar = ui::panel(uiRoot, "TopBar", {.anchor = {0.5f, 1}, .size = {2000, 130}, .pivot = {0.5f, 1}}, theme::panel);
-  engine::Text& nick = ui::text(bar, "Nick", {.anchor = {0, 0.5f}, .position = {40, 12}, .size = {520, 70}, .pivot = {0, 0.5f}},
+  engine::Text& nick = ui::text(bar, "Nick", {.anchor = {0, 0.5f}, .position = {40, 12}, .size = {420, 70}, .pivot = {0, 0.5f}},
                                 {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   nick.bestFit = true;
   nick.minFontSize = 28;
@@ -200,18 +200,18 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   adminFrame.setActive(false);
 
   GameObject& coins = bar.addChild("Coins");
-  RectTransform::of(coins).place({.anchor = {0, 0.5f}, .position = {600, 0}, .size = {260, 80}, .pivot = {0, 0.5f}});
+  RectTransform::of(coins).place({.anchor = {0, 0.5f}, .position = {480, 0}, .size = {250, 80}, .pivot = {0, 0.5f}});
   GameObject& coinIcon = coins.addChild("Icon");
   RectTransform::of(coinIcon).place({.anchor = {0, 0.5f}, .size = {64, 64}, .pivot = {0, 0.5f}});
   ui::image(coinIcon, engine::Color::white()).setSprite("UI/icon_coin");
-  menu._text_Money = ui::text(coins, "Text", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {180, 70}, .pivot = {0, 0.5f}},
+  menu._text_Money = ui::text(coins, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {170, 70}, .pivot = {0, 0.5f}},
                               {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
   GameObject& diamonds = bar.addChild("Diamonds");
-  RectTransform::of(diamonds).place({.anchor = {0, 0.5f}, .position = {880, 0}, .size = {220, 80}, .pivot = {0, 0.5f}});
+  RectTransform::of(diamonds).place({.anchor = {0, 0.5f}, .position = {740, 0}, .size = {200, 80}, .pivot = {0, 0.5f}});
   GameObject& gem = diamonds.addChild("Icon");
   RectTransform::of(gem).place({.anchor = {0, 0.5f}, .size = {64, 64}, .pivot = {0, 0.5f}});
   ui::image(gem, engine::Color::white()).setSprite("UI/icon_diamond");
-  menu._text_Diamond = ui::text(diamonds, "Text", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {140, 70}, .pivot = {0, 0.5f}},
+  menu._text_Diamond = ui::text(diamonds, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {120, 70}, .pivot = {0, 0.5f}},
                                 {.fontSize = theme::font::title, .color = {0.55f, 0.85f, 1, 1}, .align = engine::HAlign::Left, .wrap = false});
   menu._diamonParent = diamonds;
   engine::Button& logout = topButton(bar, "Logout", menuText("Logout"), 30, theme::cancel);
