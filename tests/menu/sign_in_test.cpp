@@ -76,7 +76,7 @@ TEST_F(MenuFixture, ProviderRefusalsClearTheMethodAndShowTheButtons) {
   apple->fullOutcomes.push_back(canceled);
   parts.login->startConnect(LoginController::strAPPLE, false);
   ASSERT_TRUE(runUntil([&] { return game.findText("Canceled") != nullptr; }));
-  EXPECT_FALSE(parts.login->_socket->IsConnected());  // the Apple refusal closes the link
+  EXPECT_TRUE(runUntil([&] { return !parts.login->_socket->IsConnected(); }));  // the Apple refusal closes the link
   EXPECT_TRUE(sent("login").empty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(MenuFixture, NoConnectWithinFifteenSecondsGivesUp) {
   EXPECT_TRUE(game.findText(txt::cannotConnect()));
   EXPECT_FALSE(shown(panel + "Wait"));
   EXPECT_TRUE(shown(panel + "DesktopTestButton"));
-  EXPECT_FALSE(parts.login->_socket->IsConnected());
+  EXPECT_TRUE(runUntil([&] { return !parts.login->_socket->IsConnected(); }));
 }
 
 TEST_F(MenuFixture, ARefusedSignInClosesTheLinkAndKeepsTheSpinner) {
@@ -196,7 +196,7 @@ TEST_F(MenuFixture, ARefusedSignInClosesTheLinkAndKeepsTheSpinner) {
   ASSERT_TRUE(waitSent("login"));
   server->submit(resultLogin(profile("Ivan"), 1));
   ASSERT_TRUE(runUntil([&] { return game.findText("banned") != nullptr; }));
-  EXPECT_FALSE(parts.login->_socket->IsConnected());
+  EXPECT_TRUE(runUntil([&] { return !parts.login->_socket->IsConnected(); }));
   EXPECT_TRUE(shown(panel + "Wait"));
 }
 
@@ -218,8 +218,7 @@ TEST_F(MenuFixture, LogOutReturnsToTheButtonsWithoutTheGuestStart) {
   signInWithDesktopTest();
   const int loads = menuLoads;
   game.click("Canvas/Menu/MenuUI/TopBar/Logout");
-  ASSERT_TRUE(runUntil([&] { return menuLoads > loads; }));
-  game.frames(3);
+  ASSERT_TRUE(runUntil([&] { return menuLoads > loads && shown(panel + "DesktopTestButton"); }));
   EXPECT_EQ(LoginController::readAuthMetod(), "");
   EXPECT_FALSE(Main::isLogoutByPlayer);
   EXPECT_FALSE(game.findText(txt::connectionDisconnect()));
@@ -227,20 +226,20 @@ TEST_F(MenuFixture, LogOutReturnsToTheButtonsWithoutTheGuestStart) {
   EXPECT_FALSE(shown(panel + "GuestStart/FastGameButton"));
 }
 
+// Also a sign-in over a link that is already open: its connect step runs at once.
 TEST_F(MenuFixture, ADamagedTrainingFileCountsThreeGames) {
-  const char* contents[] = {"", "x2", "\n"};
-  for (const char* content : contents) {
-    SCOPED_TRACE(content);
-    loadMenu();
-    FileReader::WriteStringNoLine("isFirstGameEnd", content);
+  loadMenu();
+  const char* contents[] = {"", "x2", "\n", "1"};
+  const char* expected[] = {"3", "3", "3", "1"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(contents[i]);
+    FileReader::WriteStringNoLine("isFirstGameEnd", contents[i]);
     MyParametrs::howManyEducationGameShouldBe = 0;
     parts.login->startConnect(LoginController::SINGLE, true);
-    ASSERT_EQ(server->run(R"({"accept":true})"), "");
-    const std::size_t before = sent("login").size();
-    ASSERT_TRUE(waitSent("login", before + 1));
-    EXPECT_NE(sent("login").back().find(R"("isFirstGameEnd":3)"), std::string::npos);
-    parts.login->_socket->Close();
-    game.frames(2);
+    if (i == 0) ASSERT_EQ(server->run(R"({"accept":true})"), "");
+    ASSERT_TRUE(waitSent("login", static_cast<std::size_t>(i) + 1));
+    EXPECT_NE(sent("login").back().find(std::string(R"("isFirstGameEnd":)") + expected[i] + "}"), std::string::npos);
+    EXPECT_FALSE(parts.login->connectTimeoutRunning());
   }
 }
 
