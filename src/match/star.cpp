@@ -26,8 +26,8 @@ star& star::attach(engine::Image& image) {
   engine::GameObject& object = image.gameObject();
   auto& s = object.addComponent<star>();
   s._image = image;
-  s._particlePlus = &ui::panel(object, "ParticlePlus", {.size = {90, 90}}, engine::Color{1, 0.84f, 0.2f, 0.45f});
-  s._particleMinus = &ui::panel(object, "ParticleMinus", {.size = {90, 90}}, engine::Color{0.5f, 0.5f, 0.55f, 0.45f});
+  s._particlePlus = &ui::panel(object, "ParticlePlus", {.size = {90, 90}}, engine::Color{1, 0.84f, 0.2f, 0.18f});
+  s._particleMinus = &ui::panel(object, "ParticleMinus", {.size = {90, 90}}, engine::Color{0.5f, 0.5f, 0.55f, 0.18f});
   s._particlePlus->setActive(false);
   s._particleMinus->setActive(false);
   auto& animation = object.addComponent<engine::Animation>();
