@@ -482,8 +482,6 @@ def make_ui():
     save("UI/icon_coin", svg(64, 64, G["coin"].join(['<g transform="scale(0.5)">', '</g>'])))
     save("UI/icon_day_action", icon(f'<circle cx="48" cy="48" r="16" fill="{GOLD}"/>' + "".join(
         f'<rect x="45" y="14" width="6" height="12" rx="3" fill="{GOLD}" transform="rotate({a} 48 48)"/>' for a in range(0, 360, 45))))
-    save("UI/icon_diamond", svg(64, 64, '<polygon points="14,24 24,12 40,12 50,24 32,54" fill="#4fc3e8"/>'
-                                '<polygon points="14,24 50,24 32,54" fill="#2a9bc4"/><polygon points="24,12 32,24 40,12" fill="#bdeffc"/>'))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/scenes.h"
 #include "core/state/AppMetricaActivator.h"
 #include "core/state/AppSettings.h"
 #include "core/state/Main.h"
@@ -18,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
 #include "json/json.h"
+#include "match/GameScene.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
 
@@ -66,17 +68,6 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 // The languages the string tables carry; any other device language shows English.
 std::string tableLanguage(const std::string& preferred) { return preferred == "ru" ? "ru" : "en"; }
 
-// The first scene: the start-up object, which carries the server link and survives every scene
-// load, and the camera it letterboxes.
-void buildMenu(engine::Engine& game) {
-  auto& camera = game.createObject("Main Camera");
-  camera.setTag("MainCamera");
-  camera.addComponent<engine::Camera>();
-  auto& main = game.createObject("Main");
-  main.addComponent<Main>();
-  main.addComponent<SocketIOComponent>();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +104,7 @@ int main(int argc, char** argv) {
       game.quit();
   });
 
-  game.registerScene("Menu", buildMenu);
+  registerScenes(game, [](engine::Engine& engine) { buildGameScene(engine); });
   game.loadScene("Menu");
   game.run();
   engine::Log::info("The client quit after " + std::to_string(game.time().frameCount) + " frames");

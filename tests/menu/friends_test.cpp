@@ -9,7 +9,7 @@
 #include "menu/FriendMessage.h"
 #include "menu/FriendsPanel.h"
 #include "menu/PanelRelaishiinshipFriends.h"
-#include "menu_fixture.h"
+#include "community_fixture.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ const char* const friendsJson = R"([
   {"nick":"Carl","mmr":70,"wins":5,"loose":5,"isOnline":true,"arMessages":[]}
 ])";
 
-class FriendsTest : public MenuFixture {
+class FriendsTest : public CommunityFixture {
  protected:
-  explicit FriendsTest(bool offscreen = false) : MenuFixture(offscreen) {}
+  explicit FriendsTest(bool offscreen = false) : CommunityFixture(offscreen) {}
 
   void build(engine::GameObject& root) override {
     panel = &FriendsPanel::create(root, *sprites, *acceptPanel);

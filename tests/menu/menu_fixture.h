@@ -9,70 +9,97 @@
 #include <thread>
 #include <vector>
 
-#include "core/link/SocketIOComponent.h"
-#include "core/sprites/SPRITES.h"
-#include "core/sprites/SpritesLoader.h"
+#include "core/files/FileReader.h"
+#include "core/state/AppSettings.h"
+#include "core/state/Main.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
-#include "core/widgets/AcceptMenuPanel.h"
-#include "engine/log.h"
-#include "engine/render/render_system.h"
-#include "engine/ui/canvas.h"
+#include "menu/AppleAuthMy.h"
+#include "menu/GoogleAuthMy.h"
+#include "menu/IPanelChooseGameStyle.h"
+#include "menu/IPanelTeam.h"
+#include "menu/LoginController.h"
+#include "menu/MenuController.h"
+#include "menu/MenuScene.h"
 #include "peer_support/peer_server.h"
-#include "roles/RolePictures.h"
+#include "services/sign_in.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 
-// A "Menu" scene on the test engine with a canvas, the sprite registry, the shared yes/no dialog and
-// a server link to the scripted peer server (recording every frame the client sends). build() adds
-// the panels under test to the scene.
+// A team editor with a fixed selection.
+class FixedTeam : public IPanelTeam {
+ public:
+  std::vector<std::string> roles;
+  std::vector<bool> answers;
+  void init() override {}
+  void setBuyedAlreadyRoles() override {}
+  void roleBuyed(bool ok) override { answers.push_back(ok); }
+  std::vector<std::string> selectedRoles() const override { return roles; }
+};
+
+// The game-style chooser that picks a style at once and records the events it gets.
+class PickingChooser : public IPanelChooseGameStyle {
+ public:
+  int style = 1;
+  int shows = 0;
+  std::vector<std::string> calls;
+  void show(std::function<void(int)> callback, SPRITES*) override {
+    ++shows;
+    callback(style);
+  }
+  void playersInFindCome(const json::Value&) override { calls.push_back("playersInFindCome"); }
+  void declineInvite() override { calls.push_back("declineInvite"); }
+  void recieveInvite(const std::string& name) override { calls.push_back("recieveInvite " + name); }
+};
+
+// The "Menu" scene as the client builds it, a minimal "Game" scene, the scripted server, scripted
+// providers and English texts.
 class MenuFixture : public ::testing::Test {
  protected:
-  explicit MenuFixture(bool offscreen = false) : game(engine::TestEngineOptions{.offscreen = offscreen}) {}
-
   void SetUp() override {
     MyParametrs::resetAll();
+    Main::isLogoutByPlayer = false;
     txt::resetForTests();
-    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", engine::Log::sink()));
-    game->registerScene("Menu", [this](engine::Engine& e) {
-      canvas = &e.createObject("Canvas");
-      canvas->addComponent<engine::Canvas>();
-      sprites = &e.createObject("SPRITES").addComponent<SPRITES>();
-      SpritesLoader::load(*sprites, e);
-      RolePictures::load(*sprites, SpritesLoader::picturesOf(e));
-      acceptPanel = &AcceptMenuPanel::create(*canvas);
-      build(*canvas);
-      acceptPanel->gameObject().setAsLastSibling();
-    });
-    game.loadScene("Menu");
-    game.frames(1);
-  }
-  void TearDown() override {
-    MyParametrs::resetAll();
-    txt::resetForTests();
-  }
-
-  virtual void build(engine::GameObject& canvas) = 0;
-
-  // Connects a link to a new peer server and publishes it as the signed-in link.
-  void connect() {
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}));
     peer::PeerOptions options;
     options.record = true;
     server = std::make_unique<peer::PeerServer>(options);
-    link = &game.create("SocketIO").addComponent<SocketIOComponent>();
-    game.engine().dontDestroyOnLoad(link->gameObject());
-    link->host = "127.0.0.1:" + std::to_string(server->port());
-    bool connected = false;
-    link->On("connect", [&](const SocketIOEvent&) { connected = true; });
-    link->Connect();
-    ASSERT_TRUE(runUntil([&] { return connected; }));
-    ASSERT_TRUE(server->waitReceived(1));
-    MyParametrs::socket = link;
+    services::Settings settings;
+    settings.set("host", "127.0.0.1:" + std::to_string(server->port()));
+    settings.set("autoReconnect", "false");
+    AppSettings::set(settings);
+    google = std::make_shared<services::ScriptedGoogleSignIn>();
+    apple = std::make_shared<services::ScriptedAppleSignIn>();
+    GoogleAuthMy::setProvider(google);
+    AppleAuthMy::setProvider(apple);
+    game->registerScene("Menu", [this](engine::Engine& e) {
+      ++menuLoads;
+      parts = buildMenuScene(e, {[this](MenuSceneParts& p) {
+        auto& mafia = p.teamEditor->addChild("Mafia").addComponent<FixedTeam>();
+        auto& mirnie = p.teamEditor->addChild("Mirnie").addComponent<FixedTeam>();
+        mafia.roles = {"don", "mafiaKill", "vor", "putana", "lawyer"};
+        mirnie.roles = {"sherif", "doctor", "mirnie", "bodyguard", "witness"};
+        p.menu->_panelMafia = mafia;
+        p.menu->_panelMirnie = mirnie;
+        auto& chooser = p.gameStyles->addChild("Chooser").addComponent<PickingChooser>();
+        p.menu->_panelChooseGameStyle = chooser;
+      }});
+    });
+    game->registerScene("Game", [](engine::Engine& e) { e.createObject("Table"); });
   }
-  // Runs frames (real time passes for the network) until done holds; false after 15 s.
-  bool runUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  void TearDown() override {
+    if (SocketIOComponent* link = MyParametrs::socket.get()) link->Close();
+    MyParametrs::resetAll();
+    Main::isLogoutByPlayer = false;
+    Main::_menuController.reset();
+    GoogleAuthMy::setProvider(nullptr);
+    AppleAuthMy::setProvider(nullptr);
+    AppSettings::set(services::Settings());
+  }
+
+  bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -80,44 +107,51 @@ class MenuFixture : public ::testing::Test {
     }
     return true;
   }
-  // Sends an event from the server and runs frames until the handler of that name has run.
-  void serverSends(const std::string& event, const std::string& data) {
-    const std::size_t before = handled;
-    ASSERT_EQ(server->run(R"({"send":")" + event + R"(","data":)" + data + "}"), "");
-    ASSERT_TRUE(runUntil([&] { return handled > before; })) << event;
-    game.frames(1);
+  // The frames the client sent for an event, as on the wire.
+  std::vector<std::string> sent(const std::string& event) {
+    std::vector<std::string> out;
+    for (const auto& frame : server->received())
+      if (frame.starts_with("42[\"" + event + "\"")) out.push_back(frame);
+    return out;
   }
-  // Registers a handler that counts its runs, so that serverSends can wait for it.
-  void on(const std::string& event, std::function<void(const SocketIOEvent&)> handler) {
-    link->On(event, [this, handler](const SocketIOEvent& e) {
-      handler(e);
-      ++handled;
-    });
+  bool waitSent(const std::string& event, std::size_t count = 1) {
+    return runUntil([&] { return sent(event).size() >= count; });
   }
-  // The frames the client sent after the connection, from index `from`.
-  std::vector<std::string> sent(std::size_t from = 1) {
-    const auto all = server->received();
-    return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+  bool shown(const std::string& path) {
+    engine::GameObject* o = game.tryFind(path);
+    return o && o->activeInHierarchy();
   }
-  // Waits for the client's n-th frame after the connection and returns it.
-  std::string sentFrame(std::size_t n) {
-    EXPECT_TRUE(server->waitReceived(n + 1)) << "frame " << n;
-    const auto all = server->received();
-    return all.size() > n ? all[n] : std::string();
-  }
-  void screenshot(const std::string& name) {
+  void loadMenu() {
+    game.loadScene("Menu");
     game.frames(2);
-    engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
-    ASSERT_NE(renderer, nullptr);
-    const auto file = game->assets().root().parent_path() / "screenshots" / (name + ".png");
-    EXPECT_TRUE(renderer->savePng(file));
+  }
+  // A profile as the server sends it.
+  static std::string profile(const std::string& name, int isFirstGameEnd = 0, bool isCreateNewAccount = false) {
+    return R"({"isFirstGameEnd":)" + std::to_string(isFirstGameEnd) + R"(,"name":")" + name +
+           R"(","isIAdmin":0,"isGameMaster":"0","voteForRole":"","mayChooseRole":true,"mmr":9,"money":1500,"diamond":3,)"
+           R"("boxTournament":0,"isTournamentParticipant":[],"rolesBuy":"don/","dekorBuy":"","smileBuy":"1/",)"
+           R"("myFriends":[{"nick":"Olga","isOnline":false,"arMessages":[]}],"timeTournament":30,"mafiaWin":2,"mafiaLoose":1,)"
+           R"("mirnieWin":4,"mirnieLoose":0,"isMadeReview":0,"isCreateNewAccount":)" +
+           (isCreateNewAccount ? "true" : "false") + "}";
+  }
+  static std::string resultLogin(const std::string& userInfo, int err = 0) {
+    return R"({"send":"resultLogin","data":{"err":)" + std::to_string(err) + R"(,"errorText":"banned","userInfo":)" + userInfo +
+           R"(,"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"don","arCandidatesToVote":[],"oldChat":[]}})";
+  }
+  void signInWithDesktopTest(const std::string& nick = "Ivan") {
+    loadMenu();
+    ASSERT_TRUE(runUntil([&] { return shown("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton"); }));
+    game.click("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton");
+    ASSERT_EQ(server->run(R"({"accept":true})"), "");
+    ASSERT_TRUE(waitSent("login"));
+    server->submit(resultLogin(profile(nick)));
+    ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/MenuUI"); }));
   }
 
   engine::TestEngine game;
-  engine::GameObject* canvas = nullptr;
-  SPRITES* sprites = nullptr;
-  AcceptMenuPanel* acceptPanel = nullptr;
   std::unique_ptr<peer::PeerServer> server;
-  SocketIOComponent* link = nullptr;
-  std::size_t handled = 0;
+  std::shared_ptr<services::ScriptedGoogleSignIn> google;
+  std::shared_ptr<services::ScriptedAppleSignIn> apple;
+  MenuSceneParts parts;
+  int menuLoads = 0;
 };

@@ -9,7 +9,7 @@
 #include "menu/RolePanelToVote.h"
 #include "menu/TabOfNews.h"
 #include "engine/ui/text_case.h"
-#include "menu_fixture.h"
+#include "community_fixture.h"
 #include <set>
 #include "roles/IRole.h"
 
@@ -31,9 +31,9 @@ const char* const candidatesJson = R"([
   {"roleName":"sherif","numberVotes":9,"arAllPlayerVotes":[]}
 ])";
 
-class NewsTest : public MenuFixture {
+class NewsTest : public CommunityFixture {
  protected:
-  explicit NewsTest(bool offscreen = false) : MenuFixture(offscreen) {}
+  explicit NewsTest(bool offscreen = false) : CommunityFixture(offscreen) {}
 
   void build(engine::GameObject& root) override {
     news = &NEWS::create(root, *sprites, *acceptPanel);

@@ -6,7 +6,7 @@
 #include "menu/IUpdatePanel.h"
 #include "menu/NewSeason.h"
 #include "engine/ui/text_case.h"
-#include "menu_fixture.h"
+#include "community_fixture.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ class CountingUpdatePanel : public IUpdatePanel {
   void show() override { ++shown; }
 };
 
-class SeasonTest : public MenuFixture {
+class SeasonTest : public CommunityFixture {
  protected:
-  explicit SeasonTest(bool offscreen = false) : MenuFixture(offscreen) {}
+  explicit SeasonTest(bool offscreen = false) : CommunityFixture(offscreen) {}
 
   void build(engine::GameObject& root) override {
     engine::Engine& e = root.engine();
