@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/files/MyDebug.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/state/MyParametrs.h"
 #include "core/widgets/Theme.h"
@@ -61,6 +62,14 @@ engine::GameObject& picture(engine::GameObject& parent, std::string name, const 
   engine::RectTransform::of(object).place(place);
   engine::ui::image(object, engine::Color::white()).setSprite(assetPath);
   return object;
+}
+
+engine::Sprite rolePicture(const SPRITES& sprites, const std::string& viewName) {
+  if (sprites.allSprite.empty()) {
+    MyDebug::Log("no role pictures for " + viewName);
+    return nullptr;
+  }
+  return sprites.getRole(viewName);
 }
 
 }  // namespace community

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sprites/SPRITES.h"
 #include "engine/object.h"
 #include "engine/ui/build.h"
 #include "json/json.h"
@@ -29,5 +30,8 @@ engine::InputField& inputField(engine::GameObject& parent, std::string name, con
 // A picture (an asset path) on a child object.
 engine::GameObject& picture(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
                             const std::string& assetPath);
+
+// The picture of a role's view name, or nothing (with a log line) when the registry has none.
+engine::Sprite rolePicture(const SPRITES& sprites, const std::string& viewName);
 
 }  // namespace community

@@ -59,7 +59,7 @@ void NEWS::newMainRole(const std::string& mainRole) {
   _mainRole->setActive(true);
   const std::shared_ptr<IRole> role = IRole::createRole(mainRole);
   _titleMainRole->setText(txt::mainRole() + role->name());
-  _iconRole->setSprite(sprites->getRole(role->getServerNameForRoleView()));
+  _iconRole->setSprite(community::rolePicture(*sprites, role->getServerNameForRoleView()));
   _roleName->setText(role->name());
   _roleDescription->setText(role->shortMainDescription());
   MyDebug::Log("newMainRole 1");

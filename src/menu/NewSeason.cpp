@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/CommunityWidgets.h"
+#include "menu/MenuController.h"
 #include "roles/IRole.h"
 
 namespace {
@@ -42,6 +43,11 @@ void NewSeason::init(int seasonMmrOld, int seasonDiamondRecieve, int seasonMoney
   _plusDiamond->setText("+" + std::to_string(seasonDiamondRecieve));
   gameObject().setActive(true);
   _arAllmodel.clear();
+  if (MenuController* menu = _menuController.get()) {
+    if (_mafiaRolesPanel.missing()) _mafiaRolesPanel = menu->_panelMafia;
+    if (_mirnieRolesPanel.missing()) _mirnieRolesPanel = menu->_panelMirnie;
+    if (_updatePanel.missing() && !menu->_arUpdatePanel.empty()) _updatePanel = menu->_arUpdatePanel.front();
+  }
   std::vector<std::string> roles;
   if (IPanelTeam* mirnie = _mirnieRolesPanel.get())
     for (const std::string& r : mirnie->selectedRoles()) roles.push_back(r);

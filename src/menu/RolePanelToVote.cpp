@@ -15,7 +15,7 @@ void RolePanelToVote::init(std::shared_ptr<IRole> candidate, int numberVotes, co
                            ELECTIONS& elections, SPRITES& sprites) {
   if (!candidate) throw std::invalid_argument("a vote panel without a role");
   role = std::move(candidate);
-  _iconRole->setSprite(sprites.getRole(role->getServerNameForRoleView()));
+  _iconRole->setSprite(community::rolePicture(sprites, role->getServerNameForRoleView()));
   _roleName->setText(role->name());
   _elections = elections;
   _arAllPlayerVotes = arAllPlayerVotes;
