@@ -290,6 +290,37 @@ TEST_F(FriendsTest, AFriendGameIsAskedAcceptedAndRefused) {
   EXPECT_EQ(toast->_text->text(), "Your friend is already playing");
 }
 
+TEST_F(FriendsTest, AConversationFollowsNewLinesUnlessScrolledAwayAndSendsTheChatEvent) {
+  connect();
+  std::string messages;
+  for (int i = 0; i < 40; ++i)
+    messages += std::string(i ? "," : "") + R"({"author":"Anna","message":"line )" + std::to_string(i) + R"(","colorNick":"#AAAAAA","isRead":true})";
+  showMenu((R"([{"nick":"Anna","mmr":9,"wins":3,"loose":1,"isOnline":true,"arMessages":[)" + messages + "]}]").c_str());
+  panel->Open("Anna");
+  game.frames(3);
+  Chat& conversation = chat();
+  EXPECT_TRUE(conversation.content->atEnd());
+  // A drag that ends far above the end: new lines no longer bring the list down.
+  game.drag(conversation.content->gameObject(), {0, 1500}, 10);
+  EXPECT_TRUE(conversation.isDrag);
+  conversation.AddNewMessege("Anna", "new one", "#AAAAAA");
+  game.frames(2);
+  EXPECT_FALSE(conversation.content->atEnd());
+  // A drag that ends near the end clears it again.
+  game.drag(conversation.content->gameObject(), {0, -3000}, 10);
+  EXPECT_FALSE(conversation.isDrag);
+  conversation.AddNewMessege("Anna", "newer", "#AAAAAA");
+  game.frames(2);
+  EXPECT_TRUE(conversation.content->atEnd());
+  // The history and both new lines.
+  EXPECT_EQ(conversation.content->count(), 42u);
+
+  conversation.inputField->setText("to all");
+  conversation.SendMessage();
+  EXPECT_EQ(sentFrame(2), R"(42["sendMessageChat",{"text":"to all"}])");
+  EXPECT_EQ(conversation.inputField->text(), "");
+}
+
 struct BadPayload {
   const char* event;
   const char* data;
