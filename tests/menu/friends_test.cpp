@@ -36,10 +36,11 @@ class FriendsTest : public CommunityFixture {
   explicit FriendsTest(bool offscreen = false) : CommunityFixture(offscreen) {}
 
   void build(engine::GameObject& root) override {
-    panel = &FriendsPanel::create(root, *sprites, *acceptPanel);
-    panel->makeDataForStartGame = [](int style) { return json::Value::object().add("style", style).add("version", "1.0"); };
+    // The hub's friends button, under the panel as in the menu.
     engine::GameObject& friendsButton = root.addChild("FriendsButton");
     engine::RectTransform::of(friendsButton).place({.anchor = {0, 0}, .position = {100, 100}, .size = {200, 100}});
+    panel = &FriendsPanel::create(root, *sprites, *acceptPanel);
+    panel->makeDataForStartGame = [](int style) { return json::Value::object().add("style", style).add("version", "1.0"); };
     FriendsPanel::createNewMessagesBadge(*panel, friendsButton);
     menu = &root.addChild("Menu").addComponent<TestMenu>();
     menu->panel = panel;
@@ -375,7 +376,9 @@ class FriendsScreenshotTest : public FriendsTest {
 TEST_F(FriendsScreenshotTest, TheFriendsPanelIsDrawn) {
   connect();
   showMenu();
-  panel->Open("Boris");
+  panel->Open("Carl");
+  chat().AddNewMessege("Carl", "ready for a rematch? <3", "#3CB371");
+  chat().AddNewMessege("Ivan", "give me five minutes", "#AAAAAA");
   game.frames(3);
   screenshot("friends_panel");
   panel->onCloseClick();
