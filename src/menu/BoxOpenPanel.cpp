@@ -8,6 +8,7 @@
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
 #include "engine/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,10 +27,11 @@ void send(const std::string& ev) {
 }  // namespace
 
 void BoxOpenPanel::open() {
+  engine::RenderSystem& render = engine::RenderSystem::of(engine());
   for (int n = firstBoxSmile; n <= lastBoxSmile; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - firstBoxSmile);
     if (i < _arImagesOfSmiles.size() && _arImagesOfSmiles[i])
-      _arImagesOfSmiles[i]->setSprite("Smiles/smile_" + std::to_string(n));
+      _arImagesOfSmiles[i]->setSprite(render.picture("Smiles/smile_" + std::to_string(n)));
   }
   gameObject().setActive(true);
   const bool noBox = MyParametrs::boxTournament == 0;
