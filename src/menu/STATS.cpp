@@ -60,12 +60,12 @@ STATS& STATS::create(engine::GameObject& parent, ::SPRITES* sprites) {
     t->bestFit = true;
     t->minFontSize = theme::font::body;
   }
-  engine::Text& allCaption = ui::text(box, "AllCaption", {.anchor = {0.5f, 0}, .position = {-160, 170}, .size = {600, 80}},
+  engine::Text& allCaption = ui::text(box, "AllCaption", {.anchor = {0.5f, 0}, .position = {-180, 210}, .size = {600, 80}},
                                   {.fontSize = theme::font::title, .color = theme::mutedText, .align = engine::HAlign::Right});
   allCaption.bestFit = true;
   allCaption.minFontSize = theme::font::body;
   allCaption.setText(Texts::get("Menu_Code", "statsAll"));
-  stats._textPercent = ui::text(box, "Percent", {.anchor = {0.5f, 0}, .position = {260, 170}, .size = {300, 90}},
+  stats._textPercent = ui::text(box, "Percent", {.anchor = {0.5f, 0}, .position = {310, 210}, .size = {300, 90}},
                                 {.fontSize = theme::font::heading, .color = theme::gold, .align = engine::HAlign::Left});
   engine::Button& close = ui::button(box, "Close", Texts::get("Menu_Code", "boxClose"),
                                      {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},

@@ -50,7 +50,7 @@ TournamentInfo& TournamentInfo::create(engine::GameObject& parent, ::SPRITES* sp
   rankCaption.minFontSize = theme::font::caption;
   rankCaption.setText(Texts::get("Menu_Code", "tournamentRank"));
   Rang& rang = Rang::create(root);
-  engine::RectTransform::of(rang.gameObject()).place({.anchor = {1, 1}, .position = {-theme::padding - 50, -335}, .size = {160, 200}, .pivot = {1, 1}});
+  engine::RectTransform::of(rang.gameObject()).place({.anchor = {1, 1}, .position = {-theme::padding, -335}, .size = {160, 200}, .pivot = {1, 1}});
   info._rang = rang;
   info._tournamentTime = ui::text(root, "TimeLeft", {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {640, 110}, .pivot = {0.5f, 0}},
                                   {.fontSize = theme::font::heading, .color = theme::accent});
