@@ -69,7 +69,10 @@ void TOURNAMENT::tournamentInfoCome(const json::Value& data) {
   if (_wait) _wait->setActive(false);
   _mainPanel->setActive(true);
   if (_canvas) _canvas->interactable = true;
-  if (IPanelEducation* help = _helpPanel.get()) help->init(txt::help_24(), 24, [] {});
+  // Like the hub's, the hint panel is taken from the scene when none was given.
+  IPanelEducation* help = _helpPanel.get();
+  if (!help) help = engine().findObjectOfType<IPanelEducation>(true);
+  if (help) help->init(txt::help_24(), 24, [] {});
 }
 
 void TOURNAMENT::rewardComeFromBox(int result, const json::Value& data) {

@@ -41,7 +41,7 @@ class TOURNAMENT : public ITournament {
   engine::Handle<engine::CanvasGroup> _canvas;
   // The tournament timer shown in the menu; may be absent.
   engine::Handle<engine::Text> _txtTimerInMenu;
-  // The tutorial hint panel; without one no hint is offered.
+  // The tutorial hint panel; when empty, the scene's is used, and without one no hint is offered.
   engine::Handle<IPanelEducation> _helpPanel;
   // Places 1 to 3, and places 4 to 7.
   std::vector<engine::Sprite> _arCups;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/text/txt.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
 #include "menu/RevewPlease.h"
@@ -28,6 +29,7 @@ class TopsScreenshotTest : public TopsFixture {
   }
   void language(const char* lang) {
     engine::setCurrentLanguage(lang);
+    txt::resetForTests();
     Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), lang, logging::LogSink{}));
   }
   void TearDown() override {
