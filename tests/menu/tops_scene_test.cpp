@@ -5,6 +5,7 @@
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
+#include "engine/render/render_system.h"
 #include "menu/LoginController.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
@@ -21,7 +22,7 @@
 namespace {
 
 TEST(TopsSceneTest, ThePanelsSitInTheirSlotsAndOpenFromTheTabs) {
-  engine::TestEngine game;
+  engine::TestEngine game(engine::TestEngineOptions{.offscreen = true});
   MyParametrs::resetAll();
   txt::resetForTests();
   Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}));
@@ -47,6 +48,9 @@ TEST(TopsSceneTest, ThePanelsSitInTheirSlotsAndOpenFromTheTabs) {
   parts.login->gameObject().setActive(false);
   menu.gameObject().setActive(true);
   game.frames(2);
+  engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_TRUE(renderer->savePng(game->assets().root().parent_path() / "screenshots" / "menu_hub_tournament_timer_en.png"));
   game.click(tournament->_txtTimerInMenu->gameObject().parent()->path());
   EXPECT_TRUE(tournament->gameObject().activeSelf());
   game.click(tournament->gameObject().path() + "/Close");
