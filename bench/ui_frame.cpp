@@ -44,16 +44,16 @@ void buildScreen(engine::Engine& e) {
   for (int i = 0; i < 150; ++i) {
     engine::GameObject& o = canvas.addChild("Image" + std::to_string(i));
     auto& rt = engine::RectTransform::of(o);
-    rt.place({0, 0}, {static_cast<float>(i % 15) * 130, static_cast<float>(i / 15) * 100}, {120, 90});
+    rt.place({.anchor = {0, 0}, .position = {static_cast<float>(i % 15) * 130, static_cast<float>(i / 15) * 100}, .size = {120, 90}, .pivot = {0, 0}});
     o.addComponent<engine::Image>().setSprite("Backs/Back3");
   }
   for (int i = 0; i < 30; ++i) {
     engine::GameObject& o = canvas.addChild("Text" + std::to_string(i));
-    engine::RectTransform::of(o).place({0, 1}, {20, -30.0f * i}, {600, 30});
+    engine::RectTransform::of(o).place({.anchor = {0, 1}, .position = {20, -30.0f * i}, .size = {600, 30}, .pivot = {0, 1}});
     o.addComponent<engine::Text>().setText("<color=#FFBE00>player" + std::to_string(i) + ": </color>hello");
   }
   engine::GameObject& chat = canvas.addChild("Chat");
-  engine::RectTransform::of(chat).place({1, 0}, {-20, 20}, {600, 500});
+  engine::RectTransform::of(chat).place({.anchor = {1, 0}, .position = {-20, 20}, .size = {600, 500}, .pivot = {1, 0}});
   auto& list = engine::ScrollRect::create(chat);
   for (int i = 0; i < 50; ++i)
     list.addRow([i](engine::GameObject& content) -> engine::GameObject& {

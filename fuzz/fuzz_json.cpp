@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool silenced = (json::setWarningSink(nullptr), true);
+    static const bool silenced = (json::setLogSink(nullptr), true);
     (void)silenced;
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);

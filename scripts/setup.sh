@@ -10,6 +10,7 @@ packages=(
   libboost-dev libssl-dev openssl nlohmann-json3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang libclang-rt-14-dev
+  sox
   nodejs npm
 )
 # Node.js may come from another source that bundles npm (and conflicts with Debian's npm

@@ -96,14 +96,13 @@ int main(int argc, char** argv) {
   engine::Engine game(std::move(backend));
   game.setTargetFrameRate(60);
   game.backend().setKeepScreenOn(true);
-  json::setWarningSink([](std::string_view line) { engine::Log::warning(line); });
+  json::setLogSink(engine::Log::sink());
 
-  const services::LogSink settingsLog = [](std::string_view line) { engine::Log::warning(line); };
-  AppSettings::set(services::Settings::load(game.assets().root() / "settings.json", argc, argv, settingsLog));
+  AppSettings::set(services::Settings::load(game.assets().root() / "settings.json", argc, argv, engine::Log::sink()));
   engine::Log::info("Settings:\n" + AppSettings::get().describe());
   const std::string language = tableLanguage(engine::Device::of(game).preferredLanguage());
   engine::setCurrentLanguage(language);
-  Texts::use(std::make_shared<services::FileStringTables>(game.assets().root(), language, settingsLog));
+  Texts::use(std::make_shared<services::FileStringTables>(game.assets().root(), language, engine::Log::sink()));
   AppMetricaActivator::Activate();
   engine::RenderSystem::of(game);  // every frame is drawn, whatever the scene holds
 

@@ -73,7 +73,8 @@ class Engine {
   // Objects.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   // Runs a builder that creates and wires objects; awake/onEnable of the components it adds run
-  // after it returns, in the order they were added. Scene builders run inside one.
+  // after it returns, in the order they were added. Builds nest: everything wakes when the outermost
+  // one ends. Scene builders and Prefab::instantiate run inside one.
   void build(const std::function<void()>& builder);
   // Destruction at the end of the frame (objects with their subtree); immediate variants.
   void destroy(GameObject& object);

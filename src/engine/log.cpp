@@ -24,6 +24,10 @@ void Log::write(LogLevel level, std::string_view text) {
   for (LogCapture* c : captures()) c->add(level, text);
 }
 
+logging::LogSink Log::sink() {
+  return [](LogLevel level, std::string_view text) { write(level, text); };
+}
+
 LogCapture::LogCapture() {
   std::lock_guard lock(capturesMutex());
   captures().push_back(this);

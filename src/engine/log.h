@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "logging/log_sink.h"
+
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+using LogLevel = logging::LogLevel;
 
 struct LogLine {
   LogLevel level;
@@ -15,8 +17,11 @@ struct LogLine {
 };
 
 // The device log (SDL's log, which reaches the phone's system log). Safe to call from any thread.
+// Debug lines go to the platform log at its debug priority, hidden unless that is turned on.
 struct Log {
   static void write(LogLevel level, std::string_view text);
+  // The device log as a sink, for the layers below the engine (network, JSON reader, services).
+  static logging::LogSink sink();
   static void info(std::string_view text) { write(LogLevel::Info, text); }
   static void warning(std::string_view text) { write(LogLevel::Warning, text); }
   static void error(std::string_view text) { write(LogLevel::Error, text); }

@@ -10,6 +10,12 @@
 // Failures: reading the text, the number or the elements of nothing throws json::Error, and so
 // does reading the text or the elements of a value of another kind. Everything a received event
 // handler can read wrongly therefore surfaces as one exception for its guard to catch.
+//
+// Editing in place: at() gives a reference to a field or an element that must be there, set()
+// replaces the first field of a name or appends it, append() adds an element, removeField() and
+// removeElement() take one out. Nothing never turns into an object or an array by itself: add,
+// set and append on nothing throw like on any other kind that cannot hold them, so editing a
+// record that was never stored fails loudly instead of building a new one.
 
 #include <concepts>
 #include <cstdint>
@@ -21,6 +27,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "logging/log_sink.h"
 
 namespace json {
 
@@ -41,12 +49,19 @@ template <class T>
 concept Addable = std::same_as<std::remove_cvref_t<T>, Value> || std::same_as<std::remove_cvref_t<T>, bool> ||
                   (std::integral<std::remove_cvref_t<T>>) || std::convertible_to<T, std::string_view>;
 template <class T>
-concept Settable = std::same_as<T, bool> || std::integral<T> || std::floating_point<T>;
+concept Settable = Addable<T> || std::floating_point<std::remove_cvref_t<T>>;
 
 class Value {
 public:
     // Nothing.
     Value() = default;
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    // Assignment copies or moves the source out first, so a value may be replaced by one of its
+    // own fields or elements: record = std::move(record.at("inner")).
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value() = default;
 
     static Value null();
     static Value object();
@@ -109,27 +124,55 @@ public:
         return std::move(add(name, std::forward<T>(v)));
     }
 
-    // Replaces the value of the first field of that name with a number (whole or not) or a truth
-    // value, or appends the field. Throws when this is not an object.
+    // Replaces the value of the first field of that name (later fields of the same name stay as
+    // they are), or appends the field when there is none: a text, a number (whole or not), a
+    // truth value or a value. Throws when this is not an object or the value is nothing.
     template <class T>
         requires Settable<T>
-    Value& set(std::string_view name, T v) &
+    Value& set(std::string_view name, T&& v) &
     {
-        if constexpr (std::same_as<T, bool>)
-            return setValue(name, ofBool(v));
-        else
-            return setValue(name, ofNumber(static_cast<double>(v)));
+        return setValue(name, fromSettable(std::forward<T>(v)));
     }
     template <class T>
         requires Settable<T>
-    Value set(std::string_view name, T v) &&
+    Value set(std::string_view name, T&& v) &&
     {
-        return std::move(set(name, v));
+        return std::move(set(name, std::forward<T>(v)));
     }
 
-    // Appends an element. Throws when this is not an array or the value is nothing.
+    // Appends an element: a value, a text, a whole number or a truth value, as add() takes them.
+    // Throws when this is not an array or the value is nothing.
     Value& append(Value value) &;
     Value append(Value value) && { return std::move(append(std::move(value))); }
+    template <class T>
+        requires Addable<T> && (!std::same_as<std::remove_cvref_t<T>, Value>)
+    Value& append(T&& v) &
+    {
+        return append(fromAddable(std::forward<T>(v)));
+    }
+    template <class T>
+        requires Addable<T> && (!std::same_as<std::remove_cvref_t<T>, Value>)
+    Value append(T&& v) &&
+    {
+        return std::move(append(fromAddable(std::forward<T>(v))));
+    }
+
+    // The first field of that name, for editing in place:
+    //   friendRecord.at("arMessages").append(message);
+    // Throws when this is not an object or has no field of that name. The reference stays valid
+    // until this value gains or loses a field; do not store nothing through it (write() refuses a
+    // nested nothing), remove the field instead.
+    Value& at(std::string_view name);
+    // The element at an index, for editing in place. Throws when this is not an array or the
+    // index is not below size(). Valid until this array gains or loses an element.
+    Value& at(std::size_t index);
+
+    // Removes the first field of that name; false when there is none. Throws when this is not
+    // an object.
+    bool removeField(std::string_view name);
+    // Removes the element at an index; later elements move down by one. Throws when this is not
+    // an array or the index is not below size().
+    void removeElement(std::size_t index);
 
     // Compact JSON text: no blanks, fields in order, texts escaped, numbers in JSON's own form
     // (whole numbers as plain integers, others as the shortest text that reads back exactly;
@@ -154,6 +197,14 @@ private:
         else
             return ofText(std::string(std::string_view(v)));
     }
+    template <class T>
+    static Value fromSettable(T&& v)
+    {
+        if constexpr (std::floating_point<std::remove_cvref_t<T>>)
+            return ofNumber(static_cast<double>(v));
+        else
+            return fromAddable(std::forward<T>(v));
+    }
     Value& addValue(std::string_view name, Value value);
     Value& setValue(std::string_view name, Value value);
     void requireThere(const char* what) const;
@@ -168,7 +219,7 @@ private:
 };
 
 // Parses a text. The empty text gives null; a text that is not JSON gives null and sends one
-// warning to the warning sink. Nesting deeper than maxDepth levels counts as not JSON.
+// warning to the log sink. Nesting deeper than maxDepth levels counts as not JSON.
 Value parse(std::string_view text);
 
 struct ParseOutcome {
@@ -180,10 +231,10 @@ ParseOutcome parseChecked(std::string_view text);
 
 inline constexpr int maxDepth = 512;
 
-// Where the reader's warnings go (a text without a line end). The default writes them to stderr;
-// an empty function silences them. Safe to call from any thread.
-using WarningSink = std::function<void(std::string_view)>;
-void setWarningSink(WarningSink sink);
+// Where the reader's warnings go, as lines at the Warning level. The default writes them to
+// stderr; an empty sink silences them. Safe to call from any thread; the sink may be called from
+// any thread that parses.
+void setLogSink(logging::LogSink sink);
 
 // Number rules. Both clamp to the int range and read NaN as 0.
 int toInt(double number);     // truncate toward zero

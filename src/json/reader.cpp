@@ -14,21 +14,21 @@ namespace {
 
 std::mutex sinkMutex;
 
-WarningSink& sinkSlot()
+logging::LogSink& sinkSlot()
 {
-    static WarningSink sink = [](std::string_view line) { std::cerr << line << '\n'; };
+    static logging::LogSink sink = [](logging::LogLevel, std::string_view line) { std::cerr << line << '\n'; };
     return sink;
 }
 
 void warn(std::string_view line)
 {
-    WarningSink sink;
+    logging::LogSink sink;
     {
         std::lock_guard lock(sinkMutex);
         sink = sinkSlot();
     }
     if (sink)
-        sink(line);
+        sink(logging::LogLevel::Warning, line);
 }
 
 // nlohmann's messages end with "; last read: '<token>'", which may quote payload text.
@@ -116,7 +116,7 @@ private:
 
 } // namespace
 
-void setWarningSink(WarningSink sink)
+void setLogSink(logging::LogSink sink)
 {
     std::lock_guard lock(sinkMutex);
     sinkSlot() = std::move(sink);

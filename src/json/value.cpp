@@ -39,6 +39,15 @@ const std::vector<Value>& noValues()
     return values;
 }
 
+// "nothing", "a number", "an object", ...
+std::string withArticle(Kind kind)
+{
+    if (kind == Kind::Nothing)
+        return "nothing";
+    const std::string_view name = kindName(kind);
+    return (kind == Kind::Object || kind == Kind::Array ? "an " : "a ") + std::string(name);
+}
+
 [[noreturn]] void wrongKind(const char* what, Kind kind)
 {
     throw Error(std::string("JSON: cannot read the ") + what + " of " + (kind == Kind::Nothing ? "" : "a ") +
@@ -90,6 +99,27 @@ Value Value::ofBool(bool truth)
     v.kind_ = Kind::Boolean;
     v.truth_ = truth;
     return v;
+}
+
+Value& Value::operator=(const Value& other)
+{
+    Value copy(other);
+    return *this = std::move(copy);
+}
+
+Value& Value::operator=(Value&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // Taken out first: other may live inside this value, which the swap then releases.
+    Value taken(std::move(other));
+    std::swap(kind_, taken.kind_);
+    std::swap(truth_, taken.truth_);
+    std::swap(number_, taken.number_);
+    text_.swap(taken.text_);
+    names_.swap(taken.names_);
+    items_.swap(taken.items_);
+    return *this;
 }
 
 void Value::requireThere(const char* what) const
@@ -184,7 +214,7 @@ const std::vector<Value>& Value::fieldValues() const
 Value& Value::addValue(std::string_view name, Value value)
 {
     if (kind_ != Kind::Object)
-        throw Error("JSON: cannot add a field to a " + std::string(kindName(kind_)));
+        throw Error("JSON: cannot add a field to " + withArticle(kind_));
     if (!value.isThere())
         throw Error("JSON: cannot store nothing in field \"" + std::string(name) + "\"");
     names_.emplace_back(name);
@@ -195,7 +225,9 @@ Value& Value::addValue(std::string_view name, Value value)
 Value& Value::setValue(std::string_view name, Value value)
 {
     if (kind_ != Kind::Object)
-        throw Error("JSON: cannot set a field of a " + std::string(kindName(kind_)));
+        throw Error("JSON: cannot set a field of " + withArticle(kind_));
+    if (!value.isThere())
+        throw Error("JSON: cannot store nothing in field \"" + std::string(name) + "\"");
     if (Value* existing = findField(name)) {
         *existing = std::move(value);
         return *this;
@@ -206,11 +238,53 @@ Value& Value::setValue(std::string_view name, Value value)
 Value& Value::append(Value value) &
 {
     if (kind_ != Kind::Array)
-        throw Error("JSON: cannot append an element to a " + std::string(kindName(kind_)));
+        throw Error("JSON: cannot append an element to " + withArticle(kind_));
     if (!value.isThere())
         throw Error("JSON: cannot store nothing in an array");
     items_.push_back(std::move(value));
     return *this;
+}
+
+Value& Value::at(std::string_view name)
+{
+    if (kind_ != Kind::Object)
+        throw Error("JSON: cannot edit field \"" + std::string(name) + "\" of " + withArticle(kind_));
+    if (Value* existing = findField(name))
+        return *existing;
+    throw Error("JSON: no field \"" + std::string(name) + "\" to edit");
+}
+
+Value& Value::at(std::size_t index)
+{
+    if (kind_ != Kind::Array)
+        throw Error("JSON: cannot edit element " + std::to_string(index) + " of " + withArticle(kind_));
+    if (index >= items_.size())
+        throw Error("JSON: no element " + std::to_string(index) + " to edit in an array of " +
+                    std::to_string(items_.size()));
+    return items_[index];
+}
+
+bool Value::removeField(std::string_view name)
+{
+    if (kind_ != Kind::Object)
+        throw Error("JSON: cannot remove field \"" + std::string(name) + "\" of " + withArticle(kind_));
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) {
+            names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(i));
+            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    return false;
+}
+
+void Value::removeElement(std::size_t index)
+{
+    if (kind_ != Kind::Array)
+        throw Error("JSON: cannot remove element " + std::to_string(index) + " of " + withArticle(kind_));
+    if (index >= items_.size())
+        throw Error("JSON: no element " + std::to_string(index) + " to remove in an array of " +
+                    std::to_string(items_.size()));
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool operator==(const Value& a, const Value& b)

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "roles/rNobody.h"
-
 RoomStuff RoomStuff::fromRoom(const json::Value& room) {
   RoomStuff stuff;
   for (const json::Value& name : room.field("roomStuff").elements()) stuff.add(IRole::createRole(name.text()));
@@ -19,13 +17,13 @@ std::shared_ptr<IRole> RoomStuff::getRole(std::string_view serverName) const {
   for (const auto& role : _roles)
     if (role->serverName() == serverName) return role;
   if (serverName == "mafiaKill") return IRole::createRole("mafiaKill");
-  return std::make_shared<rNobody>();
+  return IRole::createRole("unknown");
 }
 
 std::shared_ptr<IRole> RoomStuff::getAliveRole(std::string_view serverName) const {
   for (const auto& role : _roles)
     if (role->isAlive && role->serverName() == serverName) return role;
-  return std::make_shared<rNobody>();
+  return IRole::createRole("unknown");
 }
 
 std::vector<std::shared_ptr<IRole>> RoomStuff::getRoles(const json::Value& records) const {

@@ -19,13 +19,13 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "net/address.h"
+#include "net/backoff.h"
 #include "net/packet.h"
 
 namespace net {
@@ -37,6 +37,7 @@ namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 using std::chrono::milliseconds;
+using logging::LogLevel;
 
 namespace {
 
@@ -228,8 +229,7 @@ struct ClientImpl {
   bool wanted = false;
   bool reconnectPending = false;
   unsigned reconnectGeneration = 0;
-  unsigned attempts = 0;
-  std::mt19937 random{std::random_device{}()};
+  Backoff backoff{config.reconnectDelay, config.reconnectDelayMax};
 
   std::thread thread;
 };
@@ -590,7 +590,7 @@ void ClientImpl::emit(const std::string& name, std::string_view payload) {
 void ClientImpl::doOpen() {
   wanted = true;
   if (session || reconnectPending) return;
-  attempts = 0;
+  backoff.reset();
   startAttempt();
 }
 
@@ -625,15 +625,11 @@ void ClientImpl::startAttempt() {
 }
 
 void ClientImpl::scheduleReconnect() {
-  const double base = static_cast<double>(config.reconnectDelay.count());
-  const double nominal = std::min(base * std::pow(2.0, std::min(attempts, 30u)),
-                                  static_cast<double>(config.reconnectDelayMax.count()));
-  const double delay = nominal * std::uniform_real_distribution<double>(0.5, 1.5)(random);
-  ++attempts;
+  const milliseconds delay = backoff.next();
   reconnectPending = true;
   const unsigned generation = ++reconnectGeneration;
-  log(LogLevel::Info, "Reconnecting in " + std::to_string(std::lround(delay)) + " ms");
-  reconnectTimer.expires_after(milliseconds(std::lround(delay)));
+  log(LogLevel::Info, "Reconnecting in " + std::to_string(delay.count()) + " ms");
+  reconnectTimer.expires_after(delay);
   reconnectTimer.async_wait([this, generation](error_code ec) {
     if (ec || generation != reconnectGeneration || !reconnectPending || !wanted || session) return;
     startAttempt();
@@ -642,7 +638,7 @@ void ClientImpl::scheduleReconnect() {
 
 void ClientImpl::onConnected(Session* s) {
   if (!isCurrent(s)) return;
-  attempts = 0;
+  backoff.reset();
   connected = true;
   log(LogLevel::Info, "Connected to " + address.hostHeader);
   deliver("connect", "");

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "net/log.h"
+#include "logging/log_sink.h"
 
 namespace net {
 
@@ -26,10 +26,10 @@ struct ClientConfig {
   std::string address;       // "http://host[:port]" or "https://host[:port]"
   bool autoReconnect = true;  // reconnect by itself after a loss until close()
   Executor post;             // where received events are delivered; required
-  LogSink log;               // where log lines go; stderr (warnings and errors) when empty
+  logging::LogSink log;      // where log lines go; stderr (warnings and errors) when empty
   std::string caFile;        // one more trusted CA (PEM), besides the system's store; optional
-  // Reconnection delays: reconnectDelay, doubled after each failed attempt, at most
-  // reconnectDelayMax, each varied at random by up to half of itself.
+  // Reconnection delays (net::Backoff): reconnectDelay, doubled after each failed attempt and
+  // varied at random by up to half of itself, then capped at reconnectDelayMax.
   std::chrono::milliseconds reconnectDelay{1000};
   std::chrono::milliseconds reconnectDelayMax{5000};
   // How long an attempt may take from its start to the server's answer to our CONNECT.

@@ -3,117 +3,47 @@
 #include <unordered_map>
 
 #include "core/state/MyParametrs.h"
-#include "roles/rAgent.h"
-#include "roles/rBloger.h"
-#include "roles/rBodyGuard.h"
-#include "roles/rConcierge.h"
-#include "roles/rDelator.h"
-#include "roles/rDetective.h"
-#include "roles/rDoc.h"
-#include "roles/rDogLover.h"
-#include "roles/rDon.h"
-#include "roles/rHypnotist.h"
-#include "roles/rImmortal.h"
-#include "roles/rInformant.h"
-#include "roles/rJournalist.h"
-#include "roles/rKiller.h"
-#include "roles/rLawyer.h"
+#include "roles/TableRole.h"
 #include "roles/rMafiaKill.h"
-#include "roles/rmDoc.h"
-#include "roles/rmDon.h"
-#include "roles/rMiner.h"
-#include "roles/rMirnie.h"
-#include "roles/rmJournalist.h"
-#include "roles/rmLawyer.h"
-#include "roles/rmNecromant.h"
-#include "roles/rmProphet.h"
-#include "roles/rmPunk.h"
-#include "roles/rmSherif.h"
-#include "roles/rmSpy.h"
-#include "roles/rmWitness.h"
-#include "roles/rNecromant.h"
-#include "roles/rNinga.h"
-#include "roles/rNobody.h"
-#include "roles/rPoliceman.h"
-#include "roles/rProphet.h"
-#include "roles/rPunk.h"
-#include "roles/rPutana.h"
-#include "roles/rSherif.h"
-#include "roles/rSnitch.h"
-#include "roles/rSpy.h"
-#include "roles/rTrump.h"
 #include "roles/rTwoFace.h"
-#include "roles/rVor.h"
-#include "roles/rWitness.h"
-#include "roles/rYappi.h"
 
 namespace {
 
-using Maker = std::shared_ptr<IRole> (*)(std::string_view serverName);
-
-template <class Role>
-std::shared_ptr<IRole> make(std::string_view) {
-  return std::make_shared<Role>();
+// The catalogue's rows by server name, compared as exact strings.
+const std::unordered_map<std::string_view, const RoleRow*>& rowsByServerName() {
+  static const std::unordered_map<std::string_view, const RoleRow*> rows = [] {
+    std::unordered_map<std::string_view, const RoleRow*> byName;
+    for (const RoleRow& row : TableRole::rows()) byName.emplace(row.serverName, &row);
+    return byName;
+  }();
+  return rows;
 }
 
-// The variant while the elected main role is this very name, else the plain role.
-template <class Role, class MainRole>
-std::shared_ptr<IRole> makeOrMain(std::string_view serverName) {
-  if (MyParametrs::mainRole && *MyParametrs::mainRole == serverName) return std::make_shared<MainRole>();
-  return std::make_shared<Role>();
-}
-
-// Every server name but "unknown", which falls to the hidden role like any name not listed here.
-const std::unordered_map<std::string_view, Maker>& makers() {
-  static const std::unordered_map<std::string_view, Maker> table = {
-      {"agent", make<rAgent>},
-      {"bloger", make<rBloger>},
-      {"bodyguard", make<rBodyGuard>},
-      {"concierge", make<rConcierge>},
-      {"delator", make<rDelator>},
-      {"detective", make<rDetective>},
-      {"doc", makeOrMain<rDoc, rmDoc>},
-      {"doglover", make<rDogLover>},
-      {"don", makeOrMain<rDon, rmDon>},
-      {"hypnotist", make<rHypnotist>},
-      {"immortal", make<rImmortal>},
-      {"informator", make<rInformant>},
-      {"journalist", makeOrMain<rJournalist, rmJournalist>},
-      {"killer", make<rKiller>},
-      {"lawyer", makeOrMain<rLawyer, rmLawyer>},
-      {"mafiaKill", make<rMafiaKill>},
-      {"miner", make<rMiner>},
-      {"mirnie", make<rMirnie>},
-      {"necromant", makeOrMain<rNecromant, rmNecromant>},
-      {"ninga", make<rNinga>},
-      {"policeman", make<rPoliceman>},
-      {"prophet", makeOrMain<rProphet, rmProphet>},
-      {"punk", makeOrMain<rPunk, rmPunk>},
-      {"putana", make<rPutana>},
-      {"sherif", makeOrMain<rSherif, rmSherif>},
-      {"snitch", make<rSnitch>},
-      {"spy", makeOrMain<rSpy, rmSpy>},
-      {"trump", make<rTrump>},
-      {"twoface", make<rTwoFace>},
-      {"vor", make<rVor>},
-      {"witness", makeOrMain<rWitness, rmWitness>},
-      {"yappi", make<rYappi>},
-  };
-  return table;
+// The roles with behaviour of their own are their classes; every other answers from its row.
+std::shared_ptr<IRole> makeRole(const RoleRow& row, bool asMainRole) {
+  if (row.className == "rMafiaKill") return std::make_shared<rMafiaKill>();
+  if (row.className == "rTwoFace") return std::make_shared<rTwoFace>();
+  return std::make_shared<TableRole>(row, asMainRole);
 }
 
 }  // namespace
 
 std::shared_ptr<IRole> IRole::createRole(std::optional<std::string_view> serverNumber) {
   if (serverNumber) {
-    if (const auto found = makers().find(*serverNumber); found != makers().end()) return found->second(*serverNumber);
+    if (const auto found = rowsByServerName().find(*serverNumber); found != rowsByServerName().end()) {
+      const RoleRow& row = *found->second;
+      // The variant while the elected main role is this very name; the main role is read only for these.
+      const bool asMainRole = row.hasMainRole() && MyParametrs::mainRole && *MyParametrs::mainRole == *serverNumber;
+      return makeRole(row, asMainRole);
+    }
   }
-  return std::make_shared<rNobody>();
+  return makeRole(TableRole::rowOf("rNobody"), false);
 }
 
 std::vector<std::string_view> IRole::serverNames() {
   std::vector<std::string_view> names{"unknown"};
-  for (const auto& entry : makers()) names.push_back(entry.first);
+  for (const RoleRow& row : TableRole::rows())
+    if (row.serverName != "unknown") names.push_back(row.serverName);
   return names;
 }
 

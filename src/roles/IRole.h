@@ -68,6 +68,9 @@ class IRole {
   // True: once this role has acted, the night's mafia kill cannot be stopped.
   virtual bool isMadeMafiaKillUnstoppable() const;
 
+  // The catalogue class the object was made as ("rDon", "rmDon", "rNobody"), for logs and checks.
+  virtual std::string_view className() const = 0;
+
  protected:
   IRole() = default;
   IRole(const IRole&) = default;

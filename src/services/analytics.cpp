@@ -16,7 +16,7 @@ bool isAnalyticsKeyForm(std::string_view key)
     return true;
 }
 
-DeviceLogAnalytics::DeviceLogAnalytics(LogSink log) : log_(std::move(log)) {}
+DeviceLogAnalytics::DeviceLogAnalytics(logging::LogSink log) : log_(std::move(log)) {}
 
 void DeviceLogAnalytics::activate(const AnalyticsConfig& config)
 {
@@ -41,7 +41,7 @@ void DeviceLogAnalytics::reportEvent(std::string_view name)
 void DeviceLogAnalytics::write(std::string_view line) const
 {
     if (log_)
-        log_(line);
+        log_(logging::LogLevel::Info, line);
 }
 
 } // namespace services

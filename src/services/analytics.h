@@ -3,7 +3,7 @@
 // The analytics service: activated once with the service key, then told events by name. The key
 // is a secret: no implementation writes it to a log line.
 
-#include "services/log_sink.h"
+#include "logging/log_sink.h"
 
 #include <string>
 #include <string_view>
@@ -39,7 +39,7 @@ bool isAnalyticsKeyForm(std::string_view key);
 // ("Analytics event: <name>").
 class DeviceLogAnalytics final : public Analytics {
 public:
-    explicit DeviceLogAnalytics(LogSink log);
+    explicit DeviceLogAnalytics(logging::LogSink log);
 
     void activate(const AnalyticsConfig& config) override;
     void activateReporter(const ReporterConfig& config) override;
@@ -48,7 +48,7 @@ public:
 private:
     void write(std::string_view line) const;
 
-    LogSink log_;
+    logging::LogSink log_;
 };
 
 // Test double: records what it was told.

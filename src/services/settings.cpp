@@ -64,7 +64,7 @@ std::span<const SettingSpec> gameSettings()
     return specs;
 }
 
-Settings::Settings(std::span<const SettingSpec> specList, LogSink log)
+Settings::Settings(std::span<const SettingSpec> specList, logging::LogSink log)
     : log_(std::move(log))
 {
     for (const SettingSpec& spec : specList) {
@@ -78,7 +78,7 @@ Settings::Settings(std::span<const SettingSpec> specList, LogSink log)
     }
 }
 
-Settings Settings::load(const std::filesystem::path& file, std::span<const std::string_view> args, LogSink log)
+Settings Settings::load(const std::filesystem::path& file, std::span<const std::string_view> args, logging::LogSink log)
 {
     Settings settings(gameSettings(), std::move(log));
     settings.readFile(file);
@@ -86,7 +86,7 @@ Settings Settings::load(const std::filesystem::path& file, std::span<const std::
     return settings;
 }
 
-Settings Settings::load(const std::filesystem::path& file, int argc, const char* const* argv, LogSink log)
+Settings Settings::load(const std::filesystem::path& file, int argc, const char* const* argv, logging::LogSink log)
 {
     const std::vector<std::string_view> args(argv, argv + argc);
     return load(file, args, std::move(log));
@@ -95,7 +95,7 @@ Settings Settings::load(const std::filesystem::path& file, int argc, const char*
 void Settings::warn(std::string_view line) const
 {
     if (log_)
-        log_(line);
+        log_(logging::LogLevel::Warning, line);
 }
 
 namespace {

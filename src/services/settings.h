@@ -4,7 +4,7 @@
 // ("--set name=value", any number of times). Each setting has a kind (text, flag or whole number),
 // a default, and may be secret: a secret's value is never written to a log line or a description.
 
-#include "services/log_sink.h"
+#include "logging/log_sink.h"
 
 #include <filesystem>
 #include <span>
@@ -52,11 +52,11 @@ public:
 class Settings {
 public:
     // Every setting at its default.
-    explicit Settings(std::span<const SettingSpec> specs = gameSettings(), LogSink log = {});
+    explicit Settings(std::span<const SettingSpec> specs = gameSettings(), logging::LogSink log = {});
 
     // Defaults, then the file, then the command line: what the client does once at start.
-    static Settings load(const std::filesystem::path& file, std::span<const std::string_view> args, LogSink log);
-    static Settings load(const std::filesystem::path& file, int argc, const char* const* argv, LogSink log);
+    static Settings load(const std::filesystem::path& file, std::span<const std::string_view> args, logging::LogSink log);
+    static Settings load(const std::filesystem::path& file, int argc, const char* const* argv, logging::LogSink log);
 
     // Reads a flat JSON object of settings (texts as strings, flags as true/false, whole numbers
     // as numbers). A missing or unreadable file, an unknown name or a value of the wrong kind
@@ -90,7 +90,7 @@ private:
     void warn(std::string_view line) const;
 
     std::vector<Entry> entries_;
-    LogSink log_;
+    logging::LogSink log_;
 };
 
 } // namespace services

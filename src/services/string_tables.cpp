@@ -25,7 +25,7 @@ const StringTables::Table& emptyTable()
 
 } // namespace
 
-StringTables::StringTables(std::string language, std::string fallback, LogSink log)
+StringTables::StringTables(std::string language, std::string fallback, logging::LogSink log)
     : language_(std::move(language)), fallback_(std::move(fallback)), log_(std::move(log))
 {
 }
@@ -33,7 +33,7 @@ StringTables::StringTables(std::string language, std::string fallback, LogSink l
 void StringTables::warn(std::string_view line) const
 {
     if (log_)
-        log_(line);
+        log_(logging::LogLevel::Warning, line);
 }
 
 std::string StringTables::text(std::string_view tableName, std::string_view key)
@@ -51,7 +51,7 @@ std::string StringTables::text(std::string_view tableName, std::string_view key)
     return "[" + std::string(tableName) + "/" + std::string(key) + "]";
 }
 
-FileStringTables::FileStringTables(std::filesystem::path assetsDir, std::string language, LogSink log,
+FileStringTables::FileStringTables(std::filesystem::path assetsDir, std::string language, logging::LogSink log,
                                    std::string fallback)
     : StringTables(std::move(language), std::move(fallback), std::move(log)),
       localizationDir_(std::move(assetsDir) / "Localization")
@@ -99,7 +99,7 @@ StringTables::Table FileStringTables::load(const std::string& language, std::str
     return entries;
 }
 
-FakeStringTables::FakeStringTables(std::string language, LogSink log, std::string fallback)
+FakeStringTables::FakeStringTables(std::string language, logging::LogSink log, std::string fallback)
     : StringTables(std::move(language), std::move(fallback), std::move(log))
 {
 }

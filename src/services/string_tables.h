@@ -4,7 +4,7 @@
 // An entry missing there is taken from the fallback language (English); an entry missing in both
 // gives the visible text "[table/key]" and one warning per table and key. Main thread only.
 
-#include "services/log_sink.h"
+#include "logging/log_sink.h"
 
 #include <filesystem>
 #include <map>
@@ -31,7 +31,7 @@ public:
     const std::string& fallbackLanguage() const { return fallback_; }
 
 protected:
-    StringTables(std::string language, std::string fallback, LogSink log);
+    StringTables(std::string language, std::string fallback, logging::LogSink log);
 
     // The table of a language; empty when there is none.
     virtual const Table& table(const std::string& language, std::string_view name) = 0;
@@ -41,7 +41,7 @@ protected:
 private:
     std::string language_;
     std::string fallback_;
-    LogSink log_;
+    logging::LogSink log_;
     std::set<std::pair<std::string, std::string>> warnedMissing_;
 };
 
@@ -50,7 +50,7 @@ private:
 // unreadable file gives one warning and an empty table; entries that are not texts are skipped.
 class FileStringTables final : public StringTables {
 public:
-    FileStringTables(std::filesystem::path assetsDir, std::string language, LogSink log, std::string fallback = "en");
+    FileStringTables(std::filesystem::path assetsDir, std::string language, logging::LogSink log, std::string fallback = "en");
 
 private:
     const Table& table(const std::string& language, std::string_view name) override;
@@ -63,7 +63,7 @@ private:
 // Test double: tables filled by the test, and the record of every lookup made.
 class FakeStringTables final : public StringTables {
 public:
-    explicit FakeStringTables(std::string language = "en", LogSink log = {}, std::string fallback = "en");
+    explicit FakeStringTables(std::string language = "en", logging::LogSink log = {}, std::string fallback = "en");
 
     void put(std::string language, std::string table, std::string key, std::string text);
     std::string text(std::string_view table, std::string_view key) override;

@@ -117,7 +117,10 @@ TEST_F(AnalitikTest, ActivationUsesTheKeySettingOncePerProcess) {
 
 TEST(DeviceLogAnalyticsTest, WritesEventsAndNeverTheKey) {
   std::vector<std::string> lines;
-  services::DeviceLogAnalytics analytics([&](std::string_view line) { lines.emplace_back(line); });
+  services::DeviceLogAnalytics analytics([&](logging::LogLevel level, std::string_view line) {
+    EXPECT_EQ(level, logging::LogLevel::Info) << line;
+    lines.emplace_back(line);
+  });
   analytics.activate({.apiKey = key});
   analytics.activateReporter({.apiKey = key, .logs = true});
   analytics.activate({.apiKey = "not-a-key"});

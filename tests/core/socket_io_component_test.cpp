@@ -164,8 +164,7 @@ TEST_F(SocketIOComponentTest, NoTokenOrKeyEverReachesTheLog) {
   ASSERT_TRUE(settings.set("analyticsKey", key));
   ASSERT_TRUE(settings.set("desktopTestToken", token));
   AppSettings::set(settings);
-  AppMetricaActivator::setService(std::make_shared<services::DeviceLogAnalytics>(
-      [](std::string_view line) { engine::Log::info(line); }));
+  AppMetricaActivator::setService(std::make_shared<services::DeviceLogAnalytics>(engine::Log::sink()));
   AppMetricaActivator::resetActivation();
   AppMetricaActivator::Activate();
   AppMetricaActivator::ReportEvent("clickLogin");

@@ -16,9 +16,7 @@ class SpritesTest : public ::testing::Test {
     sprites->allSprite_actionResult = fakeSprites({"kill", "heal"});
     sprites->allSprite_paint = fakeSprites({"paint_red", "paint_blue"});
     for (const char* name : {"don", "sherif"})
-      sprites->allModel.push_back({name, [this](engine::GameObject* parent) -> engine::GameObject& {
-                                     return game.create("figure", parent);
-                                   }});
+      sprites->allModel.emplace_back(name, [](engine::GameObject& root) -> engine::GameObject& { return root; });
     for (int rang = 1; rang <= 30; ++rang) sprites->allRang.push_back(fakeSprite("Ranks/" + std::to_string(rang)));
     sprites->allSprite_doors = fakeSprites({"Door500", "Door501", "Door502", "Door503", "Door504", "Door505"});
     sprites->allSprite_doorsRamka = fakeSprites({"Ramka500", "Ramka501", "Ramka502", "Ramka503", "Ramka504", "Ramka505"});
@@ -62,7 +60,8 @@ TEST_F(SpritesTest, NameLookupsAndTheirFallbacks) {
 
 TEST_F(SpritesTest, ModelsAreFoundByObjectName) {
   ASSERT_NE(sprites->getModel("sherif"), nullptr);
-  EXPECT_EQ(sprites->getModel("sherif")->name, "sherif");
+  EXPECT_EQ(sprites->getModel("sherif")->name(), "sherif");
+  EXPECT_EQ(sprites->getModel("sherif")->instantiate(nullptr).name(), "sherif");
   EXPECT_EQ(sprites->getModel("vor"), nullptr);
   EXPECT_EQ(sprites->getModel("Sherif"), nullptr);
 }

@@ -88,7 +88,7 @@ TEST(Texts, WithoutTablesALookupFailsClearly) {
 TEST(ShippedTextTable, EveryKeyHasATextInBothLanguages) {
   std::vector<std::string> warnings;
   auto files = std::make_shared<services::FileStringTables>(
-      MAFIA_ASSETS_DIR, "en", [&](std::string_view line) { warnings.emplace_back(line); }, "en");
+      MAFIA_ASSETS_DIR, "en", [&](logging::LogLevel, std::string_view line) { warnings.emplace_back(line); }, "en");
   Texts::use(files);
   for (const auto* keys : {&txt::fieldKeys(), &txt::operationKeys()}) {
     for (std::string_view key : *keys) {

@@ -190,7 +190,7 @@ TEST_F(RangTest, TheAnimationShowsTheRiseOrFallEffect) {
 TEST_F(WidgetsTest, StreamerSwitchSetsTheModeAndShowsTheNotice) {
   MyParametrs::isStreamerModeOn = true;
   engine::GameObject& object = canvas->addChild("Streamer");
-  engine::RectTransform::of(object).place({0.5f, 0.5f}, {0, 0}, {200, 80});
+  engine::RectTransform::of(object).place({.anchor = {0.5f, 0.5f}, .position = {0, 0}, .size = {200, 80}});
   object.addComponent<engine::Image>();
   auto& toggle = object.addComponent<engine::Toggle>();
   engine::GameObject& notice = canvas->addChild("Attention");
@@ -218,14 +218,14 @@ TEST(WidgetsScreenshotTest, TheSharedWidgetsAreDrawn) {
   SPRITES& sprites = game.create("SPRITES").addComponent<SPRITES>();
   SpritesLoader::load(sprites, game.engine());
   Rang& rang = Rang::create(canvas);
-  engine::RectTransform::of(rang.gameObject()).place({0, 1}, {120, -140}, {160, 200});
+  engine::RectTransform::of(rang.gameObject()).place({.anchor = {0, 1}, .position = {120, -140}, .size = {160, 200}, .pivot = {0, 1}});
   rang.setRang(sprites, 42);
   const char* lines[][3] = {{"Olga", "hello [Ivan]!", "#3CB371"},
                             {"", "The tournament starts in 5 minutes", "Admin"},
                             {"<color=red>Boss</color>", "<b>not bold</b>", "#1E90FF"}};
   for (int i = 0; i < 3; ++i) {
     MessageChat& row = MessageChat::create(canvas);
-    engine::RectTransform::of(row.gameObject()).place({0.5f, 0}, {200, 60.0f + 70.0f * static_cast<float>(i)}, {1400, 60});
+    engine::RectTransform::of(row.gameObject()).place({.anchor = {0.5f, 0}, .position = {200, 60.0f + 70.0f * static_cast<float>(i)}, .size = {1400, 60}, .pivot = {0.5f, 0}});
     row.init(lines[i][0], lines[i][1], lines[i][2], nullptr);
   }
   auto tables = std::make_shared<services::FakeStringTables>();

@@ -49,7 +49,7 @@ TEST(Input, EffectsPlayEachTimeTheyAreShown) {
   auto& burst = effect.addComponent<engine::ParticleBurst>();
   burst.duration = 0.5f;
   int shown = 0;
-  burst.onShown.addListener([&] { ++shown; });
+  burst.onShown.connect([&] { ++shown; });
   EXPECT_EQ(burst.playCount(), 0);
   effect.setActive(true);
   EXPECT_TRUE(burst.isPlaying());

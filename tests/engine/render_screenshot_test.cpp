@@ -104,7 +104,7 @@ class Demo : public OffscreenWorld {
     const char* names[] = {"Дверь 1", "Door 2", "Дверь 3"};
     for (int i = 0; i < 3; ++i) {
       GameObject& sign = signs.addChild(names[i]);
-      RectTransform::of(sign).place({0.5f, 0.5f}, {xs[i] * 100, -2.4f * 100 + 215}, {200, 40});
+      RectTransform::of(sign).place({.anchor = {0.5f, 0.5f}, .position = {xs[i] * 100, -2.4f * 100 + 215}, .size = {200, 40}});
       label(sign, names[i], 26, HAlign::Center, Color::white());
     }
   }
@@ -112,7 +112,7 @@ class Demo : public OffscreenWorld {
   // The demo panel on the right: a vertical layout of every widget.
   void buildPanel(GameObject& canvas) {
     GameObject& panel = canvas.addChild("Panel");
-    RectTransform::of(panel).place({1, 0.5f}, {-24, 0}, {820, 1032});
+    RectTransform::of(panel).place({.anchor = {1, 0.5f}, .position = {-24, 0}, .size = {820, 1032}, .pivot = {1, 0.5f}});
     image(panel, "Test/panel", {0.08f, 0.08f, 0.14f, 0.86f});
     auto& column = panel.addComponent<VerticalLayoutGroup>();
     column.padding = {28, 28, 24, 24};
@@ -142,7 +142,7 @@ class Demo : public OffscreenWorld {
     }
     GameObject& ready = child(buttons, "Ready", {300, 0});
     GameObject& box = ready.addChild("Box");
-    RectTransform::of(box).place({0, 0.5f}, {6, 0}, {60, 60});
+    RectTransform::of(box).place({.anchor = {0, 0.5f}, .position = {6, 0}, .size = {60, 60}, .pivot = {0, 0.5f}});
     image(box, "Test/checkbox");
     GameObject& mark = box.addChild("Checkmark");
     RectTransform::of(mark).stretch(4, 4, 4, 4);
@@ -229,7 +229,7 @@ class Demo : public OffscreenWorld {
     const Vec2 sparks[] = {{-46, 36}, {50, 40}, {52, -34}, {-44, -42}, {4, 56}};
     for (int i = 0; i < 5; ++i) {
       GameObject& spark = burst.addChild("Spark");
-      RectTransform::of(spark).place({0.5f, 0.5f}, sparks[i], {26, 26});
+      RectTransform::of(spark).place({.anchor = {0.5f, 0.5f}, .position = sparks[i], .size = {26, 26}});
       spark.transform().setLocalEulerAngles({0, 0, 25.0f * i});
       image(spark, "Test/star", {1, 1, 1, 0.9f});
     }

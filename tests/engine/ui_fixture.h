@@ -41,7 +41,7 @@ class UiFixture : public ::testing::Test {
   engine::Button& button(engine::GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
     engine::GameObject& o = box(parent, name, at, size);
     auto& b = o.addComponent<engine::Button>();
-    b.onClick.addListener([this, name] { clicks.push_back(name); });
+    b.onClick.connect([this, name] { clicks.push_back(name); });
     return b;
   }
 

@@ -22,8 +22,8 @@ class ScrollList : public UiFixture {
   std::vector<std::string> events;
 
   void SetUp() override {
-    list.onBeginDrag.addListener([this] { events.push_back("begin"); });
-    list.onEndDrag.addListener([this] { events.push_back("end"); });
+    list.onBeginDrag.connect([this] { events.push_back("begin"); });
+    list.onEndDrag.connect([this] { events.push_back("end"); });
   }
 
   static ScrollRect::RowBuilder row(std::string name, float height) {
@@ -102,7 +102,7 @@ TEST_F(ScrollList, DraggingARowDoesNotClickIt) {
   GameObject& first = *list.content->gameObject().findChild("Row0");
   auto& b = first.addComponent<engine::Button>();
   int rowClicks = 0;
-  b.onClick.addListener([&] { ++rowClicks; });
+  b.onClick.connect([&] { ++rowClicks; });
   t.drag(first, {0, -40}, 3);
   EXPECT_EQ(rowClicks, 0);
   EXPECT_EQ(offset(), 40);
@@ -115,7 +115,7 @@ TEST_F(ScrollList, RowsOutsideTheViewTakeNoClicks) {
   GameObject& last = *list.content->gameObject().findChild("Row9");
   auto& b = last.addComponent<engine::Button>();
   int rowClicks = 0;
-  b.onClick.addListener([&] { ++rowClicks; });
+  b.onClick.connect([&] { ++rowClicks; });
   t.click(t.screenPointOf(last));  // below the view: masked
   list.setVerticalNormalizedPosition(0);
   t.click(last);

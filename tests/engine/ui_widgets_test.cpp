@@ -34,7 +34,7 @@ class Buttons : public UiFixture {};
 
 TEST_F(Buttons, ClickFiresEveryListenerInOrder) {
   Button& ok = button(canvas, "Ok", {100, 100}, {200, 80});
-  ok.onClick.addListener([this] { clicks.push_back("second"); });
+  ok.onClick.connect([this] { clicks.push_back("second"); });
   t.click(ok.gameObject());
   t.click("Canvas/Ok");
   EXPECT_THAT(clicks, ElementsAre("Ok", "second", "Ok", "second"));
@@ -42,8 +42,8 @@ TEST_F(Buttons, ClickFiresEveryListenerInOrder) {
 
 TEST_F(Buttons, AFailingListenerIsLoggedAndTheOthersRun) {
   Button& ok = button(canvas, "Ok", {100, 100}, {200, 80});
-  ok.onClick.addListener([]() -> void { throw std::runtime_error("boom"); });
-  ok.onClick.addListener([this] { clicks.push_back("after"); });
+  ok.onClick.connect([]() -> void { throw std::runtime_error("boom"); });
+  ok.onClick.connect([this] { clicks.push_back("after"); });
   t.click(ok.gameObject());
   EXPECT_THAT(clicks, ElementsAre("Ok", "after"));
   EXPECT_THAT(t.errors(), ElementsAre(::testing::HasSubstr("boom")));
@@ -149,7 +149,7 @@ TEST_F(Toggles, ClickFlipsAndNotifiesSettingWithoutNotifyDoesNot) {
   auto& toggle = o.addComponent<Toggle>();
   toggle.checkmark = mark;
   std::vector<bool> changes;
-  toggle.onValueChanged.addListener([&](bool on) { changes.push_back(on); });
+  toggle.onValueChanged.connect([&](bool on) { changes.push_back(on); });
   t.frames(1);
   EXPECT_FALSE(mark.activeSelf());
   t.click(o);
@@ -173,7 +173,7 @@ class Sliders : public UiFixture {
   std::vector<float> changes;
   void SetUp() override {
     slider.setRange(0, 100);
-    slider.onValueChanged.addListener([this](float v) { changes.push_back(v); });
+    slider.onValueChanged.connect([this](float v) { changes.push_back(v); });
   }
 };
 
@@ -224,8 +224,8 @@ class InputFields : public UiFixture {
     auto& f = o.addComponent<InputField>();
     f.textComponent = text;
     f.placeholder = hint;
-    f.onValueChanged.addListener([this](const std::string& s) { changes.push_back(s); });
-    f.onEndEdit.addListener([this](const std::string& s) { ends.push_back(s); });
+    f.onValueChanged.connect([this](const std::string& s) { changes.push_back(s); });
+    f.onEndEdit.connect([this](const std::string& s) { ends.push_back(s); });
     return f;
   }
 };
@@ -299,7 +299,7 @@ class WorldTargets : public UiFixture {
     GameObject& d = t.create(name);
     d.transform().setLocalPosition(at);
     auto& target = d.addComponent<engine::ClickTarget>();
-    target.onClick.addListener([this, name] { clicks.push_back(name); });
+    target.onClick.connect([this, name] { clicks.push_back(name); });
     return target;
   }
 };

@@ -20,9 +20,12 @@ class JsonReadWrite : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        json::setWarningSink([this](std::string_view line) { warnings.emplace_back(line); });
+        json::setLogSink([this](logging::LogLevel level, std::string_view line) {
+            EXPECT_EQ(level, logging::LogLevel::Warning) << line;
+            warnings.emplace_back(line);
+        });
     }
-    void TearDown() override { json::setWarningSink(nullptr); }
+    void TearDown() override { json::setLogSink(nullptr); }
 
     std::vector<std::string> warnings;
 };

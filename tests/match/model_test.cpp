@@ -3,7 +3,6 @@
 #include "recording_door.h"
 #include "room_fixture.h"
 #include "roles/rMafiaKill.h"
-#include "roles/rNobody.h"
 
 namespace {
 
@@ -154,7 +153,8 @@ TEST_F(Model, RoleLookupsFallBackToNewObjects) {
   EXPECT_NE(kill, roomStuff.getRole("mafiaKill"));
   for (std::string_view name : {"unknown", "killer", "Doc", ""}) {
     const auto first = roomStuff.getRole(name);
-    EXPECT_TRUE(std::dynamic_pointer_cast<rNobody>(first)) << name;
+    EXPECT_EQ(first->className(), "rNobody") << name;
+    EXPECT_EQ(first->serverName(), "unknown") << name;
     EXPECT_TRUE(first->isAlive);
     EXPECT_NE(first, roomStuff.getRole(name)) << name;
     EXPECT_EQ(indicesIn(roomStuff, {first}), std::vector<int>{-1});

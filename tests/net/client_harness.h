@@ -31,9 +31,9 @@ class ClientHarness {
     config.autoReconnect = autoReconnect;
     config.caFile = std::move(caFile);
     config.post = queue.executor();
-    config.log = [this](net::LogLevel, const std::string& text) {
+    config.log = [this](logging::LogLevel, std::string_view text) {
       std::lock_guard lock(logMutex_);
-      log_.push_back(text);
+      log_.emplace_back(text);
     };
     config.reconnectDelay = std::chrono::milliseconds(20);
     config.reconnectDelayMax = std::chrono::milliseconds(100);

@@ -28,7 +28,7 @@ std::unique_ptr<net::SocketIoClient> makeClient(const std::string& address, bool
   config.address = address;
   config.autoReconnect = autoReconnect;
   config.post = queue.executor();
-  config.log = [](net::LogLevel, const std::string&) {};
+  config.log = [](logging::LogLevel, std::string_view) {};
   config.reconnectDelay = 2ms;
   config.reconnectDelayMax = 20ms;
   config.connectTimeout = 3s;

@@ -1,81 +1,48 @@
-#include <typeindex>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "role_fixture.h"
 #include "roles/IRole.h"
-#include "roles/rAgent.h"
-#include "roles/rBloger.h"
-#include "roles/rBodyGuard.h"
-#include "roles/rConcierge.h"
-#include "roles/rDelator.h"
-#include "roles/rDetective.h"
-#include "roles/rDoc.h"
-#include "roles/rDogLover.h"
-#include "roles/rDon.h"
-#include "roles/rHypnotist.h"
-#include "roles/rImmortal.h"
-#include "roles/rInformant.h"
-#include "roles/rJournalist.h"
-#include "roles/rKiller.h"
-#include "roles/rLawyer.h"
+#include "roles/TableRole.h"
 #include "roles/rMafiaKill.h"
-#include "roles/rMiner.h"
-#include "roles/rMirnie.h"
-#include "roles/rNecromant.h"
-#include "roles/rNinga.h"
-#include "roles/rNobody.h"
-#include "roles/rPoliceman.h"
-#include "roles/rProphet.h"
-#include "roles/rPunk.h"
-#include "roles/rPutana.h"
-#include "roles/rSherif.h"
-#include "roles/rSnitch.h"
-#include "roles/rSpy.h"
-#include "roles/rTrump.h"
-#include "roles/rTwoFace.h"
-#include "roles/rVor.h"
-#include "roles/rWitness.h"
-#include "roles/rYappi.h"
-#include "roles/rmDoc.h"
-#include "roles/rmDon.h"
-#include "roles/rmJournalist.h"
-#include "roles/rmLawyer.h"
-#include "roles/rmNecromant.h"
-#include "roles/rmProphet.h"
-#include "roles/rmPunk.h"
-#include "roles/rmSherif.h"
-#include "roles/rmSpy.h"
-#include "roles/rmWitness.h"
 
 namespace {
 
 struct NameCase {
   std::string_view name;
-  std::type_index type;
+  std::string_view className;
 };
 
 const std::vector<NameCase> allNames = {
-    {"agent", typeid(rAgent)},         {"bloger", typeid(rBloger)},       {"bodyguard", typeid(rBodyGuard)},
-    {"concierge", typeid(rConcierge)}, {"delator", typeid(rDelator)},     {"detective", typeid(rDetective)},
-    {"doc", typeid(rDoc)},             {"doglover", typeid(rDogLover)},   {"don", typeid(rDon)},
-    {"hypnotist", typeid(rHypnotist)}, {"immortal", typeid(rImmortal)},   {"informator", typeid(rInformant)},
-    {"journalist", typeid(rJournalist)}, {"killer", typeid(rKiller)},     {"lawyer", typeid(rLawyer)},
-    {"mafiaKill", typeid(rMafiaKill)}, {"miner", typeid(rMiner)},         {"mirnie", typeid(rMirnie)},
-    {"necromant", typeid(rNecromant)}, {"ninga", typeid(rNinga)},         {"policeman", typeid(rPoliceman)},
-    {"prophet", typeid(rProphet)},     {"punk", typeid(rPunk)},           {"putana", typeid(rPutana)},
-    {"sherif", typeid(rSherif)},       {"snitch", typeid(rSnitch)},       {"spy", typeid(rSpy)},
-    {"trump", typeid(rTrump)},         {"twoface", typeid(rTwoFace)},     {"unknown", typeid(rNobody)},
-    {"vor", typeid(rVor)},             {"witness", typeid(rWitness)},     {"yappi", typeid(rYappi)},
+    {"agent", "rAgent"},         {"bloger", "rBloger"},       {"bodyguard", "rBodyGuard"},
+    {"concierge", "rConcierge"}, {"delator", "rDelator"},     {"detective", "rDetective"},
+    {"doc", "rDoc"},             {"doglover", "rDogLover"},   {"don", "rDon"},
+    {"hypnotist", "rHypnotist"}, {"immortal", "rImmortal"},   {"informator", "rInformant"},
+    {"journalist", "rJournalist"}, {"killer", "rKiller"},     {"lawyer", "rLawyer"},
+    {"mafiaKill", "rMafiaKill"}, {"miner", "rMiner"},         {"mirnie", "rMirnie"},
+    {"necromant", "rNecromant"}, {"ninga", "rNinga"},         {"policeman", "rPoliceman"},
+    {"prophet", "rProphet"},     {"punk", "rPunk"},           {"putana", "rPutana"},
+    {"sherif", "rSherif"},       {"snitch", "rSnitch"},       {"spy", "rSpy"},
+    {"trump", "rTrump"},         {"twoface", "rTwoFace"},     {"unknown", "rNobody"},
+    {"vor", "rVor"},             {"witness", "rWitness"},     {"yappi", "rYappi"},
 };
 
 const std::vector<NameCase> variants = {
-    {"doc", typeid(rmDoc)},       {"don", typeid(rmDon)},         {"journalist", typeid(rmJournalist)},
-    {"lawyer", typeid(rmLawyer)}, {"necromant", typeid(rmNecromant)}, {"prophet", typeid(rmProphet)},
-    {"punk", typeid(rmPunk)},     {"sherif", typeid(rmSherif)},   {"spy", typeid(rmSpy)},
-    {"witness", typeid(rmWitness)},
+    {"doc", "rmDoc"},       {"don", "rmDon"},         {"journalist", "rmJournalist"},
+    {"lawyer", "rmLawyer"}, {"necromant", "rmNecromant"}, {"prophet", "rmProphet"},
+    {"punk", "rmPunk"},     {"sherif", "rmSherif"},   {"spy", "rmSpy"},
+    {"witness", "rmWitness"},
 };
 
-std::type_index typeOf(const std::shared_ptr<IRole>& role) { return typeid(*role); }
+std::string mainText(std::string_view variantClass) { return "Roles/" + std::string(variantClass) + "_shortMainDescription"; }
+
+// A role is the plain one of its name: its class, its name, and no main-role text.
+void expectPlain(const IRole& role, const NameCase& c) {
+  EXPECT_EQ(role.className(), c.className) << c.name;
+  EXPECT_EQ(role.serverName(), c.name);
+  EXPECT_EQ(role.shortMainDescription(), "") << c.name;
+}
 
 using Factory = RoleTest;
 
@@ -84,8 +51,7 @@ TEST_F(Factory, EachNameGivesItsClassAnsweringThatName) {
   for (const NameCase& c : allNames) {
     const auto role = IRole::createRole(c.name);
     ASSERT_TRUE(role) << c.name;
-    EXPECT_EQ(typeOf(role), c.type) << c.name;
-    EXPECT_EQ(role->serverName(), c.name);
+    expectPlain(*role, c);
     EXPECT_TRUE(role->isAlive) << c.name;
   }
 }
@@ -95,9 +61,13 @@ TEST_F(Factory, MainRoleMakesTheVariantOfThatNameOnly) {
     MyParametrs::mainRole = std::string(variant.name);
     for (const NameCase& c : allNames) {
       const auto role = IRole::createRole(c.name);
-      EXPECT_EQ(typeOf(role), c.name == variant.name ? variant.type : c.type)
-          << "main role " << variant.name << ", name " << c.name;
+      if (c.name != variant.name) {
+        expectPlain(*role, c);
+        continue;
+      }
+      EXPECT_EQ(role->className(), variant.className);
       EXPECT_EQ(role->serverName(), c.name);
+      EXPECT_EQ(role->shortMainDescription(), mainText(variant.className));
     }
   }
 }
@@ -105,14 +75,13 @@ TEST_F(Factory, MainRoleMakesTheVariantOfThatNameOnly) {
 TEST_F(Factory, NoVariantWithoutAMainRole) {
   for (const std::optional<std::string>& mainRole : {std::optional<std::string>(), std::optional<std::string>("")}) {
     MyParametrs::mainRole = mainRole;
-    for (const NameCase& c : allNames) EXPECT_EQ(typeOf(IRole::createRole(c.name)), c.type) << c.name;
+    for (const NameCase& c : allNames) expectPlain(*IRole::createRole(c.name), c);
   }
 }
 
 TEST_F(Factory, MainRoleWithoutVariantMakesThePlainRoles) {
   MyParametrs::mainRole = "vor";
-  for (const NameCase& c : allNames) EXPECT_EQ(typeOf(IRole::createRole(c.name)), c.type) << c.name;
-  EXPECT_EQ(IRole::createRole("vor")->shortMainDescription(), "");
+  for (const NameCase& c : allNames) expectPlain(*IRole::createRole(c.name), c);
 }
 
 TEST_F(Factory, AnyOtherNameGivesANewHiddenRole) {
@@ -123,8 +92,9 @@ TEST_F(Factory, AnyOtherNameGivesANewHiddenRole) {
     for (const auto& name : others) {
       const auto role = IRole::createRole(name);
       ASSERT_TRUE(role);
-      EXPECT_EQ(typeOf(role), std::type_index(typeid(rNobody))) << name.value_or("(absent)");
+      EXPECT_EQ(role->className(), "rNobody") << name.value_or("(absent)");
       EXPECT_EQ(role->serverName(), "unknown");
+      EXPECT_EQ(role->name(), "");
       EXPECT_TRUE(role->isAlive);
     }
   }
@@ -152,12 +122,36 @@ TEST_F(Factory, AnObjectKeepsItsClassWhenTheMainRoleChanges) {
   MyParametrs::mainRole = "doc";
   const auto early = IRole::createRole("doc");
   MyParametrs::mainRole.reset();
-  EXPECT_EQ(typeOf(early), std::type_index(typeid(rmDoc)));
+  EXPECT_EQ(early->className(), "rmDoc");
   EXPECT_EQ(early->numberTargets(), 3);
   EXPECT_EQ(early->description(), "Roles/rmDoc_description");
   const auto later = IRole::createRole("doc");
-  EXPECT_EQ(typeOf(later), std::type_index(typeid(rDoc)));
+  EXPECT_EQ(later->className(), "rDoc");
   EXPECT_EQ(later->numberTargets(), 1);
+}
+
+TEST(RoleTable, ServerAndClassNamesAreUnique) {
+  std::set<std::string_view> servers, classes;
+  for (const RoleRow& row : TableRole::rows()) {
+    EXPECT_TRUE(servers.insert(row.serverName).second) << "server name twice: " << row.serverName;
+    EXPECT_TRUE(classes.insert(row.className).second) << "class twice: " << row.className;
+    if (row.hasMainRole()) {
+      EXPECT_TRUE(classes.insert(row.main.className).second) << "class twice: " << row.main.className;
+    }
+  }
+}
+
+TEST(RoleTable, HoldsExactlyTheCatalogue) {
+  using Entry = std::tuple<std::string_view, std::string_view, std::string_view>;  // server name, class, variant
+  std::set<Entry> expected, held;
+  for (const NameCase& c : allNames) {
+    std::string_view variant;
+    for (const NameCase& v : variants)
+      if (v.name == c.name) variant = v.className;
+    expected.emplace(c.name, c.className, variant);
+  }
+  for (const RoleRow& row : TableRole::rows()) held.emplace(row.serverName, row.className, row.main.className);
+  EXPECT_EQ(held, expected);
 }
 
 TEST(ParticleNames, EachValueHasTheEffectObjectsName) {

@@ -27,7 +27,7 @@ class ShippedRoleTexts : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     tables = std::make_shared<services::FileStringTables>(
-        MAFIA_ASSETS_DIR, "en", [this](std::string_view line) { warnings.emplace_back(line); }, "en");
+        MAFIA_ASSETS_DIR, "en", [this](logging::LogLevel, std::string_view line) { warnings.emplace_back(line); }, "en");
     Texts::use(tables);
   }
 

@@ -15,9 +15,12 @@ using services::Settings;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    services::LogSink sink()
+    logging::LogSink sink()
     {
-        return [this](std::string_view line) { log.emplace_back(line); };
+        return [this](logging::LogLevel level, std::string_view line) {
+            EXPECT_EQ(level, logging::LogLevel::Warning) << line;
+            log.emplace_back(line);
+        };
     }
     std::string allLog() const
     {

@@ -27,7 +27,10 @@ protected:
 
     FileStringTables tables(const std::string& language)
     {
-        return FileStringTables(dir.path(), language, [this](std::string_view line) { log.emplace_back(line); });
+        return FileStringTables(dir.path(), language, [this](logging::LogLevel level, std::string_view line) {
+            EXPECT_EQ(level, logging::LogLevel::Warning) << line;
+            log.emplace_back(line);
+        });
     }
 
     TempDir dir;
@@ -146,7 +149,10 @@ TEST_F(StringTablesTest, NamesCannotLeaveTheFolder)
 TEST(FakeStringTables, ScriptedTextsWithTheSameRules)
 {
     std::vector<std::string> log;
-    FakeStringTables t("ru", [&](std::string_view line) { log.emplace_back(line); });
+    FakeStringTables t("ru", [&](logging::LogLevel level, std::string_view line) {
+        EXPECT_EQ(level, logging::LogLevel::Warning) << line;
+        log.emplace_back(line);
+    });
     t.put("en", "TEXT_TABLE", "night", "Night");
     t.put("en", "TEXT_TABLE", "day", "Day");
     t.put("ru", "TEXT_TABLE", "night", "Ночь");

@@ -9,15 +9,6 @@
 
 namespace {
 
-void netLog(net::LogLevel level, const std::string& text) {
-  switch (level) {
-    case net::LogLevel::Debug: break;
-    case net::LogLevel::Info: engine::Log::info(text); break;
-    case net::LogLevel::Warning: engine::Log::warning(text); break;
-    case net::LogLevel::Error: engine::Log::error(text); break;
-  }
-}
-
 // What the socket.io client calls, on the main thread, each time ev arrives: the two lines of the
 // received payload, then the handler with the parsed payload.
 net::EventCallback receiving(const std::string& ev, SocketIOComponent::Callback callback) {
@@ -61,7 +52,7 @@ net::SocketIoClient& SocketIOComponent::client() {
     config.post = [queue = std::weak_ptr(engine().mainThreadQueue())](std::function<void()> task) {
       if (auto alive = queue.lock()) alive->post(std::move(task));
     };
-    config.log = netLog;
+    config.log = engine::Log::sink();
     sioCom = std::make_unique<net::SocketIoClient>(std::move(config));
   }
   return *sioCom;

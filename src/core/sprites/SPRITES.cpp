@@ -65,9 +65,9 @@ engine::Sprite SPRITES::getPaint(std::string_view spriteName) const {
   return found ? *found : nullptr;
 }
 
-const Prefab* SPRITES::getModel(std::string_view roleName) const {
+const engine::Prefab<engine::GameObject>* SPRITES::getModel(std::string_view roleName) const {
   for (const auto& model : allModel)
-    if (model.name == roleName) return &model;
+    if (model.name() == roleName) return &model;
   return nullptr;
 }
 

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/widgets/Theme.h"
 #include "decor/templates/IDekorLight.h"
-#include "core/sprites/Prefab.h"
 #include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
 #include "engine/render/renderer.h"
 
 // The scene's registry of pictures and figure templates, looked up by name or by server number.
@@ -24,7 +26,7 @@ class SPRITES : public engine::Component {
   // Paint marks a player puts on doors.
   std::vector<engine::Sprite> allSprite_paint;
   // Walking role figures, each named by the role's server name.
-  std::vector<Prefab> allModel;
+  std::vector<engine::Prefab<engine::GameObject>> allModel;
   // Rank badges named "1", "2" ... up to the highest rank.
   std::vector<engine::Sprite> allRang;
   // Door pictures and their frames: entry i belongs to door style 500 + i.
@@ -35,7 +37,7 @@ class SPRITES : public engine::Component {
   // Entry 0 unlit, entry 1 lit.
   std::vector<engine::Sprite> starsOfRang;
   // The nicks of players with premium status.
-  engine::Color colorOfGM{1.0f, 0.84f, 0.0f, 1.0f};
+  engine::Color colorOfGM = theme::gold;
   // The current room's door style, a server number as text.
   std::string nameOfDoor;
 
@@ -48,7 +50,7 @@ class SPRITES : public engine::Component {
   engine::Sprite getActionResult(std::string_view spriteName) const;
   // The first match, else nothing.
   engine::Sprite getPaint(std::string_view spriteName) const;
-  const Prefab* getModel(std::string_view roleName) const;
+  const engine::Prefab<engine::GameObject>* getModel(std::string_view roleName) const;
   // The badge named number in decimal, else the last badge.
   engine::Sprite getRang(int number) const;
   // By server number. A text that is not a decimal number of the list's range gives the first

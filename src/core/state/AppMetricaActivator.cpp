@@ -7,7 +7,7 @@ namespace {
 
 std::shared_ptr<services::Analytics>& current() {
   static std::shared_ptr<services::Analytics> service =
-      std::make_shared<services::DeviceLogAnalytics>([](std::string_view line) { engine::Log::info(line); });
+      std::make_shared<services::DeviceLogAnalytics>(engine::Log::sink());
   return service;
 }
 

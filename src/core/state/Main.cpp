@@ -12,34 +12,6 @@
 
 namespace {
 
-// A copy of an array with one element replaced (JSON values are built, not edited in place).
-json::Value withElement(const json::Value& array, std::size_t index, json::Value element) {
-  json::Value out = json::Value::array();
-  const auto& items = array.elements();
-  for (std::size_t i = 0; i < items.size(); ++i) out.append(i == index ? std::move(element) : items[i]);
-  return out;
-}
-
-// A copy of an object whose list field has one more element.
-json::Value withAppended(const json::Value& object, std::string_view listName, const json::Value& element) {
-  json::Value out = json::Value::object();
-  bool appended = false;
-  const auto& names = object.fieldNames();
-  const auto& values = object.fieldValues();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!appended && names[i] == listName) {
-      json::Value list = json::Value::array();
-      for (const auto& item : values[i].elements()) list.append(item);
-      out.add(names[i], list.append(element));
-      appended = true;
-    } else {
-      out.add(names[i], values[i]);
-    }
-  }
-  if (!appended) throw json::Error("the friend record has no list \"" + std::string(listName) + "\"");
-  return out;
-}
-
 engine::Engine& runningEngine() {
   engine::Engine* engine = engine::Engine::current();
   if (!engine) throw std::runtime_error("no engine is running");
@@ -75,9 +47,10 @@ void Main::addMessageToFriend(const SocketIOEvent& e) {
     if (MyParametrs::friends.isArray()) {
       const auto count = MyParametrs::friends.elements().size();
       for (std::size_t i = 0; i < count; ++i) {
-        const json::Value& record = MyParametrs::friends.elements()[i];
-        if (record.field("nick").tryText() == author)
-          MyParametrs::friends = withElement(MyParametrs::friends, i, withAppended(record, "arMessages", e.data));
+        json::Value& record = MyParametrs::friends.at(i);
+        if (record.field("nick").tryText() != author) continue;
+        if (!record.has("arMessages")) throw json::Error("the friend record has no list \"arMessages\"");
+        record.at("arMessages").append(e.data);
       }
     }
     engine::Engine& engine = runningEngine();

@@ -1,7 +1,8 @@
 #include "core/widgets/AcceptMenuPanel.h"
 
-#include "core/widgets/WidgetLayout.h"
+#include "core/widgets/Theme.h"
 #include "engine/game_object.h"
+#include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_case.h"
 
@@ -28,18 +29,22 @@ void AcceptMenuPanel::answer(const std::function<void()>& action) {
 }
 
 AcceptMenuPanel& AcceptMenuPanel::create(engine::GameObject& parent) {
-  using namespace widget_layout;
+  namespace ui = engine::ui;
   engine::GameObject& root = parent.addChild("AcceptMenuPanel");
   engine::RectTransform::of(root).stretch();
-  image(root, {0, 0, 0, 0.6f});
-  engine::GameObject& box = root.addChild("Box");
-  engine::RectTransform::of(box).place({0.5f, 0.5f}, {0, 0}, {900, 420});
-  image(box, panelColor);
+  ui::image(root, theme::backdrop);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {900, 420}}, theme::panel);
   auto& panel = root.addComponent<AcceptMenuPanel>();
-  panel._text = text(box, "Text", {0.5f, 1}, {0, -30}, {820, 230}, 44, engine::HAlign::Center);
-  engine::Handle<AcceptMenuPanel> self(panel);
-  button(box, "OK", "OK", {0.5f, 0}, {-200, 80}, {300, 100}, okColor).onClick.addListener([self] { self->onClickOK(); });
-  button(box, "NO", "NO", {0.5f, 0}, {200, 80}, {300, 100}, noColor).onClick.addListener([self] { self->onClickNO(); });
+  panel._text = ui::text(box, "Text", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {820, 230}, .pivot = {0.5f, 1}},
+                         {.fontSize = theme::font::title, .color = theme::text});
+  const engine::Vec2 buttonSize{300, theme::buttonHeight};
+  const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
+  ui::button(box, "OK", "OK", {.anchor = {0.5f, 0}, .position = {-200, 80}, .size = buttonSize, .pivot = {0.5f, 0}},
+             {.color = theme::confirm, .label = label})
+      .onClick.connect(panel, &AcceptMenuPanel::onClickOK);
+  ui::button(box, "NO", "NO", {.anchor = {0.5f, 0}, .position = {200, 80}, .size = buttonSize, .pivot = {0.5f, 0}},
+             {.color = theme::cancel, .label = label})
+      .onClick.connect(panel, &AcceptMenuPanel::onClickNO);
   root.setActive(false);
   return panel;
 }

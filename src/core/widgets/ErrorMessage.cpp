@@ -2,10 +2,11 @@
 
 #include "core/state/AppSettings.h"
 #include "core/text/Texts.h"
-#include "core/widgets/WidgetLayout.h"
+#include "core/widgets/Theme.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/task.h"
+#include "engine/ui/build.h"
 
 void ErrorMessage::show(const std::string& text) {
   _text->setText(text);
@@ -23,16 +24,18 @@ void ErrorMessage::show(const std::string& text) {
 void ErrorMessage::openRefToUpdate() { engine::Device::of(engine()).openUrl(AppSettings::get().text("storePage")); }
 
 ErrorMessage& ErrorMessage::create(engine::GameObject& parent) {
-  using namespace widget_layout;
+  namespace ui = engine::ui;
   engine::GameObject& root = parent.addChild("ErrorMessage");
-  engine::RectTransform::of(root).place({0.5f, 1}, {0, -40}, {1300, 200});
-  image(root, panelColor);
+  engine::RectTransform::of(root).place({.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1300, 200}, .pivot = {0.5f, 1}});
+  ui::image(root, theme::panel);
   auto& toast = root.addComponent<ErrorMessage>();
-  toast._text = text(root, "Text", {0.5f, 1}, {0, -10}, {1240, 110}, 38, engine::HAlign::Center);
-  engine::Button& update = button(root, "Update", "↻", {0.5f, 0}, {0, 45}, {220, 70}, okColor);
+  toast._text = ui::text(root, "Text", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {1240, 110}, .pivot = {0.5f, 1}},
+                         {.fontSize = theme::font::body, .color = theme::text});
+  engine::Button& update =
+      ui::button(root, "Update", "↻", {.anchor = {0.5f, 0}, .position = {0, 45}, .size = {220, 70}, .pivot = {0.5f, 0}},
+                 {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}});
   toast._btn = update;
-  engine::Handle<ErrorMessage> self(toast);
-  update.onClick.addListener([self] { self->openRefToUpdate(); });
+  update.onClick.connect(toast, &ErrorMessage::openRefToUpdate);
   root.setActive(false);
   return toast;
 }

@@ -1,13 +1,15 @@
 #include "core/widgets/MessageChat.h"
 
 #include "core/state/MyParametrs.h"
-#include "core/widgets/WidgetLayout.h"
+#include "core/widgets/Theme.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/color.h"
 
 namespace {
 
 constexpr std::string_view wordJoiner = "\u2060";
-
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
 
@@ -22,10 +24,8 @@ std::string MessageChat::escapeRichText(std::string_view text) {
 }
 
 bool MessageChat::isNickColour(std::string_view colorNick) {
-  if (colorNick.size() != 7 || colorNick.front() != '#') return false;
-  for (char c : colorNick.substr(1))
-    if (!isHexDigit(c)) return false;
-  return true;
+  // Only "#RRGGBB": a nick colour carries no alpha.
+  return colorNick.size() == 7 && engine::parseHexColor(colorNick).has_value();
 }
 
 std::string MessageChat::rowText(std::string_view nick, std::string_view message, std::string_view colorNick) {
@@ -52,14 +52,14 @@ void MessageChat::clickOnMessage() {
 
 MessageChat& MessageChat::create(engine::GameObject& parent) {
   engine::GameObject& row = parent.addChild("MessageChat");
-  engine::RectTransform::of(row).place({0.5f, 1}, {0, 0}, {1200, 60});
+  engine::RectTransform::of(row).place({.anchor = {0.5f, 1}, .size = {1200, 60}, .pivot = {0.5f, 1}});
   auto& text = row.addComponent<engine::Text>();
-  text.fontSize = 34;
+  text.fontSize = theme::font::body;
+  text.color = theme::text;
   text.vAlign = engine::VAlign::Middle;
   auto& button = row.addComponent<engine::Button>();
   auto& chat = row.addComponent<MessageChat>();
   chat._message = text;
-  engine::Handle<MessageChat> self(chat);
-  button.onClick.addListener([self] { self->clickOnMessage(); });
+  button.onClick.connect(chat, &MessageChat::clickOnMessage);
   return chat;
 }

@@ -1,6 +1,7 @@
 #include "core/widgets/Rang.h"
 
-#include "core/widgets/WidgetLayout.h"
+#include "engine/game_object.h"
+#include "engine/ui/build.h"
 #include "engine/ui/particle_burst.h"
 
 void Rang::setRang(SPRITES& sprites, int mmr) {
@@ -35,17 +36,18 @@ void Rang::replay(const engine::Handle<engine::GameObject>& effect) {
 }
 
 Rang& Rang::create(engine::GameObject& parent) {
-  using namespace widget_layout;
+  namespace ui = engine::ui;
   engine::GameObject& root = parent.addChild("Rang");
-  engine::RectTransform::of(root).place({0.5f, 0.5f}, {0, 0}, {160, 200});
+  engine::RectTransform::of(root).place({.size = {160, 200}});
   auto& rang = root.addComponent<Rang>();
   engine::GameObject& badge = root.addChild("Badge");
-  engine::RectTransform::of(badge).place({0.5f, 1}, {0, 0}, {160, 160});
-  rang._imageRang = image(badge, engine::Color::white());
+  engine::RectTransform::of(badge).place({.anchor = {0.5f, 1}, .size = {160, 160}, .pivot = {0.5f, 1}});
+  rang._imageRang = ui::image(badge, engine::Color::white());
   for (int i = 0; i < 4; ++i) {
     engine::GameObject& star = root.addChild("Star" + std::to_string(i));
-    engine::RectTransform::of(star).place({0.5f, 0}, {-60.0f + 40.0f * static_cast<float>(i), 20}, {38, 38});
-    rang._allStars.push_back(image(star, engine::Color::white()));
+    engine::RectTransform::of(star).place(
+        {.anchor = {0.5f, 0}, .position = {-60.0f + 40.0f * static_cast<float>(i), 20}, .size = {38, 38}, .pivot = {0.5f, 0}});
+    rang._allStars.push_back(ui::image(star, engine::Color::white()));
   }
   for (const char* name : {"Plus", "Minus"}) {
     engine::GameObject& effect = root.addChild(name);

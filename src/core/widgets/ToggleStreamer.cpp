@@ -6,14 +6,7 @@
 void ToggleStreamer::start() {
   tg->setIsOnWithoutNotify(MyParametrs::isStreamerModeOn);
   showAttention(MyParametrs::isStreamerModeOn);
-  engine::Handle<ToggleStreamer> self(this);
-  listener_ = tg->onValueChanged.addListener([self](bool isOn) {
-    if (ToggleStreamer* streamer = self.get()) streamer->onValueChanged(isOn);
-  });
-}
-
-void ToggleStreamer::onDestroy() {
-  if (engine::Toggle* toggle = tg.get()) toggle->onValueChanged.removeListener(listener_);
+  tg->onValueChanged.connect(*this, &ToggleStreamer::onValueChanged);
 }
 
 void ToggleStreamer::onValueChanged(bool isOn) {

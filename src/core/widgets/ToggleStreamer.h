@@ -19,10 +19,7 @@ class ToggleStreamer : public engine::Component {
 
  protected:
   void start() override;
-  void onDestroy() override;
 
  private:
   void showAttention(bool isOn);
-
-  int listener_ = 0;
 };

@@ -19,11 +19,12 @@ engine::Vec3 vector3(const json::Value& record, std::string_view name, engine::V
   return {real(items[0]), real(items[1]), real(items[2])};
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// The shop part every template carries; the shown name is stored under nameKey.
+void readShopItem(DekorShopItem& item, const json::Value& record, std::string_view nameKey) {
+  item.shownName = record.field(nameKey).text();
+  item.priceDollars = whole(record, "priceDollars");
+  item.priceDiamond = whole(record, "priceDiamond");
+  item.isBuy = record.field("isBuy").boolean();
 }
 
 std::optional<json::Value> readAsset(const engine::Assets& assets, std::string_view path) {
@@ -66,25 +67,16 @@ std::vector<T> readList(const engine::Assets& assets, std::string_view path, std
 }  // namespace
 
 engine::Color DekorAssets::readColor(std::string_view text) {
-  if ((text.size() != 7 && text.size() != 9) || text.front() != '#')
-    throw std::invalid_argument("a colour is written #RRGGBB or #RRGGBBAA");
-  float channels[4] = {1, 1, 1, 1};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const int high = hexDigit(text[1 + i * 2]), low = hexDigit(text[2 + i * 2]);
-    if (high < 0 || low < 0) throw std::invalid_argument("a colour is written #RRGGBB or #RRGGBBAA");
-    channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
-  }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  const auto color = engine::parseHexColor(text);
+  if (!color) throw std::invalid_argument("a colour is written #RRGGBB or #RRGGBBAA");
+  return *color;
 }
 
 IDekorObject DekorAssets::readObject(const json::Value& record) {
   IDekorObject object;
   object.name = record.field("name").text();
   object.sprite = record.field("sprite").text();
-  object.nameOfObject = record.field("nameOfObject").text();
-  object.priceDollars = whole(record, "priceDollars");
-  object.priceDiamond = whole(record, "priceDiamond");
-  object.isBuy = record.field("isBuy").boolean();
+  readShopItem(object, record, "nameOfObject");
   object.isByCount = record.field("isByCount").boolean();
   object.count = whole(record, "count");
   for (const auto& place : record.field("arPlacesForObjects").elements())
@@ -94,25 +86,29 @@ IDekorObject DekorAssets::readObject(const json::Value& record) {
 }
 
 IDekorBack DekorAssets::readBack(const json::Value& record) {
-  return {record.field("nameOfSprite").text(), record.field("serverName").text(), record.field("nameOfBack").text(),
-          whole(record, "priceDollars"),       whole(record, "priceDiamond"),     readColor(record.field("color").text()),
-          record.field("isBuy").boolean()};
+  IDekorBack back;
+  back.nameOfSprite = record.field("nameOfSprite").text();
+  back.serverName = record.field("serverName").text();
+  readShopItem(back, record, "nameOfBack");
+  back.color = readColor(record.field("color").text());
+  return back;
 }
 
 IDekorDoor DekorAssets::readDoor(const json::Value& record) {
-  return {record.field("serverName").text(), record.field("nameOfObject").text(), whole(record, "priceDollars"),
-          whole(record, "priceDiamond"), record.field("isBuy").boolean()};
+  IDekorDoor door;
+  door.serverName = record.field("serverName").text();
+  readShopItem(door, record, "nameOfObject");
+  return door;
 }
 
 IDekorLight DekorAssets::readLight(const json::Value& record) {
-  return {record.field("nameOfSprite").text(),
-          record.field("serverName").text(),
-          record.field("nameOfBack").text(),
-          whole(record, "priceDollars"),
-          whole(record, "priceDiamond"),
-          readColor(record.field("color").text()),
-          readColor(record.field("colorGlobal").text()),
-          record.field("isBuy").boolean()};
+  IDekorLight light;
+  light.nameOfSprite = record.field("nameOfSprite").text();
+  light.serverName = record.field("serverName").text();
+  readShopItem(light, record, "nameOfBack");
+  light.color = readColor(record.field("color").text());
+  light.colorGlobal = readColor(record.field("colorGlobal").text());
+  return light;
 }
 
 std::shared_ptr<IDekorObject> DekorAssets::loadObject(const engine::Assets& assets, std::string_view templateName) {

@@ -11,6 +11,7 @@
 #include "decor/templates/IDekorLight.h"
 #include "decor/templates/IDekorObject.h"
 #include "engine/assets.h"
+#include "engine/color.h"
 #include "json/json.h"
 
 // The decor templates as JSON data assets:

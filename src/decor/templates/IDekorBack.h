@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/render/renderer.h"
+#include "decor/templates/DekorShopItem.h"
+#include "engine/color.h"
 
 // A room background: its picture is the asset "Backs/" + nameOfSprite.
-struct IDekorBack {
+struct IDekorBack : DekorShopItem {
   std::string nameOfSprite;
   std::string serverName;
-  // The name shown in the purchase dialog.
-  std::string nameOfBack;
-  int priceDollars = 0;
-  int priceDiamond = 0;
   // Its swatch in the editor list.
   engine::Color color;
-  bool isBuy = false;
+
+  // The name shown in the purchase dialog.
+  std::string& nameOfBack() { return shownName; }
+  const std::string& nameOfBack() const { return shownName; }
 };

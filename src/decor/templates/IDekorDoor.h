@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "decor/templates/DekorShopItem.h"
+
 // A door style; its server name is its number, 500 and up.
-struct IDekorDoor {
+struct IDekorDoor : DekorShopItem {
   std::string serverName;
+
   // The name shown in the purchase dialog.
-  std::string nameOfObject;
-  int priceDollars = 0;
-  int priceDiamond = 0;
-  bool isBuy = false;
+  std::string& nameOfObject() { return shownName; }
+  const std::string& nameOfObject() const { return shownName; }
 };

@@ -5,23 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "decor/templates/DekorShopItem.h"
 #include "decor/templates/Place.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
 // A decor object template. Its name is its server name followed by "_Dekor" ("12_Dekor"); it is
 // loaded from "Objects/" + name and listed in the catalogue "Objects/0_allObjects".
-class IDekorObject {
+class IDekorObject : public DekorShopItem {
  public:
   std::string name;
   // The asset path of its picture, and the picture once loaded.
   std::string sprite;
   engine::Sprite spriteRender;
-  // The name shown in the purchase dialog.
-  std::string nameOfObject;
-  int priceDollars = 0;
-  int priceDiamond = 0;
-  bool isBuy = false;
   // Bought per copy, each copy placed once; count is the copies owned and not yet placed.
   bool isByCount = false;
   int count = 0;
@@ -33,6 +29,10 @@ class IDekorObject {
   // Called on a freshly placed copy: in a match its picture ignores masks, in the wardrobe it shows
   // only inside the room preview's mask.
   void create(bool isInGame);
+
+  // The name shown in the purchase dialog.
+  std::string& nameOfObject() { return shownName; }
+  const std::string& nameOfObject() const { return shownName; }
 
   std::string serverName() const { return serverNameOf(name); }
   // A template name up to its first '_' (the whole name when it has none).

@@ -8,6 +8,7 @@ namespace engine::backend {
 
 void writeDeviceLog(LogLevel level, std::string_view text) {
   SDL_LogPriority priority = SDL_LOG_PRIORITY_INFO;
+  if (level == LogLevel::Debug) priority = SDL_LOG_PRIORITY_DEBUG;
   if (level == LogLevel::Warning) priority = SDL_LOG_PRIORITY_WARN;
   if (level == LogLevel::Error) priority = SDL_LOG_PRIORITY_ERROR;
   const std::string line(text);

@@ -4,7 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -28,9 +28,9 @@ class ClickTarget final : public Component {
   Vec2 size{1, 1};
   Vec2 offset;
   int priority = 0;
-  UiEvent<> onPointerDown;
-  UiEvent<> onPointerUp;
-  UiEvent<> onClick;
+  Signal<> onPointerDown;
+  Signal<> onPointerUp;
+  Signal<> onClick;
 
   void setWorldBounds(WorldBox box) { bounds_ = box; }
   void clearWorldBounds() { bounds_.reset(); }

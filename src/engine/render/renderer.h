@@ -7,18 +7,10 @@
 #include <string_view>
 
 #include "engine/backend/backend.h"
+#include "engine/color.h"
 #include "engine/math.h"
 
 namespace engine {
-
-// Colour with alpha, each channel 0..1.
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  static constexpr Color white() { return {1, 1, 1, 1}; }
-  static constexpr Color black() { return {0, 0, 0, 1}; }
-  static constexpr Color clear() { return {0, 0, 0, 0}; }
-  friend bool operator==(Color, Color) = default;
-};
 
 // Axis-aligned rectangle in pixels of the output, y growing downwards.
 struct RectF {

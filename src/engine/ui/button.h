@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
 // Fires onClick when clicked while interactable.
 class Button final : public Selectable {
  public:
-  UiEvent<> onClick;
+  Signal<> onClick;
 
   void pointerClick(const PointerData&) override;
 };

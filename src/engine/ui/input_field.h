@@ -6,7 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ class Text;
 // the text as typed (no rich text); the placeholder is shown while the text is empty.
 class InputField final : public Selectable {
  public:
-  UiEvent<const std::string&> onValueChanged;
-  UiEvent<const std::string&> onEndEdit;
+  Signal<const std::string&> onValueChanged;
+  Signal<const std::string&> onEndEdit;
   Handle<Text> textComponent;
   Handle<GameObject> placeholder;
   std::size_t characterLimit = 0;  // characters (code points); 0 = no limit

@@ -20,24 +20,29 @@ void LayoutElement::onDestroy() {
     rt->layoutElement_ = nullptr;
 }
 
-void LayoutGroup::awake() { RectTransform::of(gameObject()).layoutGroup_ = this; }
+void LayoutController::awake() { RectTransform::of(gameObject()).layoutGroup_ = this; }
 
-void LayoutGroup::onEnable() {
+void LayoutController::onEnable() {
   arranged_ = false;
   UiSystem::of(engine()).add(*this);
 }
 
-void LayoutGroup::onDisable() {
+void LayoutController::onDisable() {
   if (UiSystem* ui = engine().findSubsystem<UiSystem>()) ui->remove(*this);
 }
 
-void LayoutGroup::onDestroy() {
+void LayoutController::onDestroy() {
   if (auto* rt = gameObject().getComponent<RectTransform>(); rt && rt->layoutGroup_ == this) rt->layoutGroup_ = nullptr;
 }
 
-void LayoutGroup::forceRebuild() {
+void LayoutController::forceRebuild() {
   arranged_ = false;
   UiSystem::of(engine()).layout();
+}
+
+const LayoutElement* LayoutController::elementOf(const RectTransform& child) {
+  const LayoutElement* e = child.layoutElement_;
+  return e && e->isActiveAndEnabled() ? e : nullptr;
 }
 
 void LayoutGroup::collect(std::vector<Entry>& out) const {
@@ -49,7 +54,7 @@ void LayoutGroup::collect(std::vector<Entry>& out) const {
     auto* rt = child.getComponent<RectTransform>();
     if (!rt) continue;
     Vec2 size = rt->sizeDelta;
-    if (const LayoutElement* e = rt->layoutElement_; e && e->isActiveAndEnabled()) {
+    if (const LayoutElement* e = elementOf(*rt)) {
       if (e->ignoreLayout) continue;
       const float w = e->preferredWidth >= 0 ? e->preferredWidth : size.x;
       const float h = e->preferredHeight >= 0 ? e->preferredHeight : size.y;

@@ -26,12 +26,36 @@ struct Padding {
   friend bool operator==(Padding, Padding) = default;
 };
 
+// A component that places the children of its rectangle. The UI arranges every enabled one with each
+// layout, the innermost first, so an outer group sees the fitted sizes of the inner ones.
+class LayoutController : public Component {
+ public:
+  // Lays out every UI tree now, this controller whatever its state.
+  void forceRebuild();
+  // Arranges the children when something changed (or always with force); true when it did.
+  virtual bool arrange(bool force = false) = 0;
+  // True when the arrangement used its own rectangle's size and that size has changed in the
+  // layout since; the UI then arranges and places once more in the same layout.
+  virtual bool sizeChanged() const { return false; }
+
+ protected:
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+  // The child's enabled LayoutElement, if any.
+  static const LayoutElement* elementOf(const RectTransform& child);
+
+  bool arranged_ = false;
+};
+
 // Places the active children one after another in sibling order, with padding and spacing between
 // them; each child keeps its size along the axis (see LayoutElement) and is aligned across it, or
 // stretched across it with expandCross. With fitContent the group's own size along the axis becomes
 // the children's total (its anchors must not stretch along that axis). It lays out again only when
 // its children, their sizes or its settings changed since the last time; forceRebuild does it now.
-class LayoutGroup : public Component {
+class LayoutGroup : public LayoutController {
  public:
   Padding padding;
   float spacing = 0;
@@ -40,17 +64,10 @@ class LayoutGroup : public Component {
   bool expandCross = false;
   bool fitContent = false;
 
-  // Lays out every UI tree now, this group whatever its state.
-  void forceRebuild();
-  // Arranges the children when something changed; true when it did.
-  bool arrange(bool force = false);
+  bool arrange(bool force = false) override;
 
  protected:
   explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
-  void awake() override;
-  void onEnable() override;
-  void onDisable() override;
-  void onDestroy() override;
 
  private:
   struct Entry {
@@ -72,7 +89,6 @@ class LayoutGroup : public Component {
   bool vertical_;
   std::vector<Entry> last_, scratch_;
   Settings lastSettings_{};
-  bool arranged_ = false;
 };
 
 class VerticalLayoutGroup final : public LayoutGroup {

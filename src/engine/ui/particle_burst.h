@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 class ParticleBurst final : public Component {
  public:
   float duration = 1;
-  UiEvent<> onShown;
+  Signal<> onShown;
 
   int playCount() const { return plays_; }
   bool isPlaying() const { return playing_; }

@@ -16,10 +16,11 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
   transform().setLocalPosition({position.x, position.y, old.z});
 }
 
-void RectTransform::place(Vec2 anchor, Vec2 position, Vec2 size) {
-  anchorMin = anchorMax = pivot = anchor;
-  sizeDelta = size;
-  setAnchoredPosition(position);
+void RectTransform::place(const ui::Place& place) {
+  anchorMin = anchorMax = place.anchor;
+  pivot = place.pivot;
+  sizeDelta = place.size;
+  setAnchoredPosition(place.position);
 }
 
 void RectTransform::stretch(float left, float right, float bottom, float top) {

@@ -10,8 +10,23 @@ class CanvasGroup;
 class GameObject;
 class Graphic;
 class LayoutElement;
-class LayoutGroup;
+class LayoutController;
 class RectMask;
+
+namespace ui {
+
+// Where a UI object sits in its parent, for RectTransform::place: the anchor point (a fraction of
+// the parent's rect), the offset of the object's pivot from it, the size, and the pivot (a fraction
+// of the object's own rect). Written with designated initialisers:
+//   {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1300, 200}, .pivot = {0.5f, 1}}
+struct Place {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 position{};
+  Vec2 size{};
+  Vec2 pivot{0.5f, 0.5f};
+};
+
+}  // namespace ui
 
 // A rectangle in canvas units, y up, from the bottom left of its canvas.
 struct CanvasRect {
@@ -39,8 +54,8 @@ class RectTransform final : public Component {
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 position);
 
-  // Anchors, pivot and position at one point of the parent, with a fixed size.
-  void place(Vec2 anchor, Vec2 position, Vec2 size);
+  // Both anchors at one point of the parent, with a fixed size.
+  void place(const ui::Place& place);
   // Anchors over the whole parent, inset by the given margins.
   void stretch(float left = 0, float right = 0, float bottom = 0, float top = 0);
 
@@ -59,14 +74,14 @@ class RectTransform final : public Component {
   friend class Graphic;
   friend class RectMask;
   friend class CanvasGroup;
-  friend class LayoutGroup;
+  friend class LayoutController;
   friend class LayoutElement;
 
   // The UI components on the same object, registered when they wake.
   Graphic* graphic_ = nullptr;
   RectMask* mask_ = nullptr;
   CanvasGroup* group_ = nullptr;
-  LayoutGroup* layoutGroup_ = nullptr;
+  LayoutController* layoutGroup_ = nullptr;
   LayoutElement* layoutElement_ = nullptr;
 
   CanvasRect rect_;

@@ -18,13 +18,6 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && equalsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 constexpr Color rgb(int hex) {
   return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, 1};
 }
@@ -65,17 +58,7 @@ void append(std::vector<RichTextRun>& runs, std::string_view text, const std::op
 
 std::optional<Color> parseColor(std::string_view value) {
   value = unquoted(value);
-  if (!value.empty() && value.front() == '#') {
-    const std::string_view hex = value.substr(1);
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    std::array<float, 4> channels{0, 0, 0, 1};
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-      const int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      channels[i / 2] = (hi * 16 + lo) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-  }
+  if (!value.empty() && value.front() == '#') return parseHexColor(value);
   for (const auto& [name, color] : namedColors)
     if (equalsNoCase(value, name)) return color;
   return std::nullopt;

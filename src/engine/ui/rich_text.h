@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/color.h"
 
 namespace engine {
 
@@ -26,8 +26,9 @@ std::vector<RichTextRun> parseRichText(std::string_view text);
 // The text without its tags.
 std::string plainText(const std::vector<RichTextRun>& runs);
 
-// "#RRGGBB", "#RRGGBBAA" or a colour name (red, green, blue, white, black, yellow, orange, cyan,
-// magenta, grey/gray, ...); nothing for anything else.
+// A rich-text tag's colour, quoted or not: "#RRGGBB" or "#RRGGBBAA" (read by parseHexColor) or a
+// colour name in any case (red, green, blue, white, black, yellow, orange, cyan, magenta,
+// grey/gray, ...); nothing for anything else.
 std::optional<Color> parseColor(std::string_view value);
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/object.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -27,9 +27,9 @@ class ScrollRect final : public Component, public DragTarget {
   Handle<RectTransform> content;
   bool vertical = true;
   bool horizontal = false;
-  UiEvent<> onBeginDrag;
-  UiEvent<> onEndDrag;
-  UiEvent<Vec2> onValueChanged;  // the normalised position, after a drag moved the content
+  Signal<> onBeginDrag;
+  Signal<> onEndDrag;
+  Signal<Vec2> onValueChanged;  // the normalised position, after a drag moved the content
 
   // Builds a list on the object: a "Viewport" child filling it, with a RectMask and an invisible
   // image that takes the drags, and a "Content" child in it with a VerticalLayoutGroup that fits

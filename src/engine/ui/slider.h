@@ -3,7 +3,7 @@
 #include "engine/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace engine {
 // the value.
 class Slider final : public Selectable, public DragTarget {
  public:
-  UiEvent<float> onValueChanged;
+  Signal<float> onValueChanged;
   Handle<RectTransform> fillRect;
   Handle<RectTransform> handleRect;
 

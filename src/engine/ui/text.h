@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ class Text final : public Graphic {
   HAlign hAlign = HAlign::Left;
   VAlign vAlign = VAlign::Top;
   bool wrap = true;
+  // Shrinks the font until the text fits its rectangle: fontSize is then the largest size and
+  // minFontSize the smallest; the largest whole size between them at which the (wrapped) text fits
+  // is drawn. When not even the smallest fits, the text is drawn at it and clipped as usual. The
+  // renderer measures it when it is drawn, and again only after the text, the rectangle's own size,
+  // the canvas scale or a size setting changed.
+  bool bestFit = false;
+  float minFontSize = 10;
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
@@ -25,15 +33,31 @@ class Text final : public Graphic {
   // The text as shown, without tags.
   std::string plainText() const;
   const std::vector<RichTextRun>& runs() const { return runs_; }
+  // The font size (canvas units) of the last drawing: fontSize unless bestFit shrank it; fontSize
+  // too before the first drawing.
+  float resolvedFontSize() const { return bestFit && fit_.valid ? fit_.size : fontSize; }
 
   void draw(UiDrawContext& context) override;
 
  private:
   void parse();
+  float fitSize(Renderer& renderer, std::span<const TextRun> runs, Vec2 box, float pixelsPerUnit) const;
+
+  // What the fitted size was measured for, and the size.
+  struct Fit {
+    unsigned revision = 0;
+    Vec2 box;
+    float pixelsPerUnit = 0, max = 0, min = 0;
+    bool wrap = false;
+    bool valid = false;
+    float size = 0;
+  };
 
   std::string text_;
   bool richText_ = true;
   std::vector<RichTextRun> runs_;
+  unsigned revision_ = 0;  // counts changes of the runs
+  Fit fit_;
 };
 
 }  // namespace engine

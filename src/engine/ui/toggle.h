@@ -2,7 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class GameObject;
 // when set, is shown exactly while it is on (from the toggle's start).
 class Toggle final : public Selectable {
  public:
-  UiEvent<bool> onValueChanged;
+  Signal<bool> onValueChanged;
   Handle<GameObject> checkmark;
 
   bool isOn() const { return on_; }

@@ -68,8 +68,8 @@ void UiSystem::add(Canvas& canvas) {
   addOnce(canvases_, canvas);
 }
 void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
-void UiSystem::add(LayoutGroup& group) { addOnce(groups_, group); }
-void UiSystem::remove(LayoutGroup& group) { std::erase(groups_, &group); }
+void UiSystem::add(LayoutController& group) { addOnce(groups_, group); }
+void UiSystem::remove(LayoutController& group) { std::erase(groups_, &group); }
 void UiSystem::add(ScrollRect& list) { addOnce(lists_, list); }
 void UiSystem::remove(ScrollRect& list) { std::erase(lists_, &list); }
 
@@ -88,12 +88,21 @@ void UiSystem::layout() {
       std::swap(canvases_[j - 1], canvases_[j]);
 
   groupOrder_.clear();
-  for (LayoutGroup* g : groups_) groupOrder_.emplace_back(depthOf(g->gameObject()), g);
+  for (LayoutController* g : groups_) groupOrder_.emplace_back(depthOf(g->gameObject()), g);
   std::sort(groupOrder_.begin(), groupOrder_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [depth, group] : groupOrder_) group->arrange();
 
   const ScreenSize screen = engine_.backend().screenSize();
   for (Canvas* canvas : canvases_) placeCanvas(*canvas, screen);
+  // A group arranged for a size its rectangle no longer has (a grid that fills its width) is
+  // arranged again with the new one, and the groups around it with it; bounded, in case of a cycle.
+  const auto resized = [this] {
+    return std::any_of(groupOrder_.begin(), groupOrder_.end(), [](const auto& g) { return g.second->sizeChanged(); });
+  };
+  for (int pass = 0; pass < 2 && resized(); ++pass) {
+    for (auto& [depth, group] : groupOrder_) group->arrange();
+    for (Canvas* canvas : canvases_) placeCanvas(*canvas, screen);
+  }
 
   bool moved = false;
   for (ScrollRect* list : lists_) {

@@ -11,7 +11,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class InputField;
-class LayoutGroup;
+class LayoutController;
 class RectTransform;
 class ScrollRect;
 
@@ -31,7 +31,8 @@ class UiSystem {
   // Output pixels per canvas unit of a screen-space canvas on a screen of that size.
   static float screenScale(const Canvas& canvas, ScreenSize screen);
 
-  // Layout groups that changed (innermost first), list positions, then every rectangle.
+  // Layout groups that changed (innermost first), list positions, then every rectangle; once more
+  // for groups whose arrangement depends on their own size when that size changed.
   void layout();
   // Draws the canvases of one mode, in sorting order, each tree in hierarchy order.
   void draw(Renderer& renderer, RenderMode mode);
@@ -53,8 +54,8 @@ class UiSystem {
   // Registration by the components themselves while they are enabled.
   void add(Canvas& canvas);
   void remove(Canvas& canvas);
-  void add(LayoutGroup& group);
-  void remove(LayoutGroup& group);
+  void add(LayoutController& group);
+  void remove(LayoutController& group);
   void add(ScrollRect& list);
   void remove(ScrollRect& list);
 
@@ -68,8 +69,8 @@ class UiSystem {
   int hook_ = 0;
   int worldPass_ = 0, overlayPass_ = 0;
   std::vector<Canvas*> canvases_;
-  std::vector<LayoutGroup*> groups_;
-  std::vector<std::pair<int, LayoutGroup*>> groupOrder_;
+  std::vector<LayoutController*> groups_;
+  std::vector<std::pair<int, LayoutController*>> groupOrder_;
   std::vector<ScrollRect*> lists_;
   Handle<InputField> selected_;
   std::vector<TextRun> runs_;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/backend/sdl_handles.h"
+#include "engine/backend/sdl_target.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class SdlPicture;
+
+// Pictures as single sprites draw them, for software rendering, where scaling, turning and tinting
+// while drawing are slow: scaled to the sprite's size in pixels, turned and tinted once, then drawn
+// as a plain copy. One is made the second frame the same drawing is asked for, so a drawing that
+// changes every frame (an animated size, angle or tint) makes none; those unused for a while are
+// dropped. 64 MB of them at most.
+class SdlPreparedSprites {
+ public:
+  struct Ready {
+    sdl::Texture texture;
+    int w = 0, h = 0;  // of the texture: the turned rectangle's bounding box
+    std::uint64_t lastUsed = 0;
+    int frames = 0;  // frames it was asked for in
+  };
+
+  explicit SdlPreparedSprites(const SdlTarget& target) : target_(target) {}
+
+  // The prepared picture for drawing it w × h pixels, turned by rotation degrees counter-clockwise
+  // and tinted, in the given frame; nullptr while it is not (or cannot be) made.
+  const Ready* get(const SdlPicture& picture, int w, int h, float rotation, Color tint, std::uint64_t frame);
+  // Drops those last used more than keepFrames before frame.
+  void dropUnused(std::uint64_t frame, std::uint64_t keepFrames);
+  void clear();
+
+ private:
+  struct Key {
+    const SdlPicture* picture;
+    int w, h;
+    float rotation;
+    std::uint32_t tint;  // RGBA bytes
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+
+  const SdlTarget& target_;
+  std::unordered_map<Key, Ready, KeyHash> sprites_;
+  std::size_t pixels_ = 0;
+};
+
+// Draws the source scaled to w × h, turned by degrees counter-clockwise around the middle of out and
+// multiplied by tint, into out (ARGB8888 both; every pixel of out is written); bilinear sampling
+// weighted by alpha, so transparent surroundings do not darken the edges.
+void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out);
+
+}  // namespace engine
