@@ -149,7 +149,9 @@ struct Table {
 };
 
 json::Value goodDekor() {
-  return json::Value::object().add("9,2", "4").add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701");
+  return json::Value::object()
+      .add("9,2", "4").add("1", "3").add("14", "1").add("11,1", "8").add("15", "10").add("6", "12").add("7", "2")
+      .add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701");
 }
 
 TEST(IconCitizenTest, PictureRuleFollowsRoleStreamerModeDeathAndFinish) {
@@ -390,6 +392,31 @@ TEST(FigureTest, ADeathShootsAndFallsOnceAndStaysDown) {
   }
 }
 
+TEST(TableScreenshotTest, AnOpponentsRoomWithBadDecorShowsTheDefaultsWithOneWarningEach) {
+  Table t(true);
+  MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 42);
+  const auto dekor = json::Value::object()
+                         .add("DekorDoor", "999").add("DekorLight", "7x").add("DekorBack", "../../etc")
+                         .add("1", "3").add("3,1", "4").add("9,2", "77").add("12", "../4").add("5", "2");
+  engine::LogCapture log;
+  t.seat(std::vector<std::string>(8, "unknown"), dekor);
+  t.back->_objects->addObjects(dekor);
+  t.game.seconds(2.5);
+  EXPECT_EQ(t.back->decor().dekorDoor, "504");
+  EXPECT_EQ(t.back->decor().dekorLight, "700");
+  EXPECT_EQ(t.back->decor().dekorBack, "1000");
+  EXPECT_EQ(t.back->randomLampForAnimate, -1);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 6u);
+  std::vector<std::string> filled;
+  for (const auto& slot : t.back->_objects->arPositionOfObject)
+    if (slot->objectOnThisPlace()) filled.push_back(PlaceKey::of(slot->place));
+  EXPECT_EQ(filled, (std::vector<std::string>{"1", "3,1", "5"}));
+  t.back->setNight(true);
+  t.game.frames(2);
+  const auto file = t.game->assets().root().parent_path() / "screenshots" / "table_opponent_bad_decor.png";
+  EXPECT_TRUE(engine::RenderSystem::of(t.game.engine()).renderer()->savePng(file));
+}
+
 TEST(TableScreenshotTest, FifteenAndEightTablesByDayAndNight) {
   for (const std::size_t count : {std::size_t{15}, std::size_t{8}}) {
     Table t(true);
@@ -409,6 +436,7 @@ TEST(TableScreenshotTest, FifteenAndEightTablesByDayAndNight) {
     t.door(6).addIconOfAct(*IRole::createRole("killer"));
     t.door(7).setPaint("Ramka_Green");
     t.door(7).setIdeaOfRole("sherif");
+    t.back->_objects->addObjects(goodDekor());
     Model::arTargetsOfNight().clear();
     sendFigure(t, "sherif").moveToDoor(t.citizens.citizens()[3], nullptr, nullptr, true);
     sendFigure(t, "killer").moveToDoor(t.citizens.citizens()[6], nullptr, nullptr, true);
