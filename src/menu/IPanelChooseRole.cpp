@@ -78,6 +78,13 @@ std::vector<std::string> IPanelChooseRole::selectedServerNames() {
   return names;
 }
 
+std::vector<std::string> IPanelChooseRole::selectedRoles() const {
+  std::vector<std::string> names;
+  for (const auto& row : _arAllRole)
+    if (const RolePanel* r = row.get(); r && r->_isInTeam) names.push_back(r->_role->serverName());
+  return names;
+}
+
 void IPanelChooseRole::refreshCounter() {
   _textNumberSelectedRole->setText(std::to_string(getSelectedRoleAndUpdate().size()) + "/" + std::to_string(teamSize));
 }
@@ -181,13 +188,13 @@ void IPanelChooseRole::build(engine::GameObject& root, IPanelChooseRole& panel, 
   panel._audioSource->setClip("Sounds/pick");
 
   ui::image(root, theme::panel);
-  engine::Text& heading = ui::text(root, "Title", {.anchor = {0, 1}, .position = {theme::padding, -20}, .size = {900, 90}, .pivot = {0, 1}},
+  engine::Text& heading = ui::text(root, "Title", {.anchor = {0, 1}, .position = {theme::padding, -20}, .size = {820, 90}, .pivot = {0, 1}},
                                    {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   heading.bestFit = true;
   heading.minFontSize = theme::font::title;
   heading.setText(title);
   panel._textNumberSelectedRole =
-      ui::text(root, "Counter", {.anchor = {1, 1}, .position = {-theme::padding, -20}, .size = {240, 90}, .pivot = {1, 1}},
+      ui::text(root, "Counter", {.anchor = {1, 1}, .position = {-140, -20}, .size = {220, 90}, .pivot = {1, 1}},
                {.fontSize = theme::font::heading, .color = theme::accent, .align = engine::HAlign::Right, .wrap = false});
 
   engine::GameObject& list = root.addChild("List");

@@ -12,12 +12,13 @@
 #include "engine/prefab.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "menu/IPanelTeam.h"
 #include "menu/RolePanel.h"
 
 // A team editor of one side: the side's fifteen roles in a scrolling list, the player's team on top,
 // a divider, the other roles below. The team is kept per nick in the file nick + fileNameToSaveRole(),
 // written whenever the editor is hidden. Roles not yet owned are bought here ("buyRole").
-class IPanelChooseRole : public engine::Component {
+class IPanelChooseRole : public IPanelTeam {
  public:
   static constexpr int teamSize = 5;
 
@@ -39,20 +40,22 @@ class IPanelChooseRole : public engine::Component {
   virtual std::vector<std::string> arAllRoles() const = 0;
 
   // Rebuilds the list from the saved team of the current nick.
-  void init();
+  void init() override;
   // The team's rows in selection order; refreshes the add buttons of the other rows.
   std::vector<RolePanel*> getSelectedRoleAndUpdate();
   // Marks every row bought (free, or named in MyParametrs::rolesBuy) or not.
-  void setBuyedAlreadyRoles();
+  void setBuyedAlreadyRoles() override;
   // The end of a purchase, from the "buyRoleResult" answer.
-  void roleBuyed(bool isOK);
+  void roleBuyed(bool isOK) override;
 
   void onSelectRoleClick(RolePanel& row);
   void onDeleteRoleClick(RolePanel& row);
   void onBuyRoleClick(RolePanel& row);
 
-  // The server names of the team, in selection order.
+  // The server names of the team, in selection order (refreshing the add buttons).
   std::vector<std::string> selectedServerNames();
+  // The same without touching the rows: what the start-game request sends.
+  std::vector<std::string> selectedRoles() const override;
   // Writes the team to the file of the current nick (only once the list was built).
   void saveTeam();
 

@@ -45,9 +45,9 @@ void sortByNameDescending(std::vector<Seeker>& seekers) {
 
 }  // namespace
 
-void PanelChooseGameStyle::show(std::function<void(int)> callbackTostartRating, SPRITES& sprites) {
-  _rang->setRang(sprites, MyParametrs::mmr);
+void PanelChooseGameStyle::show(std::function<void(int)> callbackTostartRating, SPRITES* sprites) {
   _SPRITES = sprites;
+  if (sprites) _rang->setRang(*sprites, MyParametrs::mmr);
   _socket = MyParametrs::socket;
   _callbackTostartRating = std::move(callbackTostartRating);
   _panelChooseGameStyle->setActive(true);
@@ -97,6 +97,7 @@ void PanelChooseGameStyle::playersInFindCome(const json::Value& list) {
   sortByNameDescending(seekers);
   for (const Seeker& seeker : seekers) {
     if (seeker.name == MyParametrs::nick) continue;
+    if (!_SPRITES) throw std::logic_error("the duel list has no sprite registry");
     _linePrefab->instantiate(_contentOfScroll.get()).init(seeker.mmr, seeker.name, seeker.percent, *this, *_SPRITES);
   }
 }

@@ -14,13 +14,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "json/json.h"
+#include "menu/IPanelChooseGameStyle.h"
 #include "menu/LineInFindPlayer.h"
 
 // Asks what kind of match to play: a rating or tournament game goes back to the menu's search; a duel
 // opens the list of players looking for one, where the player invites someone or answers an
 // invitation. The server keeps the player in the duel list until "exitfindPlayerToDuel", which is
 // sent whenever the chooser closes.
-class PanelChooseGameStyle : public engine::Component {
+class PanelChooseGameStyle : public IPanelChooseGameStyle {
  public:
   static constexpr int styleDuel = 0;
   static constexpr int styleRating = 1;
@@ -44,13 +45,13 @@ class PanelChooseGameStyle : public engine::Component {
   engine::Handle<SocketIOComponent> _socket;
   engine::Handle<SPRITES> _SPRITES;
 
-  void show(std::function<void(int)> callbackTostartRating, SPRITES& sprites);
+  void show(std::function<void(int)> callbackTostartRating, SPRITES* sprites) override;
   void OnChooseGameStyle(int style);
   // The seekers of a duel ("playersInFindCome"): records {name, mmr, percent}.
-  void playersInFindCome(const json::Value& list);
+  void playersInFindCome(const json::Value& list) override;
   void sendInviteToPlayer(const std::string& name);
-  void recieveInvite(const std::string& name);
-  void declineInvite();
+  void recieveInvite(const std::string& name) override;
+  void declineInvite() override;
   void OnButtonExitClick(bool isExitFronFindPlayer);
 
   // The chooser, stretched over parent and hidden, asking in accept; makeDataForStartGame builds the

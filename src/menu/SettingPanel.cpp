@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
+#include "menu/MenuController.h"
 
 namespace {
 
@@ -51,6 +52,13 @@ void SettingPanel::loadParams() {
     engine::Log::warning(std::string(volumeFile) + " could not be read: " + e.what());
   }
   applyVolume();
+}
+
+void SettingPanel::open(MenuController& menu) {
+  const engine::Handle<MenuController> hub(menu);
+  open([hub] {
+    if (MenuController* m = hub.get()) m->onLogoutClick();
+  });
 }
 
 void SettingPanel::open(std::function<void()> menuControllerLogout) {

@@ -10,10 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "menu/ISettingPanel.h"
 
 // The settings of the menu: the master volume (kept in the file "SettingVolume"), log-out, quitting,
 // the four outside links and the request to delete the account.
-class SettingPanel : public engine::Component {
+class SettingPanel : public ISettingPanel {
  public:
   static constexpr const char* volumeFile = "SettingVolume";
 
@@ -32,8 +33,10 @@ class SettingPanel : public engine::Component {
 
   // Reads the volume from its file (keeping the current one when it is missing or not a number)
   // and applies it.
-  void loadParams();
-  // Shows the panel; the slider takes the volume without reporting a change.
+  void loadParams() override;
+  // Shows the panel; the slider takes the volume without reporting a change. Log-out goes to the hub.
+  void open(MenuController& menu) override;
+  // The same with the log-out given as an action.
   void open(std::function<void()> menuControllerLogout);
 
   void onSliderChanged(float volumeFromSlider);

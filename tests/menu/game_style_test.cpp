@@ -16,7 +16,7 @@ class GameStyleTest : public MenuPanelTest {
     });
   }
   void open() {
-    chooser->show([this](int style) { chosen.push_back(style); }, *sprites);
+    chooser->show([this](int style) { chosen.push_back(style); }, sprites);
     game.frames(2);
   }
   // The nicks of the duel list, top to bottom, with their percentages.

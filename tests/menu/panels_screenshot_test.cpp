@@ -47,7 +47,7 @@ class PanelsScreenshot : public MenuPanelTest {
     MyParametrs::mmr = 37;
     MyParametrs::tournamentGameShouldPlay = json::parse(R"([{"number":2},{"number":5}])");
     PanelChooseGameStyle& chooser = PanelChooseGameStyle::create(*panels, *accept, [](int) { return json::Value::object(); });
-    chooser.show([](int) {}, *sprites);
+    chooser.show([](int) {}, sprites);
     screenshot("game_style");
     chooser.OnChooseGameStyle(PanelChooseGameStyle::styleDuel);
     screenshot("duel_list_waiting");
