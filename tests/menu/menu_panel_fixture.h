@@ -15,6 +15,7 @@
 #include "core/sprites/SpritesLoader.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
+#include "core/text/txt.h"
 #include "core/widgets/AcceptMenuPanel.h"
 #include "core/widgets/ErrorMessage.h"
 #include "engine/render/render_system.h"
@@ -38,6 +39,7 @@ class MenuPanelTest : public ::testing::Test {
     engine::setCurrentLanguage(language_);
     tables = std::make_shared<services::FileStringTables>(game->assets().root(), language_, engine::Log::sink());
     Texts::use(tables);
+    txt::resetForTests();
     sprites = &game.create("SPRITES").addComponent<SPRITES>();
     SpritesLoader::load(*sprites, game.engine());
     RolePictures::load(*sprites, SpritesLoader::picturesOf(game.engine()));
