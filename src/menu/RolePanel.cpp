@@ -88,16 +88,17 @@ const engine::Prefab<RolePanel>& rolePanelTemplate() {
     row._backPaint = ui::image(back, {0, 0, 0, 0.65f});
 
     engine::GameObject& neon = root.addChild("MainRole");
-    engine::RectTransform::of(neon).place({.anchor = {0, 0.5f}, .position = {12, 0}, .size = {176, 176}, .pivot = {0, 0.5f}});
+    engine::RectTransform::of(neon).place({.anchor = {0, 0.5f}, .position = {4, 0}, .size = {192, 192}, .pivot = {0, 0.5f}});
     ui::image(neon, engine::Color::white()).setSprite("UI/main_role_frame");
     row._neonImageOfMainRole = neon;
 
     engine::GameObject& frame = root.addChild("Ramka");
     engine::RectTransform::of(frame).place({.anchor = {0, 0.5f}, .position = {20, 0}, .size = {160, 160}, .pivot = {0, 0.5f}});
-    row._ramka = ui::image(frame, theme::panelBorder);
+    row._ramka = ui::image(frame, engine::Color::white());
+    row._ramka->setSprite("UI/role_frame");
     row._ramka->raycastTarget = false;
     engine::GameObject& icon = frame.addChild("Icon");
-    engine::RectTransform::of(icon).stretch(6, 6, 6, 6);
+    engine::RectTransform::of(icon).stretch(10, 10, 10, 10);
     row._iconRole = ui::image(icon, engine::Color::white());
     row._iconRole->raycastTarget = false;
     engine::GameObject& lock = frame.addChild("Lock");

@@ -3,11 +3,15 @@
 #include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
 #include "menu/MafiaPanel.h"
+#include "menu/MenuController.h"
+#include "menu/MenuPanels.h"
+#include "menu/LoginController.h"
 #include "menu/MirniePanel.h"
 #include "menu/PA_shop.h"
 #include "menu/PanelChooseGameStyle.h"
 #include "menu/SHOP.h"
 #include "menu/SettingPanel.h"
+#include "engine/ui/scroll_rect.h"
 #include "menu_panel_fixture.h"
 
 namespace {
@@ -34,7 +38,9 @@ class PanelsScreenshot : public MenuPanelTest {
     game.frames(2);
     mafia.onDeleteRoleClick(*mafia._arAllRole[3]);
     screenshot("team_editor_mafia");
-    mafia.onBuyRoleClick(*mafia._arAllRole[6]);
+    mafia._contentOfScroll->parent()->parent()->getComponent<engine::ScrollRect>()->setVerticalNormalizedPosition(0);
+    screenshot("team_editor_mafia_locked");
+    mafia.onBuyRoleClick(*mafia._arAllRole[5]);
     screenshot("team_editor_buy_question");
     accept->onClickNO();
     mafia.gameObject().setActive(false);
@@ -86,6 +92,39 @@ TEST(MenuPanelsScreenshot, English) {
 TEST(MenuPanelsScreenshot, Russian) {
   PanelsScreenshot shots("ru");
   shots.all();
+}
+
+}  // namespace
+
+namespace {
+
+// The team editors as the "Menu" scene shows them, between the hub's top bar and its tabs.
+TEST(MenuPanelsScreenshot, TeamTabInTheMenuScene) {
+  for (const char* language : {"en", "ru"}) {
+    engine::TestEngine game(engine::TestEngineOptions{.offscreen = true});
+    MyParametrs::resetAll();
+    MyParametrs::nick = "Ivan";
+    engine::setCurrentLanguage(language);
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), language, engine::Log::sink()));
+    txt::resetForTests();
+    MenuSceneParts parts = buildMenuScene(game.engine(), {addMenuPanels});
+    game.frames(1);
+    parts.menu->gameObject().setActive(true);
+    parts.menu->_ui->setActive(true);
+    parts.login->gameObject().setActive(false);
+    for (auto* editor : {parts.menu->_panelMafia.get(), parts.menu->_panelMirnie.get()}) {
+      editor->init();
+      editor->setBuyedAlreadyRoles();
+    }
+    game.frames(1);
+    game.click("Canvas/Menu/MenuUI/Tabs/TabTeam");
+    game.click("Canvas/Slots/TeamEditor/Teams/ShowMirnie");
+    game.frames(3);
+    const auto file = game->assets().root().parent_path() / "screenshots" / (std::string("menu_team_tab_") + language + ".png");
+    ASSERT_TRUE(engine::RenderSystem::of(game.engine()).renderer()->savePng(file));
+    MyParametrs::resetAll();
+  }
+  engine::setCurrentLanguage("en");
 }
 
 }  // namespace
