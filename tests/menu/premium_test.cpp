@@ -54,7 +54,7 @@ TEST_F(PremiumTest, ThePanelFollowsTheStatus) {
   EXPECT_FALSE(pa->_panelBuy->activeSelf());
   EXPECT_FALSE(pa->_buttonByMoney->gameObject().activeSelf());
   EXPECT_TRUE(pa->_panelNotBuy->activeSelf());
-  EXPECT_EQ(pa->_txtDateToPA->text(), "Active (until 2026-03-01)");
+  EXPECT_EQ(pa->_txtDateToPA->text(), "(until 2026-03-01)");
 }
 
 TEST_F(PremiumTest, APurchaseAndItsAnswers) {
