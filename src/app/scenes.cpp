@@ -6,7 +6,9 @@
 #include "core/state/Main.h"
 #include "engine/render/camera.h"
 #include "menu/CommunityPanels.h"
+#include "menu/MenuPanels.h"
 #include "menu/MenuScene.h"
+#include "menu/TopsPanels.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ void minimalGameScene(engine::Engine& game) {
 }  // namespace
 
 void registerScenes(engine::Engine& game, SceneBuilder gameScene) {
-  game.registerScene("Menu", [](engine::Engine& e) { buildMenuScene(e, {buildCommunityPanels}); });
+  game.registerScene("Menu", [](engine::Engine& e) {
+    buildMenuScene(e, {addMenuPanels, plugTopsPanels, buildCommunityPanels});
+  });
   game.registerScene("Game", gameScene ? std::move(gameScene) : SceneBuilder(minimalGameScene));
 }
