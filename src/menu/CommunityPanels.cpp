@@ -7,6 +7,7 @@
 #include "roles/RolePictures.h"
 #include "core/widgets/AcceptMenuPanel.h"
 #include "engine/ui/button.h"
+#include "match/FigureBuilder.h"
 #include "menu/ELECTIONS.h"
 #include "menu/FriendsPanel.h"
 #include "menu/LoginController.h"
@@ -25,6 +26,8 @@ void buildCommunityPanels(MenuSceneParts& parts) {
   // scene's registry already holds them.
   if (sprites->allRang.empty()) SpritesLoader::load(*sprites, menu->engine());
   if (sprites->allSprite.empty()) RolePictures::load(*sprites, SpritesLoader::picturesOf(menu->engine()));
+  // The role figures of the new season.
+  if (sprites->allModel.empty()) FigureBuilder::load(*sprites);
 
   FriendsPanel& friends = FriendsPanel::create(*parts.friends, *sprites, *dialog);
   friends.makeDataForStartGame = [hub = engine::Handle<MenuController>(*menu)](int style) {

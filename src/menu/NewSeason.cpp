@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/CommunityWidgets.h"
+#include "match/Model.h"
 #include "menu/MenuController.h"
 #include "roles/IRole.h"
 
@@ -26,8 +27,8 @@ constexpr int placesPerSide = 5;
 // How long a figure walks from its spawn point to its place in the line.
 constexpr double walkSeconds = 2.6;
 // World units between the places of one side's line, and from the target point to the first place.
-constexpr float placeSpacing = 1.15f;
-constexpr float firstPlace = 0.9f;
+constexpr float placeSpacing = 1.7f;
+constexpr float firstPlace = 1.3f;
 
 }  // namespace
 
@@ -84,6 +85,7 @@ void NewSeason::spawn(const std::string& serverName, bool isMafia, int k) {
   figure.transform().setPosition(point->transform().position());
   figure.transform().setLocalEulerAngles(point->transform().localEulerAngles());
   const std::string layer = "NewSeasonFromTop" + std::to_string(k + 1);
+  if (auto* figureModel = figure.getComponent<Model>()) figureModel->init(role, layer, nullptr, k * 10);
   for (engine::SpriteRenderer* sprite : figure.getComponentsInChildren<engine::SpriteRenderer>(true)) {
     sprite->setSortingLayerName(layer);
     sprite->sortingOrder += k * 10;
@@ -119,7 +121,11 @@ engine::Task NewSeason::waitBeforShoot() {
     if (!figure) continue;
     if (auto* animator = figure->getComponentInChildren<engine::Animator>(true)) {
       animator->setBool("walk", false);
-      animator->setBool("dieOnNewSeason", true);
+      const auto& parameters = animator->controller().parameters();
+      const bool ownFall = std::any_of(parameters.begin(), parameters.end(), [](const auto& p) { return p.name == "dieOnNewSeason"; });
+      // A figure of the match has no fall of its own for this screen: it falls as by day.
+      if (ownFall) animator->setBool("dieOnNewSeason", true);
+      else animator->setInteger("dieDay", 1);
     } else {
       // A figure without its animations still falls.
       figure->transform().setLocalEulerAngles({0, 0, figure->transform().localScale().x < 0 ? -90.0f : 90.0f});
@@ -190,18 +196,19 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
              {.color = theme::confirm, .label = label})
       .onClick.connect(season, &NewSeason::onStayStatClick);
 
-  // The figure area, in units of the reference screen (a hundred to a world unit, as the death view's
-  // figures are sized): spawn points off both edges, one per place, and the target in the middle.
+  // The figure area, fifty of its units to a world unit, so that a figure at three quarters of its
+  // death-view scale stands about a quarter of the screen high: spawn points off both edges, one per
+  // place, and the target in the middle.
   engine::Engine& engine = parent.engine();
   engine::GameObject& figures = engine.createObject("NewSeasonFigures", &worldParent);
-  figures.transform().setLocalScale({0.01f, 0.01f, 1});
+  figures.transform().setLocalScale({0.02f, 0.02f, 1});
   season._parent = figures;
-  constexpr float lineY = -150;
+  constexpr float lineY = -90;
   engine::GameObject& target = engine.createObject("PointToGo", &figures);
   target.transform().setLocalPosition({0, lineY, 0});
   season._pointToGo = target;
   for (int k = 0; k < placesPerSide; ++k) {
-    const float x = 1100.0f + 120.0f * static_cast<float>(k);
+    const float x = 560.0f + 60.0f * static_cast<float>(k);
     engine::GameObject& mirnie = engine.createObject("SpawnMirnie" + std::to_string(k + 1), &figures);
     mirnie.transform().setLocalPosition({-x, lineY, 0});
     season._arPointToSpawnModelMirnie.emplace_back(mirnie);

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "match/FigureBuilder.h"
+#include "match/Model.h"
 #include "menu/IPanelTeam.h"
 #include "menu/IUpdatePanel.h"
 #include "menu/NewSeason.h"
@@ -165,6 +167,27 @@ TEST_F(SeasonScreenshotTest, TheNewSeasonScreenIsDrawn) {
   screenshot("new_season_march");
   fastForward(5);
   screenshot("new_season_fallen");
+  EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(SeasonScreenshotTest, TheMatchFiguresMarchAndFall) {
+  fullTeams();
+  sprites->allModel.clear();
+  FigureBuilder::load(*sprites);
+  season->init(57, 40, 2500);
+  for (int i = 0; i < 8; ++i) {
+    game.backend().advanceClock(1.0 / 3 - engine::TestEngine::frameTime);
+    game.frames(1);
+  }
+  ASSERT_EQ(season->_arAllmodel.size(), 10u);
+  EXPECT_NE(figure(0).getComponent<Model>(), nullptr);
+  screenshot("new_season_figures");
+  for (int i = 0; i < 5; ++i) {
+    game.backend().advanceClock(1.0 / 3 - engine::TestEngine::frameTime);
+    game.frames(1);
+  }
+  EXPECT_EQ(figure(7).getComponent<Model>()->getAnimator()->getInteger("dieDay"), 1);
+  screenshot("new_season_figures_fallen");
   EXPECT_TRUE(game.errors().empty());
 }
 
