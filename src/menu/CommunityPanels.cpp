@@ -3,11 +3,8 @@
 #include <stdexcept>
 
 #include "core/sprites/SPRITES.h"
-#include "core/sprites/SpritesLoader.h"
-#include "roles/RolePictures.h"
 #include "core/widgets/AcceptMenuPanel.h"
 #include "engine/ui/button.h"
-#include "match/FigureBuilder.h"
 #include "menu/ELECTIONS.h"
 #include "menu/FriendsPanel.h"
 #include "menu/LoginController.h"
@@ -22,12 +19,6 @@ void buildCommunityPanels(MenuSceneParts& parts) {
   SPRITES* sprites = menu->_sprites.get();
   AcceptMenuPanel* dialog = menu->_acceptPanel.get();
   if (!sprites || !dialog) throw std::logic_error("the menu hub has no sprite registry or no dialog");
-  // Rank badges (rows, friend view, voters, season) and role pictures (news, elections), unless the
-  // scene's registry already holds them.
-  if (sprites->allRang.empty()) SpritesLoader::load(*sprites, menu->engine());
-  if (sprites->allSprite.empty()) RolePictures::load(*sprites, SpritesLoader::picturesOf(menu->engine()));
-  // The role figures of the new season.
-  if (sprites->allModel.empty()) FigureBuilder::load(*sprites);
 
   FriendsPanel& friends = FriendsPanel::create(*parts.friends, *sprites, *dialog);
   friends.makeDataForStartGame = [hub = engine::Handle<MenuController>(*menu)](int style) {

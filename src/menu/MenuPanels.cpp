@@ -1,8 +1,6 @@
 #include "menu/MenuPanels.h"
 
 #include "core/sprites/SPRITES.h"
-#include "core/sprites/SpritesLoader.h"
-#include "roles/RolePictures.h"
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
@@ -111,9 +109,6 @@ void addMenuPanels(MenuSceneParts& parts) {
   AcceptMenuPanel& dialog = *menu._acceptPanel;
   ErrorMessage& toast = *menu._errorMessage;
   SPRITES& sprites = *menu._sprites;
-  // The role rows and the rank badges draw from the registry; fill it once if the scene has not.
-  if (sprites.allRang.empty()) SpritesLoader::load(sprites, sprites.engine());
-  if (sprites.allSprite.empty()) RolePictures::load(sprites, SpritesLoader::picturesOf(sprites.engine()));
 
   buildTeams(parts, menu, dialog, sprites);
   const engine::Handle<MenuController> hub(menu);

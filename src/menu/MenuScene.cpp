@@ -4,6 +4,9 @@
 
 #include "core/link/SocketIOComponent.h"
 #include "core/sprites/SPRITES.h"
+#include "match/FigureBuilder.h"
+#include "roles/RolePictures.h"
+#include "core/sprites/SpritesLoader.h"
 #include "core/state/Main.h"
 #include "core/text/Texts.h"
 #include "core/widgets/AcceptMenuPanel.h"
@@ -288,6 +291,11 @@ MenuSceneParts buildMenuScene(engine::Engine& game, const std::vector<MenuSceneP
   GameObject& sprites = game.createObject("SPRITES");
   sprites.setTag("SPRITES");
   auto& registry = sprites.addComponent<SPRITES>();
+  // Rank badges, stars, doors and lights; role pictures (teams, news, elections); the role figures
+  // of the new season.
+  SpritesLoader::load(registry, game);
+  RolePictures::load(registry, SpritesLoader::picturesOf(game));
+  FigureBuilder::load(registry);
 
   GameObject& canvas = game.createObject("Canvas");
   canvas.addComponent<engine::Canvas>();

@@ -1,6 +1,5 @@
 #include "menu/TopsPanels.h"
 
-#include "core/sprites/SpritesLoader.h"
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
 #include "engine/game_object.h"
@@ -37,8 +36,6 @@ void plugTopsPanels(MenuSceneParts& parts) {
   if (!parts.menu) return;
   MenuController& menu = *parts.menu;
   SPRITES* sprites = menu._sprites.get();
-  // The rank badges of these panels need the registry's pictures; load them once if nobody has.
-  if (sprites && sprites->allRang.empty()) SpritesLoader::load(*sprites, sprites->engine());
   constexpr std::size_t tournamentTab = 3, topsTab = 4;
 
   if (parts.tournament) {
