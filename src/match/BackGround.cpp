@@ -136,7 +136,7 @@ void BackGround::initCitizens(const AllCitizens& citizens, PanelAccept* panelAcc
     engine::Log::warning("BackGround: the table has " + std::to_string(citizens.size()) + " citizens, the house shows the first " +
                          std::to_string(placeCount));
   for (const auto& citizen : citizens.citizens()) {
-    IconCitizen& icon = _prefCitizen(gameObject());
+    IconCitizen& icon = _prefCitizen->instantiate(&gameObject());
     icon.init(citizen, SPRITES_, panelAccept);
     arAllIcons.push_back(&icon);
   }

@@ -5,18 +5,18 @@
 #include <memory>
 #include <vector>
 
-#include "core/sprites/Prefab.h"
 #include "decor/templates/IDekorLight.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/prefab.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/task.h"
 #include "json/json.h"
+#include "match/IconCitizen.h"
 #include "match/RoomDecor.h"
 
 class AllCitizens;
-class IconCitizen;
 class PanelAccept;
 class SPRITES;
 
@@ -31,8 +31,8 @@ class BackGround : public engine::Component {
   engine::Handle<engine::GlobalLight2D> _globalLight;
   std::vector<engine::Handle<engine::PointLight2D>> _arLamps;
   std::vector<engine::Handle<engine::GameObject>> arPlaceseForCitizens;
-  // The door template: makes one door under a parent.
-  std::function<IconCitizen&(engine::GameObject& parent)> _prefCitizen;
+  // The door template (TableBuilder::iconCitizen()); it outlives the scene.
+  const engine::Prefab<IconCitizen>* _prefCitizen = nullptr;
 
   float minIntensity = 0;
   float maxIntensity = 0.7f;

@@ -105,6 +105,7 @@ void IconCitizen::setDie(bool isDie, bool isResurected) {
 
 void IconCitizen::setIdeaOfRole(std::string_view serverName) {
   _ideaOfRole = std::string(serverName);
+  if (_ideaBand) _ideaBand->setActive(serverName != "none");
   if (!_textIdeaOfRole) return;
   if (serverName != "none") {
     _textIdeaOfRole->setText(engine::toUpper(IRole::createRole(serverName)->name()));

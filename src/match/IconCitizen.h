@@ -44,6 +44,8 @@ class IconCitizen : public engine::Component, public CitizenDoor {
   engine::Handle<engine::GameObject> _particleOfRessurected;
   engine::Handle<engine::SpriteRenderer> _paint;
   engine::Handle<engine::Text> _textIdeaOfRole;
+  // The band behind the guess text, shown with it (optional).
+  engine::Handle<engine::GameObject> _ideaBand;
   engine::Handle<engine::GameObject> _disabled;
   engine::Handle<engine::GameObject> _died;
   engine::Handle<engine::Animation> _animationHelpToClickOnDoor;

@@ -9,6 +9,10 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/input/click_target.h"
+#include "engine/ui/build.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "core/widgets/Theme.h"
 #include "match/BackGround.h"
 #include "match/IconCitizen.h"
 #include "roles/IRole.h"
@@ -47,8 +51,21 @@ constexpr std::array<engine::Vec2, 15> doorPlaces{{
 
 }  // namespace
 
-IconCitizen& TableBuilder::buildIconCitizen(engine::GameObject& parent) {
-  engine::GameObject& root = parent.addChild("IconCitizen");
+namespace {
+
+// Door texts: a world-space canvas on the door, 100 canvas units per door unit.
+constexpr float canvasUnit = 0.01f;
+
+engine::Text& doorText(engine::GameObject& canvas, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                       float fontSize, engine::Color color) {
+  engine::Text& text = engine::ui::text(canvas, name, {.position = at, .size = size},
+                                        {.fontSize = fontSize, .color = color, .wrap = false});
+  text.bestFit = true;
+  text.minFontSize = fontSize * 0.5f;
+  return text;
+}
+
+IconCitizen& fillIconCitizen(engine::GameObject& root) {
   root.transform().setLocalScale({0.75f, 0.75f, 0.75f});
   auto& door = root.addComponent<IconCitizen>();
   door._role = &sprite(root, "Role", IconCitizen::doorSize, {0, 0, 0}, 0);
@@ -57,46 +74,85 @@ IconCitizen& TableBuilder::buildIconCitizen(engine::GameObject& parent) {
   door._paint->gameObject().setActive(false);
   door._actionRecieve = &sprite(root, "ActionRecieve", {0.9f, 0.9f}, {0, 0.2f, 0}, 4);
   door._actionRecieve->gameObject().setActive(false);
-  door._iconOfAct = &sprite(root, "IconOfAct", IconCitizen::minerMarkSize, {-0.55f, 1.0f, 0}, 5);
+  door._iconOfAct = &sprite(root, "IconOfAct", IconCitizen::minerMarkSize, {-0.55f, 0.95f, 0}, 5);
   door._iconOfAct->transform().setLocalScale({3, 3, 1});
   door._iconOfAct->gameObject().setActive(false);
-  door._iconOfAct2 = &sprite(root, "IconOfAct2", IconCitizen::otherMarkSize, {0.55f, 1.0f, 0}, 5);
+  door._iconOfAct2 = &sprite(root, "IconOfAct2", IconCitizen::otherMarkSize, {0.55f, 0.95f, 0}, 5);
   door._iconOfAct2->transform().setLocalScale({3, 3, 1});
   door._iconOfAct2->gameObject().setActive(false);
   engine::GameObject& strip = root.addChild("PriviosActions");
   strip.transform().setLocalPosition({0, -1.55f, 0});
   auto& previous = strip.addComponent<PriviosActions>();
-  previous.arPreviosAct = {&sprite(strip, "Act0", {0.45f, 0.45f}, {-0.3f, 0, 0}, 4), &sprite(strip, "Act1", {0.45f, 0.45f}, {0.3f, 0, 0}, 4)};
+  previous.arPreviosAct = {&sprite(strip, "Act0", {0.45f, 0.45f}, {-0.3f, 0, 0}, 4),
+                           &sprite(strip, "Act1", {0.45f, 0.45f}, {0.3f, 0, 0}, 4)};
   door._priviosActions = &previous;
+  // The effects sit round the action picture, each on a spot of its own so that two lit at once both show.
+  const std::array<engine::Vec3, 6> effectSpots{{{-0.5f, 0.65f, 0}, {0.5f, 0.65f, 0}, {-0.55f, -0.2f, 0},
+                                                  {0.55f, -0.2f, 0}, {-0.35f, -0.7f, 0}, {0.35f, -0.7f, 0}}};
   for (int i = 0; i < 6; ++i) {
     const auto name = std::string(IRole::nameOfParticle(static_cast<IRole::NameOfParticleAct>(i)));
-    engine::GameObject& effect = root.addChild(name);
-    effect.setActive(false);
-    door.arAllParticlesOfEffect.emplace_back(&effect);
+    auto& effect = sprite(root, name, {0.5f, 0.5f}, effectSpots[static_cast<std::size_t>(i)], 3);
+    effect.setSprite("Effects/" + name);
+    effect.gameObject().setActive(false);
+    door.arAllParticlesOfEffect.emplace_back(&effect.gameObject());
   }
-  engine::GameObject& resurrected = root.addChild("Ressurected");
-  resurrected.setActive(false);
-  door._particleOfRessurected = &resurrected;
+  auto& resurrected = sprite(root, "Ressurected", {1.2f, 1.2f}, {0, 0.5f, 0}, 8);
+  resurrected.setSprite("Effects/resurrected");
+  resurrected.gameObject().setActive(false);
+  door._particleOfRessurected = &resurrected.gameObject();
   auto& disabled = sprite(root, "Disabled", IconCitizen::doorSize, {0, 0, 0}, 6);
-  disabled.color = {0.1f, 0.1f, 0.15f, 0.55f};
+  disabled.setSprite("UI/door_disabled");
   disabled.gameObject().setActive(false);
   door._disabled = &disabled.gameObject();
   auto& died = sprite(root, "Died", IconCitizen::doorSize, {0, 0, 0}, 7);
-  died.color = {0.35f, 0.0f, 0.0f, 0.35f};
+  died.setSprite("UI/door_died");
   died.gameObject().setActive(false);
   door._died = &died.gameObject();
+
+  // Number on a plaque above the door, the guess on a band over its lower part.
+  engine::GameObject& plaque = root.addChild("NumberPlaque");
+  plaque.transform().setLocalPosition({0, 1.2f, 0});
+  auto& plaqueSprite = plaque.addComponent<engine::SpriteRenderer>();
+  plaqueSprite.size = {0.62f, 0.36f};
+  plaqueSprite.setSprite("Table/Plaque");
+  plaqueSprite.sortingOrder = 9;
+  plaqueSprite.setSortingLayerName("Doors");
+  engine::GameObject& canvasObject = root.addChild("Texts");
+  auto& canvas = canvasObject.addComponent<engine::Canvas>();
+  canvas.setRenderMode(engine::RenderMode::WorldSpace);
+  canvasObject.transform().setLocalPosition({0, 0, 0});
+  canvasObject.transform().setLocalScale({canvasUnit, canvasUnit, 1});
+  engine::RectTransform::of(canvasObject).sizeDelta = {IconCitizen::doorSize.x / canvasUnit, 300};
+  door._textNumber = &doorText(canvasObject, "Number", {0, 120}, {56, 32}, 30, theme::gold);
+  door._textIdeaOfRole = &doorText(canvasObject, "IdeaOfRole", {0, -95}, {160, 34}, 26, theme::text);
+  engine::GameObject& ideaBand = root.addChild("IdeaBand");
+  ideaBand.transform().setLocalPosition({0, -0.95f, 0});
+  auto& band = ideaBand.addComponent<engine::SpriteRenderer>();
+  band.size = {1.62f, 0.36f};
+  band.setSprite("Table/Band");
+  band.sortingOrder = 9;
+  band.setSortingLayerName("Doors");
+  door._ideaBand = &ideaBand;
+  door.setIdeaOfRole("none");
+
   auto& pulse = root.addComponent<engine::Animation>();
   pulse.addClip(engine::AnimationClip("pulse", 1.0f, true)
                     .scale("", {{0.0f, {0.75f, 0.75f, 0.75f}}, {0.5f, {0.85f, 0.85f, 0.85f}}, {1.0f, {0.75f, 0.75f, 0.75f}}}));
   door._animationHelpToClickOnDoor = &pulse;
   auto& click = root.addComponent<engine::ClickTarget>();
   click.size = IconCitizen::doorSize;
-  engine::Handle<IconCitizen> handle(&door);
-  click.onClick.addListener([handle] {
-    if (IconCitizen* d = handle.get()) d->onClick();
-  });
+  click.onClick.connect(door, &IconCitizen::onClick);
   return door;
 }
+
+}  // namespace
+
+const engine::Prefab<IconCitizen>& TableBuilder::iconCitizen() {
+  static const engine::Prefab<IconCitizen> prefab("IconCitizen", fillIconCitizen);
+  return prefab;
+}
+
+IconCitizen& TableBuilder::buildIconCitizen(engine::GameObject& parent) { return iconCitizen().instantiate(&parent); }
 
 BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
   engine::RenderSystem::of(parent.engine()).sortingLayers().set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
@@ -129,6 +185,6 @@ BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
     place.transform().setLocalPosition({doorPlaces[i].x, doorPlaces[i].y, 0});
     back.arPlaceseForCitizens.emplace_back(&place);
   }
-  back._prefCitizen = [](engine::GameObject& p) -> IconCitizen& { return TableBuilder::buildIconCitizen(p); };
+  back._prefCitizen = &iconCitizen();
   return back;
 }

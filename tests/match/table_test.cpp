@@ -17,8 +17,11 @@
 #include "match/PositionOfObjectInScene.h"
 #include "match/RoomDecor.h"
 #include "match/TableBuilder.h"
+#include "engine/ui/text_case.h"
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
+#include "core/text/Texts.h"
+#include "services/string_tables.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -115,6 +118,7 @@ struct Table {
     return o;
   }()) {
     MyParametrs::isStreamerModeOn = false;
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}, "en"));
     MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 1);
     game->build([&] {
       game.create("Camera").addComponent<engine::Camera>();
@@ -213,7 +217,10 @@ TEST(IconCitizenTest, DeathResurrectionGuessAndDisarming) {
   t.seat({"mirnie", "don"}, goodDekor());
   IconCitizen& door = t.door(0);
   door.setIdeaOfRole("sherif");
-  EXPECT_TRUE(door.getIdeaOfRole() == nullptr || door.getIdeaOfRole()->gameObject().activeSelf());
+  ASSERT_NE(door.getIdeaOfRole(), nullptr);
+  EXPECT_TRUE(door.getIdeaOfRole()->gameObject().activeSelf());
+  EXPECT_EQ(door.getIdeaOfRole()->text(), engine::toUpper(IRole::createRole("sherif")->name()));
+  EXPECT_NE(door.getIdeaOfRole()->text(), IRole::createRole("sherif")->name());
   t.citizens.citizens()[0]->setDie(nullptr, true, false);
   EXPECT_TRUE(door._died->activeSelf());
   door.setDisabled(true);
@@ -223,6 +230,7 @@ TEST(IconCitizenTest, DeathResurrectionGuessAndDisarming) {
   EXPECT_TRUE(door._particleOfRessurected->activeSelf());
   EXPECT_EQ(door._role->color, engine::Color::white());
   EXPECT_EQ(door.getPaintSprite(), nullptr);
+  EXPECT_FALSE(door.getIdeaOfRole()->gameObject().activeSelf());
   door.setDisabled(true);
   EXPECT_TRUE(door._disabled->activeSelf());
 }
@@ -317,7 +325,15 @@ TEST(TableScreenshotTest, FifteenAndEightTablesByDayAndNight) {
     t.game.seconds(1.2);
     t.door(2).addIconOfAct(*IRole::createRole("miner"));
     t.door(3).recieveAction(IRole::createRole("doc"), 1);
+    t.door(3).recieveAction(IRole::createRole("hypnotist"), 2);
     t.citizens.citizens()[4]->setDie(nullptr, true, false);
+    t.door(5).setPaint("Ramka_Red");
+    t.door(5).setIdeaOfRole("hypnotist");
+    t.door(6).recieveAction(IRole::createRole("sherif"), 1);
+    t.door(6).recieveAction(IRole::createRole("killer"), 1);
+    t.door(6).addIconOfAct(*IRole::createRole("killer"));
+    t.door(7).setPaint("Ramka_Green");
+    t.door(7).setIdeaOfRole("sherif");
     for (const bool night : {false, true}) {
       t.back->setNight(night);
       t.game.frames(2);
