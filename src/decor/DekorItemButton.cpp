@@ -46,15 +46,23 @@ void DekorItemButton::build(engine::GameObject& root) {
   struct Kind {
     const char* name;
     float x;
+    const char* icon;
     engine::Color color;
     engine::Handle<engine::GameObject>* button;
     engine::Handle<engine::Text>* text;
   };
-  for (const Kind& kind : {Kind{"Diamond", -50, theme::accent, &_btnDiamond, &_txtPriceDiamond},
-                           Kind{"Dollar", 50, theme::confirm, &_btnDollar, &_txtPriceDollar}}) {
+  for (const Kind& kind : {Kind{"Diamond", -50, "Wardrobe/icon_diamond", theme::panel, &_btnDiamond, &_txtPriceDiamond},
+                           Kind{"Dollar", 50, "UI/icon_coin", theme::confirm, &_btnDollar, &_txtPriceDollar}}) {
     engine::Button& buy =
-        ui::button(root, kind.name, "", {.anchor = {0.5f, 0}, .position = {kind.x, 12}, .size = {94, 54}, .pivot = {0.5f, 0}},
+        ui::button(root, kind.name, "", {.anchor = {0.5f, 0}, .position = {kind.x, 12}, .size = {98, 54}, .pivot = {0.5f, 0}},
                    {.color = kind.color, .label = price});
+    // The currency's icon on the left, the price beside it.
+    engine::RectTransform::of(*buy.gameObject().findChild("Label")).place({.anchor = {1, 0.5f}, .position = {-4, 0}, .size = {58, 54}, .pivot = {1, 0.5f}});
+    engine::GameObject& icon = buy.gameObject().addChild("Icon");
+    engine::RectTransform::of(icon).place({.anchor = {0, 0.5f}, .position = {6, 0}, .size = {30, 30}, .pivot = {0, 0.5f}});
+    engine::Image& picture = ui::image(icon, engine::Color::white());
+    picture.setSprite(kind.icon);
+    picture.raycastTarget = false;
     buy.onClick.connect(*this, &DekorItemButton::onBuyClick);
     *kind.button = &buy.gameObject();
     *kind.text = buy.gameObject().findChild("Label")->getComponent<engine::Text>();

@@ -144,6 +144,7 @@ void DekorPreview::onPreviewClick() {
   if (canvas) canvas->setRenderMode(engine::RenderMode::WorldSpace);
   engine::Camera* camera = engine::Camera::main(engine());
   if (!camera) return;
+  if (!cameraBeforePreview_) cameraBeforePreview_ = camera->gameObject().transform().position();
   if (BackMainMask) {
     // An unturned object looks along +z.
     const engine::Vec3 target = BackMainMask->transform().position() + engine::Vec3{0, 0, 1};
@@ -153,7 +154,11 @@ void DekorPreview::onPreviewClick() {
 }
 
 void DekorPreview::onPreviewExit() {
-  if (engine::Camera* camera = engine::Camera::main(engine())) camera->orthographicSize = menuOrthographicSize;
+  if (engine::Camera* camera = engine::Camera::main(engine())) {
+    camera->orthographicSize = menuOrthographicSize;
+    if (cameraBeforePreview_) camera->gameObject().transform().setPosition(*cameraBeforePreview_);
+  }
+  cameraBeforePreview_.reset();
   if (_bntExitPreview) _bntExitPreview->setActive(false);
   if (canvas) canvas->setRenderMode(engine::RenderMode::ScreenSpace);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/color.h"
+#include "engine/math.h"
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -63,4 +65,6 @@ class DekorPreview : public engine::Component {
  private:
   engine::Task smallScreenScaling();
   bool scaled_ = false;
+  // Where the camera stood before the preview mode, so that leaving it shows the room in its strip again.
+  std::optional<engine::Vec3> cameraBeforePreview_;
 };

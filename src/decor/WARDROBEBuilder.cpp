@@ -88,10 +88,10 @@ struct PlaceSpot {
   float dx;
 };
 constexpr PlaceSpot placeSpots[] = {
-    {1.1f, 1, -13}, {1, 1, 13},    {2, 2, 13},   {3, 3, 13},    {3.1f, 3, -13}, {4, 4, 13},   {5, 5, 13},
-    {6, 6, 13},     {7, 7, 13},    {8, 8, 13},   {9.1f, 9, -13}, {9.2f, 9, 26}, {9, 9, 13},   {10, 10, 13},
-    {11.1f, 11, -13}, {11, 11, 13}, {12, 12, 13}, {13, 13, 13},  {14, 14, 13},  {15.1f, 15, -13}, {15, 15, 13}};
-constexpr float doorWidth = 12, doorHeight = 18, objectHeight = 8;
+    {1.1f, 1, -15}, {1, 1, 15},    {2, 2, 15},   {3, 3, 15},    {3.1f, 3, -15}, {4, 4, 15},   {5, 5, 15},
+    {6, 6, 15},     {7, 7, 15},    {8, 8, 15},   {9.1f, 9, -15}, {9.2f, 9, 30}, {9, 9, 15},   {10, 10, 15},
+    {11.1f, 11, -15}, {11, 11, 15}, {12, 12, 15}, {13, 13, 15},  {14, 14, 15},  {15.1f, 15, -15}, {15, 15, 15}};
+constexpr float doorWidth = 12, doorHeight = 18, objectHeight = 11;
 
 engine::SpriteRenderer& sprite(GameObject& parent, std::string name, std::string_view picture, Vec3 at, Vec2 size,
                                engine::Color color, const char* layer, int order = 0) {
@@ -144,7 +144,7 @@ Room buildRoom(engine::Engine& engine, WARDROBE& wardrobe) {
     shown._ramka = &sprite(door, "Ramka", "", {}, {doorWidth, doorHeight}, engine::Color::white(), "Doors").gameObject();
     shown._door = &sprite(door, "Leaf", "", {}, {doorWidth, doorHeight}, engine::Color::white(), "Doors", 1).gameObject();
     shown._numberBack =
-        &sprite(door, "Number", "Wardrobe/swatch_tile", {0, doorHeight / 2 + 2.2f, 0}, {5, 2.4f}, theme::gold, "Doors", 2).gameObject();
+        &sprite(door, "Number", "Wardrobe/swatch_tile", {0, doorHeight / 2 + 1.6f, 0}, {4, 1.8f}, theme::gold, "Doors", 2).gameObject();
     room.doors.emplace_back(&shown);
   }
   WARDROBE* owner = &wardrobe;
@@ -266,6 +266,8 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites, ErrorMessage* t
   room.root->setActive(false);
   GameObject& strip = ui::panel(root, "Room", {.anchor = {0.5f, 1}, .position = {0, -topBar}, .size = {stripWidth, stripHeight}, .pivot = {0.5f, 1}},
                                 engine::Color::clear());
+  // The strip lets clicks through to the room's places.
+  strip.getComponent<engine::Image>()->raycastTarget = false;
   GameObject& maskObject = strip.addChild("Mask");
   auto& mask = engine::RectTransform::of(maskObject);
   mask.place({.size = {maskHeight * 1.85f, maskHeight}});
@@ -317,8 +319,8 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites, ErrorMessage* t
   ui::button(top, "Preview", text("wardrobePreview"), {.anchor = {1, 0.5f}, .position = {-60, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton)
       .onClick.connect(preview, &DekorPreview::onPreviewClick);
   engine::Button& exitPreview = ui::button(strip, "ExitPreview", text("wardrobeExitPreview"),
-                                           {.anchor = {1, 1}, .position = {-8, -8}, .size = {90, 50}, .pivot = {1, 1}},
-                                           {.color = theme::cancel, .label = {.fontSize = theme::font::caption, .color = theme::text}});
+                                           {.anchor = {1, 1}, .position = {-10, -10}, .size = {170, 64}, .pivot = {1, 1}},
+                                           {.color = theme::cancel, .label = {.fontSize = theme::font::body, .color = theme::text}});
   exitPreview.onClick.connect(preview, &DekorPreview::onPreviewExit);
   exitPreview.gameObject().setActive(false);
   preview._bntExitPreview = &exitPreview.gameObject();
