@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/scenes.h"
 #include "core/state/AppMetricaActivator.h"
 #include "core/state/AppSettings.h"
 #include "core/state/Main.h"
@@ -66,17 +67,6 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 // The languages the string tables carry; any other device language shows English.
 std::string tableLanguage(const std::string& preferred) { return preferred == "ru" ? "ru" : "en"; }
 
-// The first scene: the start-up object, which carries the server link and survives every scene
-// load, and the camera it letterboxes.
-void buildMenu(engine::Engine& game) {
-  auto& camera = game.createObject("Main Camera");
-  camera.setTag("MainCamera");
-  camera.addComponent<engine::Camera>();
-  auto& main = game.createObject("Main");
-  main.addComponent<Main>();
-  main.addComponent<SocketIOComponent>();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +103,7 @@ int main(int argc, char** argv) {
       game.quit();
   });
 
-  game.registerScene("Menu", buildMenu);
+  registerScenes(game);
   game.loadScene("Menu");
   game.run();
   engine::Log::info("The client quit after " + std::to_string(game.time().frameCount) + " frames");

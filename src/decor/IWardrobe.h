@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "json/json.h"
+
+// What the sign-in and the menu need of the wardrobe: the player's room as the decor object, and
+// the new list of bought decor after a purchase.
+class IWardrobe : public engine::Component {
+ public:
+  // A new decor object: one field per occupied place, then DekorBack, DekorDoor, DekorLight.
+  virtual json::Value getDekorString() = 0;
+  virtual void onBuyDekorResult(const std::string& dekorBuy) = 0;
+};
