@@ -51,7 +51,7 @@ void DekorItemButton::build(engine::GameObject& root) {
     engine::Handle<engine::GameObject>* button;
     engine::Handle<engine::Text>* text;
   };
-  for (const Kind& kind : {Kind{"Diamond", -50, "Wardrobe/icon_diamond", theme::panel, &_btnDiamond, &_txtPriceDiamond},
+  for (const Kind& kind : {Kind{"Diamond", -50, "UI/icon_diamond", theme::panel, &_btnDiamond, &_txtPriceDiamond},
                            Kind{"Dollar", 50, "UI/icon_coin", theme::confirm, &_btnDollar, &_txtPriceDollar}}) {
     engine::Button& buy =
         ui::button(root, kind.name, "", {.anchor = {0.5f, 0}, .position = {kind.x, 12}, .size = {98, 54}, .pivot = {0.5f, 0}},

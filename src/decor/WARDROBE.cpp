@@ -4,12 +4,10 @@
 
 #include "core/files/FileReader.h"
 #include "core/files/MyDebug.h"
-#include "core/link/HandlerGuard.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/txt.h"
 #include "core/widgets/AcceptMenuPanel.h"
-#include "core/widgets/ErrorMessage.h"
 #include "decor/BacksController.h"
 #include "decor/DekorPreview.h"
 #include "decor/DoorController.h"
@@ -235,6 +233,19 @@ void WARDROBE::onBuyDekorClick(const std::string& serverName, const std::string&
 }
 
 void WARDROBE::onBuyDekorResult(const std::string& dekorBuy) {
+  // What the answer adds to the bought list must be decor this client knows.
+  std::vector<std::string_view> before = json::splitSlashList(MyParametrs::dekorBuy);
+  for (const std::string_view member : json::splitSlashList(dekorBuy)) {
+    if (member.empty()) continue;
+    if (auto at = std::find(before.begin(), before.end(), member); at != before.end()) {
+      before.erase(at);
+      continue;
+    }
+    if (member.size() > longestStoredName || !isKnownItem(member)) {
+      engine::Log::warning("A purchase answer names decor that this client does not know; the bought list stays as it was");
+      return;
+    }
+  }
   MyParametrs::dekorBuy = dekorBuy;
   if (objectsController) objectsController->setBuyedAlreadyBacks();
   if (backsController) backsController->setBuyedAlreadyBacks();
@@ -249,36 +260,4 @@ void WARDROBE::onPositionClick(PositionOfObjectInScene& position) {
     objectsController->gameObject().setActive(true);
   }
   setActive(dropdownController, false);
-}
-
-void WARDROBE::buyDekorResult(const SocketIOEvent& event) {
-  guardHandler(GuardLine::Error, [&] {
-    const json::Value& data = event.data;
-    if (data.field("result").number() != 0) {
-      const std::string text = data.field("obj").text();
-      if (errorMessage) errorMessage->show(text);
-      return;
-    }
-    const json::Value& obj = data.field("obj");
-    const std::string dekorBuy(obj.field("dekorBuy").text());
-    // What this answer adds to the bought list must be decor this client knows.
-    std::vector<std::string_view> before = json::splitSlashList(MyParametrs::dekorBuy);
-    for (const std::string_view member : json::splitSlashList(dekorBuy)) {
-      if (member.empty()) continue;
-      if (auto at = std::find(before.begin(), before.end(), member); at != before.end()) {
-        before.erase(at);
-        continue;
-      }
-      if (!isKnownItem(member)) {
-        engine::Log::warning("A purchase answer names decor \"" + std::string(member).substr(0, longestStoredName) +
-                             "\" that this client does not know; nothing is changed");
-        return;
-      }
-    }
-    const int money = json::toInt(obj.field("money").number());
-    const int diamond = json::toInt(obj.field("diamond").number());
-    MyParametrs::money = money;
-    MyParametrs::diamond = diamond;
-    onBuyDekorResult(dekorBuy);
-  });
 }

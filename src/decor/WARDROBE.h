@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/link/SocketIOEvent.h"
+#include "decor/IWardrobe.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "json/json.h"
@@ -20,7 +20,6 @@ class BacksController;
 class DekorPreview;
 class DoorController;
 class DropdownController;
-class ErrorMessage;
 class LightsController;
 class ObjectsController;
 class PositionOfObjectInScene;
@@ -30,7 +29,7 @@ class SPRITES;
 // in. It owns the four editors and the room preview, loads the saved choice the first time it is
 // shown, asks before a purchase and takes the purchase result. Every choice lives in small files per
 // nick; getDekorString turns them into the decor object that travels to the server.
-class WARDROBE : public engine::Component {
+class WARDROBE : public IWardrobe {
  public:
   // Defaults of the three style fields of the decor object.
   static constexpr const char* defaultBack = "1000";
@@ -50,8 +49,6 @@ class WARDROBE : public engine::Component {
   // The room view with its decor slots; hidden until the first load is done.
   engine::Handle<engine::GameObject> constructor;
   engine::Handle<AcceptMenuPanel> acceptPanel;
-  // Where a refused purchase is shown.
-  engine::Handle<ErrorMessage> errorMessage;
   engine::Handle<engine::AudioSource> audio;
   // The loading overlay, and the wardrobe's input group (no input while not interactable).
   engine::Handle<engine::GameObject> wait;
@@ -61,7 +58,7 @@ class WARDROBE : public engine::Component {
   // place of the object editor's slots (in slot order), then DekorBack, DekorDoor, DekorLight. Runs
   // init first when the nick has no marker yet. Stored values that name nothing this client knows
   // are left out (places) or replaced by the default (styles), with a warning each.
-  json::Value getDekorString();
+  json::Value getDekorString() override;
   // Writes the marker and the default layout for MyParametrs::nick.
   void init();
   // Each time the panel becomes visible, and on an editor's exit.
@@ -73,14 +70,10 @@ class WARDROBE : public engine::Component {
   void onNightClick();
   // Asks whether to buy; yes sends "buyDekor" {dekorServerName}.
   void onBuyDekorClick(const std::string& serverName, const std::string& nameOfObject, int diamond, int dollars);
-  // A successful purchase with the new list of bought decor.
-  void onBuyDekorResult(const std::string& dekorBuy);
+  // A successful purchase with the new list of bought decor (from the menu's "buyDekorResult"
+  // handler). A list whose new members name decor this client does not know changes nothing and warns.
+  void onBuyDekorResult(const std::string& dekorBuy) override;
   void onPositionClick(PositionOfObjectInScene& position);
-
-  // The handler of "buyDekorResult" (registered by the menu's event receiver, or by a host of its
-  // own): a failure shows obj in the toast; a success stores money and diamond and passes dekorBuy
-  // on. An answer whose new members name no decor item of this client changes nothing and warns.
-  void buyDekorResult(const SocketIOEvent& event);
 
   // The dialog text: txt.buyDekor + name + " за " + price + unit; a non-zero diamond price wins.
   static std::string buyDialogText(std::string_view nameOfObject, int diamond, int dollars);
@@ -103,8 +96,8 @@ class WARDROBE : public engine::Component {
 
   // The wardrobe under a screen-space canvas object, hidden, with its editors, its dialog, its
   // overlay and its room view (world objects under a root object "WardrobeRoom", shown with the
-  // panel). sprites gives the door pictures and the light styles; toast shows refused purchases.
-  static WARDROBE& create(engine::GameObject& parent, SPRITES& sprites, ErrorMessage* toast);
+  // panel). sprites gives the door pictures and the light styles (loaded before).
+  static WARDROBE& create(engine::GameObject& parent, SPRITES& sprites);
 
  protected:
   void onEnable() override;

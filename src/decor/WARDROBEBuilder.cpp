@@ -6,7 +6,6 @@
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "core/widgets/AcceptMenuPanel.h"
-#include "core/widgets/ErrorMessage.h"
 #include "core/widgets/Theme.h"
 #include "decor/BacksController.h"
 #include "decor/DekorPreview.h"
@@ -237,7 +236,7 @@ Editor& styleEditor(GameObject& root, const char* name, const char* titleKey, WA
 
 }  // namespace
 
-WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites, ErrorMessage* toast) {
+WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   engine::Engine& engine = parent.engine();
   engine::RenderSystem::of(engine).sortingLayers().set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
   GameObject& root = parent.addChild("WARDROBE");
@@ -245,7 +244,6 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites, ErrorMessage* t
   root.setActive(false);
   auto& wardrobe = root.addComponent<WARDROBE>();
   wardrobe._canvas = &root.addComponent<engine::CanvasGroup>();
-  wardrobe.errorMessage = toast;
 
   // Everything but the room strip is covered, so the room shows through its window only.
   const float side = (2000 - stripWidth) / 2;

@@ -59,9 +59,8 @@ class WardrobeTest : public ::testing::Test {
     canvas->addComponent<engine::Canvas>();
     sprites = &game.create("SPRITES").addComponent<SPRITES>();
     SpritesLoader::load(*sprites, game.engine());
-    wardrobe = &WARDROBE::create(*canvas, *sprites, nullptr);
+    wardrobe = &WARDROBE::create(*canvas, *sprites);
     toast = &ErrorMessage::create(*canvas);
-    wardrobe->errorMessage = toast;
   }
 
   // Shows the panel and waits for the first load.
