@@ -6,6 +6,7 @@
 #include "core/state/Main.h"
 #include "engine/render/camera.h"
 #include "menu/MenuScene.h"
+#include "menu/WardrobeSlot.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void minimalGameScene(engine::Engine& game) {
 }  // namespace
 
 void registerScenes(engine::Engine& game, SceneBuilder gameScene) {
-  game.registerScene("Menu", [](engine::Engine& e) { buildMenuScene(e); });
+  game.registerScene("Menu", [](engine::Engine& e) {
+    buildMenuScene(e, {[](MenuSceneParts& parts) { buildWardrobeSlot(parts); }});
+  });
   game.registerScene("Game", gameScene ? std::move(gameScene) : SceneBuilder(minimalGameScene));
 }

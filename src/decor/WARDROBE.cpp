@@ -261,3 +261,9 @@ void WARDROBE::onPositionClick(PositionOfObjectInScene& position) {
   }
   setActive(dropdownController, false);
 }
+
+void WARDROBE::onCloseClick() {
+  if (dekorPreview && dekorPreview->_bntExitPreview && dekorPreview->_bntExitPreview->activeSelf()) dekorPreview->onPreviewExit();
+  gameObject().setActive(false);
+  onClosed();
+}

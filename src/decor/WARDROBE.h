@@ -8,6 +8,7 @@
 #include "decor/IWardrobe.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/signal.h"
 #include "json/json.h"
 
 namespace engine {
@@ -74,6 +75,10 @@ class WARDROBE : public IWardrobe {
   // handler). A list whose new members name decor this client does not know changes nothing and warns.
   void onBuyDekorResult(const std::string& dekorBuy) override;
   void onPositionClick(PositionOfObjectInScene& position);
+  // The close button of the top bar: hides the wardrobe (and its room) and tells the host.
+  void onCloseClick();
+  // Runs after the close button has hidden the wardrobe (the menu shows its hub again).
+  engine::Signal<> onClosed;
 
   // The dialog text: txt.buyDekor + name + " за " + price + unit; a non-zero diamond price wins.
   static std::string buyDialogText(std::string_view nameOfObject, int diamond, int dollars);

@@ -311,10 +311,14 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
 
   // Night/day and preview buttons in the top bar; the button that leaves the preview mode.
   const ui::ButtonSpec topButton{.color = theme::panelBorder, .label = {.fontSize = theme::font::button, .color = theme::text}};
-  engine::Button& night = ui::button(top, "NightOrDay", txt::night(), {.anchor = {1, 0.5f}, .position = {-400, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton);
+  engine::Button& close = ui::button(top, "Close", "", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {80, 80}, .pivot = {1, 0.5f}},
+                                     {.color = engine::Color::clear()});
+  close.getComponent<engine::Image>()->setSprite("UI/icon_close");
+  close.onClick.connect(wardrobe, &WARDROBE::onCloseClick);
+  engine::Button& night = ui::button(top, "NightOrDay", txt::night(), {.anchor = {1, 0.5f}, .position = {-460, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton);
   night.onClick.connect(wardrobe, &WARDROBE::onNightClick);
   preview._btnTextNightOrDay = night.gameObject().findChild("Label")->getComponent<engine::Text>();
-  ui::button(top, "Preview", text("wardrobePreview"), {.anchor = {1, 0.5f}, .position = {-60, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton)
+  ui::button(top, "Preview", text("wardrobePreview"), {.anchor = {1, 0.5f}, .position = {-140, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton)
       .onClick.connect(preview, &DekorPreview::onPreviewClick);
   engine::Button& exitPreview = ui::button(strip, "ExitPreview", text("wardrobeExitPreview"),
                                            {.anchor = {1, 1}, .position = {-10, -10}, .size = {170, 64}, .pivot = {1, 1}},

@@ -18,7 +18,12 @@ TEST(DekorPreviewRules, SmallScreenFactorsAndPreviewSizes) {
 
 class PreviewTest : public WardrobeTest {
  protected:
-  explicit PreviewTest(engine::ScreenSize screen = {2000, 1080}) : WardrobeTest(engine::TestEngineOptions{.screen = screen}) {}
+  explicit PreviewTest(engine::ScreenSize screen = {2000, 1080}) : WardrobeTest(sized(screen)) {}
+  static engine::TestEngineOptions sized(engine::ScreenSize screen) {
+    engine::TestEngineOptions options;
+    options.screen = screen;
+    return options;
+  }
   DekorPreview& preview() { return *wardrobe->dekorPreview; }
 };
 

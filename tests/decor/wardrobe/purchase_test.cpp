@@ -143,7 +143,9 @@ TEST_F(PurchaseTest, ABoughtCandleIsMarkedButCountsOnlyAfterTheNextLoad) {
   EXPECT_EQ(MyParametrs::money, 50);
   EXPECT_EQ(MyParametrs::dekorBuy, "5");
   for (const auto& object : wardrobe->objectsController->_allObjectsToLoad.arAllDekorObjects)
-    if (object->serverName() == "5") EXPECT_EQ(object->count, 0);
+    if (object->serverName() == "5") {
+      EXPECT_EQ(object->count, 0);
+    }
 }
 
 // The menu's receiver writes money first; the wardrobe keeps the bought list of an answer it cannot trust.

@@ -5,7 +5,12 @@ namespace {
 
 class WardrobeScreens : public WardrobeTest {
  protected:
-  WardrobeScreens() : WardrobeTest(engine::TestEngineOptions{.offscreen = true}) {}
+  WardrobeScreens() : WardrobeTest(offscreen()) {}
+  static engine::TestEngineOptions offscreen() {
+    engine::TestEngineOptions options;
+    options.offscreen = true;
+    return options;
+  }
 };
 
 TEST_F(WardrobeScreens, EveryPanelOfTheWardrobe) {
