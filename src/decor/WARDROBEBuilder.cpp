@@ -268,7 +268,8 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   strip.getComponent<engine::Image>()->raycastTarget = false;
   GameObject& maskObject = strip.addChild("Mask");
   auto& mask = engine::RectTransform::of(maskObject);
-  mask.place({.size = {maskHeight * 1.85f, maskHeight}});
+  // As wide as the first layout makes it on the reference screen, so the background keeps its width.
+  mask.place({.size = {172.6408f * 2000 / 1080, maskHeight}});
   maskObject.transform().setLocalScale({previewScale, previewScale, 1});
   maskObject.addComponent<engine::RectMask>();
   auto& preview = maskObject.addComponent<DekorPreview>();
@@ -314,6 +315,7 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   engine::Button& close = ui::button(top, "Close", "", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {80, 80}, .pivot = {1, 0.5f}},
                                      {.color = engine::Color::clear()});
   close.getComponent<engine::Image>()->setSprite("UI/icon_close");
+  close.getComponent<engine::Image>()->color = engine::Color::white();
   close.onClick.connect(wardrobe, &WARDROBE::onCloseClick);
   engine::Button& night = ui::button(top, "NightOrDay", txt::night(), {.anchor = {1, 0.5f}, .position = {-460, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton);
   night.onClick.connect(wardrobe, &WARDROBE::onNightClick);
