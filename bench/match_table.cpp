@@ -14,6 +14,7 @@
 #include "match/BackGround.h"
 #include "match/Citizen.h"
 #include "match/IconCitizen.h"
+#include "match/FigureBuilder.h"
 #include "match/MarkPictures.h"
 #include "match/Model.h"
 #include "match/TableBuilder.h"
@@ -32,6 +33,7 @@ void matchTable(benchmark::State& state) {
   MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 1);
   AllCitizens citizens;
   BackGround* back = nullptr;
+  SPRITES* figures = nullptr;
   game.build([&] {
     game.createObject("Camera").addComponent<engine::Camera>();
     engine::GameObject& registry = game.createObject("SPRITES");
@@ -40,6 +42,8 @@ void matchTable(benchmark::State& state) {
     SpritesLoader::load(sprites, game);
     RolePictures::load(sprites, SpritesLoader::picturesOf(game));
     MarkPictures::load(sprites, SpritesLoader::picturesOf(game));
+    FigureBuilder::load(sprites);
+    figures = &sprites;
     back = &TableBuilder::buildBackGround(game.createObject("Scene"));
   });
   back->initBackGround(json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", "700"));
@@ -49,9 +53,9 @@ void matchTable(benchmark::State& state) {
   for (int k = 0; k < 15; ++k) {
     back->arAllIcons[k]->recieveAction(IRole::createRole("sherif"), 1);
     back->arAllIcons[k]->addIconOfAct(*IRole::createRole("miner"));
-    engine::GameObject& figure = game.createObject("Figure" + std::to_string(k));
-    Model& model = figure.addComponent<Model>();
-    model.init(IRole::createRole("doc"), "Model", nullptr);
+    const char* role = k % 2 ? "doc" : "killer";
+    Model& model = *figures->getModel(role)->instantiate(nullptr).getComponent<Model>();
+    model.init(IRole::createRole(role), "Model", nullptr);
     model.moveToDoor(citizens.citizens()[k], citizens.citizens()[(k + 5) % 15], nullptr, true);
   }
   for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
 #include "json/json.h"
+#include "match/GameScene.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
 
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
       game.quit();
   });
 
-  registerScenes(game);
+  registerScenes(game, [](engine::Engine& engine) { buildGameScene(engine); });
   game.loadScene("Menu");
   game.run();
   engine::Log::info("The client quit after " + std::to_string(game.time().frameCount) + " frames");

@@ -5,7 +5,9 @@
 #include "core/link/SocketIOComponent.h"
 #include "core/state/Main.h"
 #include "engine/render/camera.h"
+#include "menu/MenuPanels.h"
 #include "menu/MenuScene.h"
+#include "menu/TopsPanels.h"
 #include "menu/WardrobeSlot.h"
 
 namespace {
@@ -25,7 +27,7 @@ void minimalGameScene(engine::Engine& game) {
 
 void registerScenes(engine::Engine& game, SceneBuilder gameScene) {
   game.registerScene("Menu", [](engine::Engine& e) {
-    buildMenuScene(e, {[](MenuSceneParts& parts) { buildWardrobeSlot(parts); }});
+    buildMenuScene(e, {addMenuPanels, plugTopsPanels, [](MenuSceneParts& parts) { buildWardrobeSlot(parts); }});
   });
   game.registerScene("Game", gameScene ? std::move(gameScene) : SceneBuilder(minimalGameScene));
 }

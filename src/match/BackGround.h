@@ -17,6 +17,7 @@
 #include "match/RoomDecor.h"
 
 class AllCitizens;
+#include "match/BackGroundObjects.h"
 class PanelAccept;
 class SPRITES;
 
@@ -33,6 +34,8 @@ class BackGround : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> arPlaceseForCitizens;
   // The door template (TableBuilder::iconCitizen()); it outlives the scene.
   const engine::Prefab<IconCitizen>* _prefCitizen = nullptr;
+  // The room's decor slots (set by the builder; the match set-up starts their task).
+  engine::Handle<BackGroundObjects> _objects;
 
   float minIntensity = 0;
   float maxIntensity = 0.7f;

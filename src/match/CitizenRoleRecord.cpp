@@ -2,7 +2,11 @@
 
 CitizenRoleRecord CitizenRoleRecord::read(const json::Value& record) {
   const json::Value& flag = record.field("isActAfterFindShouldBe");
-  return {record.field("number").toInt(), record.field("role").text(), flag.isThere() && flag.boolean()};
+  const json::Value& number = record.field("number");
+  CitizenRoleRecord read{number.toInt(), record.field("role").text()};
+  read.numberAsRead = static_cast<float>(number.number());
+  read.isActAfterFindShouldBe = flag.isThere() && flag.boolean();
+  return read;
 }
 
 std::vector<CitizenRoleRecord> CitizenRoleRecord::readList(const json::Value& records) {

@@ -14,6 +14,11 @@
 #include "engine/ui/text.h"
 #include "core/widgets/Theme.h"
 #include "match/BackGround.h"
+#include "match/BackGroundObjects.h"
+#include "match/Model.h"
+#include "match/PlaceKey.h"
+#include "match/PositionOfObjectInScene.h"
+#include <cmath>
 #include "match/IconCitizen.h"
 #include "roles/IRole.h"
 
@@ -29,6 +34,10 @@ engine::SpriteRenderer& sprite(engine::GameObject& parent, const std::string& na
   renderer.setSortingLayerName(layer);
   return renderer;
 }
+
+// The decor catalogue's place numbers: n beside door slot n, n.1 and n.2 as variants.
+constexpr std::array<float, 21> decorPlaces{1,  1.1f, 2,  3,  3.1f, 4,  5,  6,    7,  8,  9,
+                                             9.1f, 9.2f, 10, 11, 11.1f, 12, 13, 14, 15, 15.1f};
 
 // Door places (world), index = slot - 1: floors bottom to top, slots going round the house.
 constexpr std::array<engine::Vec2, 15> doorPlaces{{
@@ -186,5 +195,22 @@ BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
     back.arPlaceseForCitizens.emplace_back(&place);
   }
   back._prefCitizen = &iconCitizen();
+  // Decor slots: place n stands beside door slot n, towards the middle of the house; n.1 on the door's
+  // other side; n.2 further in.
+  auto& objects = root.addComponent<BackGroundObjects>();
+  for (const float place : decorPlaces) {
+    const int slot = static_cast<int>(place);
+    const int variant = static_cast<int>(std::lround((place - static_cast<float>(slot)) * 10));
+    const engine::Vec2 door = doorPlaces[static_cast<std::size_t>(slot - 1)];
+    const float inwards = door.x < 0 ? 1.0f : -1.0f;
+    const float x = door.x + inwards * (variant == 0 ? 1.0f : variant == 1 ? -1.0f : 2.2f);
+    const float floorY = Model::florBaseY[BackGround::floorOfSlot(slot).flor - 1];
+    engine::GameObject& slotObject = root.addChild("DecorPlace" + PlaceKey::of(place));
+    slotObject.transform().setLocalPosition({x, floorY + 0.5f, 0});
+    auto& position = slotObject.addComponent<PositionOfObjectInScene>();
+    position.place = place;
+    objects.arPositionOfObject.emplace_back(&position);
+  }
+  back._objects = &objects;
   return back;
 }

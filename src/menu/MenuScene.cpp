@@ -25,6 +25,7 @@
 #include "menu/GoogleAuthMy.h"
 #include "menu/LoginController.h"
 #include "menu/MenuController.h"
+#include "menu/MenuPanelEducation.h"
 #include "menu/Spinner.h"
 
 namespace {
@@ -311,6 +312,7 @@ MenuSceneParts buildMenuScene(engine::Engine& game, const std::vector<MenuSceneP
   parts.wardrobe = slot("Wardrobe");
   parts.review = slot("Review");
 
+  MenuPanelEducation& hints = MenuPanelEducation::create(canvas);
   ErrorMessage& toast = ErrorMessage::create(canvas);
   AcceptMenuPanel& dialog = AcceptMenuPanel::create(canvas);
 
@@ -327,6 +329,7 @@ MenuSceneParts buildMenuScene(engine::Engine& game, const std::vector<MenuSceneP
   menu._acceptPanel = dialog;
   menu._sprites = registry;
   menu._wardrobe = wardrobe;
+  menu._helpPanel = hints;
   LoginController& loginController = *parts.login;
   loginController._errrorMessage = toast;
   loginController._menuController = menu;

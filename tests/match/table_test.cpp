@@ -9,7 +9,9 @@
 #include "match/BackGround.h"
 #include "match/BackGroundObjects.h"
 #include "match/Citizen.h"
+#include "match/FigureBuilder.h"
 #include "match/IconCitizen.h"
+#include "engine/anim/animator.h"
 #include "match/MarkPictures.h"
 #include "match/Model.h"
 #include "match/PanelAccept.h"
@@ -19,6 +21,7 @@
 #include "match/TableBuilder.h"
 #include "engine/ui/text_case.h"
 #include "roles/IRole.h"
+#include "roles/TableRole.h"
 #include "roles/RolePictures.h"
 #include "core/text/Texts.h"
 #include "services/string_tables.h"
@@ -128,6 +131,7 @@ struct Table {
       SpritesLoader::load(*sprites, game.engine());
       RolePictures::load(*sprites, SpritesLoader::picturesOf(game.engine()));
       MarkPictures::load(*sprites, SpritesLoader::picturesOf(game.engine()));
+      FigureBuilder::load(*sprites);
       engine::GameObject& scene = game.create("Scene");
       back = &TableBuilder::buildBackGround(scene);
       card = &game.create("Card").addComponent<PanelAccept>();
@@ -145,7 +149,9 @@ struct Table {
 };
 
 json::Value goodDekor() {
-  return json::Value::object().add("9,2", "4").add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701");
+  return json::Value::object()
+      .add("9,2", "4").add("1", "3").add("14", "1").add("11,1", "8").add("15", "10").add("6", "12").add("7", "2")
+      .add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701");
 }
 
 TEST(IconCitizenTest, PictureRuleFollowsRoleStreamerModeDeathAndFinish) {
@@ -315,6 +321,102 @@ TEST(ModelTest, FigureWalksToItsDoorStandsBesideItAndActs) {
   Model::arTargetsOfNight().clear();
 }
 
+// A figure made from its role's template and bound as the match binds it.
+Model& sendFigure(Table& t, const std::string& role, std::function<void()> shot = nullptr) {
+  const auto* prefab = t.sprites->getModel(role);
+  if (!prefab) throw std::logic_error("no figure for " + role);
+  Model& model = *prefab->instantiate(nullptr).getComponent<Model>();
+  model.init(IRole::createRole(role), "Model", std::move(shot));
+  return model;
+}
+
+TEST(FigureTest, EveryRoleButTheUnknownHasAFigureWithTheModelParameters) {
+  Table t;
+  for (const RoleRow& row : TableRole::rows()) {
+    const std::string name(row.serverName);
+    const auto* prefab = t.sprites->getModel(name);
+    if (name == "unknown") {
+      EXPECT_EQ(prefab, nullptr);
+      continue;
+    }
+    ASSERT_NE(prefab, nullptr) << name;
+    engine::GameObject& figure = prefab->instantiate(nullptr);
+    Model* model = figure.getComponent<Model>();
+    ASSERT_NE(model, nullptr) << name;
+    ASSERT_NE(model->getAnimator(), nullptr) << name;
+    for (const char* parameter : {"walk", "act", "secondAct", "dieDay", "dieNight", "actVideo"})
+      EXPECT_GE(model->getAnimator()->controller().parameterIndex(parameter), 0) << name << " " << parameter;
+    EXPECT_GE(model->allSprites.size(), 10u) << name;
+    for (const auto& sprite : model->allSprites) EXPECT_NE(sprite->sprite, nullptr) << name << " " << sprite->gameObject().name();
+  }
+  EXPECT_THROW(FigureBuilder::figure("nobody"), std::out_of_range);
+}
+
+TEST(FigureTest, FiguresWalkToTheirDoorsAndActTheKillerWithItsGun) {
+  Table t;
+  t.seat(std::vector<std::string>(15, "mirnie"), goodDekor());
+  t.game.seconds(1.2);
+  Model::arTargetsOfNight().clear();
+  Model& sherif = sendFigure(t, "sherif");
+  Model& killer = sendFigure(t, "killer");
+  sherif.moveToDoor(t.citizens.citizens()[2], nullptr, nullptr, true);
+  killer.moveToDoor(t.citizens.citizens()[7], nullptr, nullptr, true);  // slot 8: from the right edge
+  EXPECT_EQ(sherif.getAnimator()->getBool("walk"), true);
+  for (const auto& layer : sherif.allSprites) EXPECT_EQ(layer->sortingLayerName(), "Model");
+  t.game.frames(2);
+  EXPECT_TRUE(sherif.getAnimator()->isInState("Walk"));
+  EXPECT_FLOAT_EQ(killer.transform().localEulerAngles().y, 180.0f);  // faces left, into the house
+  t.game.seconds(12);
+  EXPECT_TRUE(sherif.getAnimator()->isInState("Act"));
+  EXPECT_TRUE(killer.getAnimator()->isInState("ActGun"));
+  EXPECT_TRUE(killer.gameObject().findChild("Body/Torso/FrontArm/Gun")->activeInHierarchy());
+  EXPECT_FALSE(sherif.gameObject().findChild("Body/Torso/FrontArm/Gun")->activeInHierarchy());
+  Model::arTargetsOfNight().clear();
+}
+
+TEST(FigureTest, ADeathShootsAndFallsOnceAndStaysDown) {
+  for (const bool isDay : {false, true}) {
+    Table t;
+    int shots = 0, falls = 0;
+    Model& figure = sendFigure(t, "doc", [&] { ++shots; });
+    figure.getAnimator()->onMoment("fall", [&] { ++falls; });
+    figure.showDie(*IRole::createRole("doc"), isDay);
+    EXPECT_EQ(figure.getAnimator()->getInteger(isDay ? "dieDay" : "dieNight"), 1);
+    t.game.seconds(3);
+    EXPECT_EQ(shots, 1) << isDay;
+    EXPECT_EQ(falls, 1) << isDay;
+    EXPECT_TRUE(figure.getAnimator()->isInState("DieBack"));
+    EXPECT_NEAR(figure.gameObject().findChild("Body")->transform().localEulerAngles().z, 90.0f, 0.01f);
+    EXPECT_TRUE(figure.gameObject().findChild("Body/Torso/Head/HeadDead")->activeSelf());
+    EXPECT_EQ(figure.transform().localScale(), IRole::createRole("doc")->sizeOnUIdie());
+  }
+}
+
+TEST(TableScreenshotTest, AnOpponentsRoomWithBadDecorShowsTheDefaultsWithOneWarningEach) {
+  Table t(true);
+  MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 42);
+  const auto dekor = json::Value::object()
+                         .add("DekorDoor", "999").add("DekorLight", "7x").add("DekorBack", "../../etc")
+                         .add("1", "3").add("3,1", "4").add("9,2", "77").add("12", "../4").add("5", "2");
+  engine::LogCapture log;
+  t.seat(std::vector<std::string>(8, "unknown"), dekor);
+  t.back->_objects->addObjects(dekor);
+  t.game.seconds(2.5);
+  EXPECT_EQ(t.back->decor().dekorDoor, "504");
+  EXPECT_EQ(t.back->decor().dekorLight, "700");
+  EXPECT_EQ(t.back->decor().dekorBack, "1000");
+  EXPECT_EQ(t.back->randomLampForAnimate, -1);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 6u);
+  std::vector<std::string> filled;
+  for (const auto& slot : t.back->_objects->arPositionOfObject)
+    if (slot->objectOnThisPlace()) filled.push_back(PlaceKey::of(slot->place));
+  EXPECT_EQ(filled, (std::vector<std::string>{"1", "3,1", "5"}));
+  t.back->setNight(true);
+  t.game.frames(2);
+  const auto file = t.game->assets().root().parent_path() / "screenshots" / "table_opponent_bad_decor.png";
+  EXPECT_TRUE(engine::RenderSystem::of(t.game.engine()).renderer()->savePng(file));
+}
+
 TEST(TableScreenshotTest, FifteenAndEightTablesByDayAndNight) {
   for (const std::size_t count : {std::size_t{15}, std::size_t{8}}) {
     Table t(true);
@@ -334,6 +436,18 @@ TEST(TableScreenshotTest, FifteenAndEightTablesByDayAndNight) {
     t.door(6).addIconOfAct(*IRole::createRole("killer"));
     t.door(7).setPaint("Ramka_Green");
     t.door(7).setIdeaOfRole("sherif");
+    t.back->_objects->addObjects(goodDekor());
+    Model::arTargetsOfNight().clear();
+    sendFigure(t, "sherif").moveToDoor(t.citizens.citizens()[3], nullptr, nullptr, true);
+    sendFigure(t, "killer").moveToDoor(t.citizens.citizens()[6], nullptr, nullptr, true);
+    sendFigure(t, "mafiaKill").moveToDoor(t.citizens.citizens()[count == 15 ? 12 : 5], nullptr, nullptr, true);
+    sendFigure(t, "vor").moveToDoor(t.citizens.citizens()[count == 15 ? 9 : 7], nullptr, nullptr, true);
+    t.game.seconds(7.5);
+    Model& fallen = sendFigure(t, "doc");
+    fallen.showDie(*IRole::createRole("doc"), false);
+    fallen.transform().setPosition({0.5f, Model::florBaseY[1], 0});
+    fallen.transform().setLocalScale(IRole::createRole("doc")->sizeOnScene());
+    t.game.seconds(0.6);
     for (const bool night : {false, true}) {
       t.back->setNight(night);
       t.game.frames(2);

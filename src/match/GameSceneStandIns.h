@@ -1,0 +1,78 @@
+#pragma once
+
+// Stand-ins for the panels that the table and match-panel work replaces: they keep the match
+// running (result panels report their dead at once, the log keeps its lines) and show nothing.
+// Each goes when its real panel lands in the scene builder.
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "match/IBackGround.h"
+#include "match/IBackGroundObjects.h"
+#include "match/ILog.h"
+#include "match/IOpponentSmile.h"
+#include "match/IPanelAccept.h"
+#include "match/IPanelDayAction.h"
+#include "match/IPanelNightAction.h"
+#include "match/IPanelResultDay.h"
+#include "match/IPanelResultNight.h"
+#include "match/IPanelStartGame.h"
+#include "match/ISmilePanel.h"
+#include "match/IStaff_of_Room.h"
+
+class GameSceneStandIns : public engine::Component,
+                          public IBackGround,
+                          public IBackGroundObjects,
+                          public IPanelStartGame,
+                          public IPanelNightAction,
+                          public IPanelResultNight,
+                          public IPanelDayAction,
+                          public IPanelResultDay,
+                          public IStaff_of_Room,
+                          public ILog,
+                          public IPanelAccept,
+                          public ISmilePanel,
+                          public IOpponentSmile {
+ public:
+  std::vector<std::string> logLines;
+
+  void initBackGround(const json::Value&) override {}
+  void initCitizens(AllCitizens&, IPanelAccept*) override {}
+  void setNight(bool) override {}
+  void deleteIconOfAct(const Citizen&) override {}
+  void addIconOfAct(const Citizen&, const std::shared_ptr<IRole>&) override {}
+  void addObjects(const json::Value&) override {}
+  void init(GameController&, const std::string&, bool) override {}
+  void IshouldChooseRole(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void opponentChooseRole(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void IshouldBanRole(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void opponentBanRole(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void timerTic(int) override {}
+  void addPickedRole(const std::string&, const std::string&, const std::string&, const std::string&, bool, bool) override {}
+  void pickFinish() override {}
+  void gameEnd() override {}
+  void init(const std::vector<ActingRoleRecord>&, GameController&, bool, IPanelDayAction*, bool, int allow) override {
+    numberOfActAllow = allow;
+  }
+  void show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&, const std::vector<StepRecord>&,
+            const std::vector<CitizenRoleRecord>&, SPRITES*, GameController& game, IPanelResultNight::Callback callback) override;
+  void show(const std::vector<StepRecord>&, GameController&, const std::vector<ActingRoleRecord>&, IPanelNightAction*) override {}
+  void show(const json::Value& arDayDie, const json::Value&, const std::vector<StepRecord>&, SPRITES*, GameController& game,
+            IPanelResultDay::Callback callback) override;
+  void hide() override {}
+  bool isShown() const override { return false; }
+  void init(GameController&) override {}
+  void open(GameController&) override {}
+  void init(SPRITES*) override {}
+  void newLog(int logType, const std::string& text, const std::vector<StepRecord>&, const std::vector<std::shared_ptr<Citizen>>&) override {
+    logLines.push_back(std::to_string(logType) + " " + text);
+  }
+  void show() override {}
+  void addAllEnemyLogs(const json::Value&, GameController&) override {}
+  void onEXITclick() override {}
+  void init() override {}
+  void mySmileSend(int) override {}
+  void opponentSmileCome(const std::string&, int) override {}
+  void playerDisconnect(const std::string&) override {}
+};

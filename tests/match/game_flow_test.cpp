@@ -1,0 +1,270 @@
+// The match flow in the "Game" scene, driven by the scripted server over a real WebSocket.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/files/FileReader.h"
+#include "core/link/SocketIOComponent.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "core/text/txt.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/input_field.h"
+#include "match/EndGame.h"
+#include "match/GameController.h"
+#include "match/panel2EndGame.h"
+#include "match/PanelEducation.h"
+#include "match/Timer.h"
+#include "peer_support/peer_server.h"
+#include "recording_panels.h"
+#include "room_fixture.h"
+#include "services/string_tables.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  GameFlowTest() : game(options()) {}
+  static engine::TestEngineOptions options() {
+    engine::TestEngineOptions o;
+    o.offscreen = true;
+    return o;
+  }
+  void SetUp() override {
+    MyParametrs::resetAll();
+    txt::resetForTests();
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", nullptr));
+    peer::PeerOptions o;
+    o.record = true;
+    server = std::make_unique<peer::PeerServer>(o);
+    auto& linkObject = game.create("Link");
+    game->dontDestroyOnLoad(linkObject);
+    link = &linkObject.addComponent<SocketIOComponent>();
+    link->host = "127.0.0.1:" + std::to_string(server->port());
+    bool connected = false;
+    link->On("connect", [&](const SocketIOEvent&) { connected = true; });
+    link->Connect();
+    ASSERT_TRUE(runUntil([&] { return connected; }));
+    MyParametrs::socket = *link;
+    MyParametrs::nick = "bob";
+    MyParametrs::friends = json::parse(R"([{"nick":"Alice","wins":2,"loose":1}])");
+    game->registerScene("Game", [this](engine::Engine& e) { buildGameScene(e, panels.parts()); });
+    game->registerScene("Menu", [](engine::Engine&) {});
+  }
+  void TearDown() override { MyParametrs::resetAll(); }
+
+  bool runUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(2ms);
+      game.frames(1);
+    }
+    return true;
+  }
+  // Sends an event from the server and runs frames until the handler has run.
+  void send(const std::string& name, const std::string& data) {
+    const std::string before = std::to_string(game.log().texts(engine::LogLevel::Info).size());
+    ASSERT_EQ(server->run(R"({"send":")" + name + R"(","data":)" + data + "}"), "");
+    const auto count = received;
+    (void)count;
+    // The frame loop hands the event over at the start of a frame; a few frames of real time suffice.
+    for (int i = 0; i < 40; ++i) {
+      std::this_thread::sleep_for(3ms);
+      game.frames(1);
+    }
+  }
+  int sounds(const std::string& path) {
+    int n = 0;
+    for (const auto& s : game.backend().records().sounds)
+      if (s.kind == engine::SoundRecord::Kind::Play && s.clip == path) ++n;
+    return n;
+  }
+  void screenshot(const std::string& name) {
+    game.frames(2);
+    engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->savePng(game->assets().root().parent_path() / "screenshots" / (name + ".png")));
+  }
+  GameController& controller() { return game.get<GameController>("GameController"); }
+
+  engine::TestEngine game;
+  std::unique_ptr<peer::PeerServer> server;
+  SocketIOComponent* link = nullptr;
+  RecordingPanels panels;
+  int received = 0;
+};
+
+TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded","equals":null})"), "");
+  EXPECT_TRUE(MyParametrs::roomFromServer.isNull() || !MyParametrs::roomFromServer.isThere());
+  ASSERT_TRUE(controller().allCitizens);
+  EXPECT_EQ(controller().allCitizens->size(), 15u);
+
+  // The night waits while the day result panel is up.
+  panels.resultDayShown = true;
+  send("nightStart", R"({"actingRole":[{"serverName":"sherif"}],"isMafiaKillUnstoppable":false})");
+  EXPECT_EQ(controller().numberNights, 1);
+  EXPECT_FALSE(game.find("Canvas/PanelEducation").activeSelf());
+  panels.resultDayShown = false;
+  game.frames(2);
+  // Hints 1 and 12 are due for a new peaceful player at a table of 15; 18 is not.
+  ASSERT_TRUE(game.find("Canvas/PanelEducation").activeSelf());
+  EXPECT_EQ(game.textOf("Canvas/PanelEducation/Card/Text"), txt::help_1());
+  screenshot("match_hint");
+  game.click("Canvas/PanelEducation");
+  EXPECT_EQ(game.textOf("Canvas/PanelEducation/Card/Text"), txt::help_12());
+  game.click("Canvas/PanelEducation");
+  EXPECT_FALSE(game.find("Canvas/PanelEducation").activeSelf());
+  ASSERT_TRUE(game.find("Canvas/GameEtap").activeSelf());
+  EXPECT_EQ(game.textOf("Canvas/GameEtap/Box/Text"), txt::night() + " 1");
+  EXPECT_EQ(sounds("Sounds/night_jingle"), 1);
+  game.seconds(1.0);
+  screenshot("match_banner");
+  game.seconds(2.0);
+  EXPECT_FALSE(game.find("Canvas/GameEtap").activeSelf());
+  EXPECT_TRUE(panels.called("night.init night 1 3"));
+  EXPECT_TRUE(panels.called("log 0 1 " + txt::night()));
+  // Hint 2 counts as shown once 12 is recorded (a test on the whole text).
+  EXPECT_EQ(FileReader::ReadString("helpText"), "1\n12\n");
+
+  // The countdown: 21 says nothing, 20 warns once and stops the music, 19 says nothing.
+  send("nightTimerTic", R"({"time":21})");
+  EXPECT_TRUE(game.find("Canvas/Timer").activeSelf());
+  send("nightTimerTic", R"({"time":20})");
+  send("nightTimerTic", R"({"time":19})");
+  EXPECT_EQ(sounds("Sounds/timer_warning"), 1);
+  EXPECT_EQ(game.textOf("Canvas/Timer/Time"), "19");
+  screenshot("match_timer");
+
+  send("finishNight", R"({"arNightDie":[{"number":5}],"arNightDieRole":[{"role":"mirnie"}],
+      "stepsMafia":[{"actingCitizen":"don","result":"","resultType":1}],
+      "stepsMirnie":[{"actingCitizen":"sherif","result":"4 is mafia","resultType":2}],
+      "newRoleKnow":[{"number":4,"role":"don"}],"allActForAllVision":[{"target":3,"role":"doc"}],
+      "newAliveCitizens":[{"number":99,"role":"doc"}]})");
+  EXPECT_FALSE(game.find("Canvas/Timer").activeSelf());
+  ASSERT_TRUE(panels.nightCallback);
+  panels.nightCallback(controller().allCitizens->getCitizensByNumber(json::parse(R"([{"number":5}])")));
+  panels.resultNightShown = false;
+  EXPECT_TRUE(panels.called("log 1 Died tonight #5"));
+  EXPECT_TRUE(panels.called("log 2 The opponent's roles acted [don]"));
+  EXPECT_TRUE(panels.called("log 3  [sherif]"));
+  game.seconds(0.3);
+  EXPECT_EQ(sounds("Sounds/end_night_1") + sounds("Sounds/end_night_2"), 1);
+
+  send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
+  EXPECT_EQ(game.textOf("Canvas/GameEtap/Box/Text"), txt::day() + " 1");
+  game.seconds(2.5);
+  EXPECT_TRUE(panels.called("day.show 1"));
+  send("dayTimerTic", R"({"time":20})");
+  EXPECT_EQ(sounds("Sounds/timer_warning"), 2);
+  send("finishDay", R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":7.9,"isExecuteRedirect":{"to":6,"from":4}})");
+  ASSERT_TRUE(panels.dayCallback);
+  panels.dayCallback({});
+  EXPECT_TRUE(panels.called("log 1 (Redirected from citizen 4) The town voted against #7"));
+  EXPECT_FALSE(panels.called("log 2 The opponent's roles acted by day"));
+
+  // The finish waits for the day result panel.
+  send("gameFinish", R"({"room":)" + std::string(roomOf15) + R"(,"enemyLogs":[{}],"resultOfEnd":2,
+      "updatePlayer":{"mafiaWin":1,"mafiaLoose":2,"mirnieWin":3,"mirnieLoose":4,"isFirstGameEnd":2,
+      "updateFriend":{"friendNick":"Alice","isIWin":true},"plusmmr":1,"mmr":6,"plusmoney":40,"money":540,"boxes":1}})");
+  EXPECT_TRUE(panels.called("start.gameEnd"));
+  EXPECT_FALSE(game.find("Canvas/EndGame").activeSelf());
+  panels.resultDayShown = false;
+  game.frames(2);
+  ASSERT_TRUE(game.find("Canvas/EndGame").activeSelf());
+  EXPECT_EQ(game.textOf("Canvas/EndGame/Panel1/Text"), txt::mirnieWin());
+  game.seconds(3.9);
+  EXPECT_FALSE(panels.called("enemyLogs"));
+  game.seconds(0.2);
+  EXPECT_TRUE(panels.called("enemyLogs 1"));
+  EXPECT_EQ(controller().allCitizens->getCitizenByNumber(4)->_role->serverName(), "unknown");
+  game.seconds(3.0);
+  EXPECT_EQ(sounds("Sounds/win_sting"), 1);
+  game.find("Canvas/PanelEducation").setActive(false);
+  screenshot("match_end_panel1");
+
+  send("messageCome", R"({"name":"Alice","message":"good game \"bob\"","colorNick":"#3CB371"})");
+  EXPECT_NE(game.findText("good game \"bob\""), nullptr);
+  game.click("Canvas/EndGame/ChatAfterEnd/Send");  // empty: nothing is sent
+  game.click("Canvas/EndGame/ChatAfterEnd/Input");
+  game.type("gg");
+  game.click("Canvas/EndGame/ChatAfterEnd/Send");
+  ASSERT_EQ(server->run(R"({"expect":"messageAfterEnd","equals":{"message":"gg"}})"), "");
+  EXPECT_EQ(game.get<engine::InputField>("Canvas/EndGame/ChatAfterEnd/Input").text(), "");
+  screenshot("match_after_game_chat");
+
+  game.click("Canvas/EndGame/Panel1/Next");
+  ASSERT_EQ(server->run(R"({"expect":"leaveRoom","equals":null})"), "");
+  EXPECT_EQ(MyParametrs::mirnieLoose, 4);
+  EXPECT_EQ(MyParametrs::mmr, 6);
+  EXPECT_EQ(MyParametrs::money, 540);
+  EXPECT_EQ(FileReader::ReadString("isFirstGameEnd"), "2\n");
+  EXPECT_FALSE(FileReader::isExist("isMakeAllTutorials"));
+  EXPECT_EQ(game.textOf("Canvas/EndGame/Panel2EndGame/Money"), "+40");
+  EXPECT_EQ(game.textOf("Canvas/EndGame/Panel2EndGame/Title"), txt::endGameWinBest());
+  // A second opening counts the friend's match once.
+  game.get<EndGame>("Canvas/EndGame").openSecondPanel();
+  EXPECT_EQ(MyParametrs::friends.elements()[0].field("wins").toInt(), 3);
+  game.seconds(1.5);
+  screenshot("match_end_panel2");
+  bool sentWell = false;
+  for (const auto& frame : server->received())
+    if (frame == "42[\"leaveRoom\"]") sentWell = true;
+  EXPECT_TRUE(sentWell);
+
+  game.click("Canvas/EndGame/Panel2EndGame/Exit");
+  game.frames(2);
+  EXPECT_EQ(game->activeSceneName(), "Menu");
+  EXPECT_FALSE(MyParametrs::myPlayer);
+}
+
+// Malformed payloads: one "ERR - " line each, no crash, and the next good event is handled.
+TEST_F(GameFlowTest, MalformedPayloadsWriteOneLineEach) {
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
+  std::string huge = "[";
+  for (int i = 0; i < 3000; ++i) huge += std::string(i ? "," : "") + R"({"number":)" + std::to_string(1000 + i) + "}";
+  huge += "]";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"nowPickPlayer", "null"}, {"nowPickPlayer", R"({"playerNowPick":"bob"})"},
+      {"nowBanPlayer", R"({"playerNowPick":7})"}, {"pickTimerTic", R"({"tick":1})"},
+      {"pickFinish", R"({"setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})"},
+      {"nightStart", R"({"actingRole":5,"isMafiaKillUnstoppable":false})"}, {"nightStart", R"({"actingRole":[{}]})"},
+      {"nightTimerTic", "null"}, {"dayTimerTic", R"({})"},
+      {"finishNight", R"({"arNightDie":[]})"},
+      {"finishNight", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[{"number":77,"role":"don"}],"allActForAllVision":[],"newAliveCitizens":[]})"},
+      {"finishNight", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[],"allActForAllVision":[{"target":1e9,"role":"doc"}],"newAliveCitizens":[]})"},
+      {"finishNight", R"({"arNightDie":)" + huge + R"(,"arNightDieRole":[],"stepsMafia":[{"x":1}],"stepsMirnie":[],"newRoleKnow":[],"allActForAllVision":[],"newAliveCitizens":[]})"},
+      {"dayStart", R"({"actingRole":[]})"}, {"finishDay", R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":1})"},
+      {"smileCome", R"({"indexOfSmile":1})"}, {"messageCome", R"({"name":"a","message":1,"colorNick":"#fff"})"},
+      {"playerDisconnect", "[]"}, {"gameFinish", R"({"room":{},"updatePlayer":{}})"},
+  };
+  for (const auto& [name, data] : cases) {
+    const auto before = game.log().texts(engine::LogLevel::Info);
+    send(name, data);
+    int errLines = 0;
+    for (const auto& line : game.log().texts(engine::LogLevel::Info))
+      if (line.rfind("ERR - ", 0) == 0) ++errLines;
+    int errBefore = 0;
+    for (const auto& line : before)
+      if (line.rfind("ERR - ", 0) == 0) ++errBefore;
+    EXPECT_EQ(errLines - errBefore, 1) << name << " " << data.substr(0, 120);
+  }
+  controller()._timer->show(true);
+  send("nightTimerTic", R"({"time":33})");
+  EXPECT_EQ(game.textOf("Canvas/Timer/Time"), "33");
+  EXPECT_FALSE(panels.called("resultNight.show"));
+}
+
+}  // namespace
