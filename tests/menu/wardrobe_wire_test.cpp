@@ -80,4 +80,18 @@ TEST_F(WardrobeWireTest, TheSearchCarriesTheStoredRoomAlsoAfterTheMenuIsBuiltAga
   EXPECT_EQ(sentDekor("addSearcher").write(), expected);
 }
 
+TEST_F(WardrobeWireTest, TheWardrobeTabOpensTheWardrobeInPlaceOfTheHub) {
+  signInWithDesktopTest("Ivan");
+  game.click("Canvas/Menu/MenuUI/Tabs/TabWardrobe");
+  EXPECT_FALSE(shown("Canvas/Menu/MenuUI"));
+  EXPECT_TRUE(shown("Canvas/Slots/Wardrobe/WARDROBE"));
+  game.seconds(0.6);
+  EXPECT_TRUE(wardrobe->isLoaded());
+  EXPECT_TRUE(wardrobe->constructor->activeSelf());
+  game.click("Canvas/Slots/Wardrobe/WARDROBE/Top/Close");
+  EXPECT_FALSE(shown("Canvas/Slots/Wardrobe/WARDROBE"));
+  EXPECT_FALSE(wardrobe->constructor->activeSelf());
+  EXPECT_TRUE(shown("Canvas/Menu/MenuUI"));
+}
+
 }  // namespace
