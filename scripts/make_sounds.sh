@@ -194,5 +194,11 @@ chord m4 0.9 triangle %-2 %-9 -- fade h 0.01 0.9 0.6
 cat_ rankm m1 m2 m3 m4
 ogg rank_minus rankm -4
 
+# ---- wardrobe: a bought item rings like two coins and a bright chord
+note pc1 0.09 19 pluck; note pc2 0.09 24 pluck
+chord pc3 0.7 sine %19 %23 %26 -- fade h 0.005 0.7 0.5
+cat_ purchase_c pc1 pc2 pc3
+ogg purchase purchase_c -4
+
 ls -l "$out"
 du -ch "$out"/*.ogg | tail -1

@@ -9,6 +9,7 @@
 #include "menu/MenuPanels.h"
 #include "menu/MenuScene.h"
 #include "menu/TopsPanels.h"
+#include "menu/WardrobeSlot.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void minimalGameScene(engine::Engine& game) {
 
 void registerScenes(engine::Engine& game, SceneBuilder gameScene) {
   game.registerScene("Menu", [](engine::Engine& e) {
-    buildMenuScene(e, {addMenuPanels, plugTopsPanels, buildCommunityPanels});
+    buildMenuScene(e, {addMenuPanels, plugTopsPanels, buildCommunityPanels,
+                       [](MenuSceneParts& parts) { buildWardrobeSlot(parts); }});
   });
   game.registerScene("Game", gameScene ? std::move(gameScene) : SceneBuilder(minimalGameScene));
 }
