@@ -1,7 +1,8 @@
 #include "menu/WardrobeSlot.h"
 
+#include <stdexcept>
+
 #include "core/sprites/SPRITES.h"
-#include "core/sprites/SpritesLoader.h"
 #include "decor/DekorPreview.h"
 #include "decor/WARDROBE.h"
 #include "engine/engine.h"
@@ -15,9 +16,9 @@
 
 WARDROBE& buildWardrobeSlot(MenuSceneParts& parts) {
   engine::Engine& game = parts.wardrobe->engine();
-  SPRITES* sprites = game.findObjectOfType<SPRITES>(true);
-  if (!sprites) sprites = &game.createObject("SPRITES").addComponent<SPRITES>();
-  if (sprites->allLights.empty() && sprites->allSprite_doors.empty()) SpritesLoader::load(*sprites, game);
+  // The Menu scene's registry, filled by the scene builder.
+  SPRITES* sprites = parts.menu ? parts.menu->_sprites.get() : game.findObjectOfType<SPRITES>(true);
+  if (!sprites) throw std::logic_error("the menu scene has no sprite registry");
   // The scene is still being built, so the camera is found as an object, not as the main camera.
   if (auto* camera = game.findObjectOfType<engine::Camera>(true)) camera->orthographicSize = DekorPreview::menuOrthographicSize;
   WARDROBE& wardrobe = WARDROBE::create(*parts.wardrobe, *sprites);
