@@ -1,9 +1,40 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the client and runs it in a window. Extra arguments go to the client
-# (for example --quit-after-seconds 10).
+# Sets up the machine, builds the client and runs it in a window against the local stand-in server
+# (tests/standin/), which is stopped when the window closes. Extra arguments go to the client (for
+# example --quit-after-seconds 10). Given a --set host=..., the client plays against that server
+# and no stand-in is started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-exec ./build/default/src/app/mafia-client "$@"
+client=./build/default/src/app/mafia-client
+
+for arg in "$@"; do
+  case "$arg" in host=*) exec "$client" "$@" ;; esac
+done
+
+# The client's data folder (the engine's preferences folder). On a first run the client is told
+# to sign in with the desktop test account, which the stand-in knows; a later log-out is kept.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/MafiaDuel/MafiaClient"
+mkdir -p "$data"
+[ -e "$data/AuthMetod.txt" ] || printf 'desktopTest\n' >"$data/AuthMetod.txt"
+
+log=build/default/standin.log
+node tests/standin/server.js --port 0 --state "$data/standin-accounts.json" >"$log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^standin listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$log")
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "The stand-in server did not start; its output:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+echo "Playing against the stand-in server on 127.0.0.1:$port (its log: $log)"
+"$client" --set "host=127.0.0.1:$port" --set secure=false "$@"
