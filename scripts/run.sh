@@ -14,14 +14,8 @@ for arg in "$@"; do
   case "$arg" in host=*) exec "$client" "$@" ;; esac
 done
 
-# The client's data folder (the engine's preferences folder). On a first run the client is told
-# to sign in with the desktop test account, which the stand-in knows; a later log-out is kept.
-data="${XDG_DATA_HOME:-$HOME/.local/share}/MafiaDuel/MafiaClient"
-mkdir -p "$data"
-[ -e "$data/AuthMetod.txt" ] || printf 'desktopTest\n' >"$data/AuthMetod.txt"
-
 log=build/default/standin.log
-node tests/standin/server.js --port 0 --state "$data/standin-accounts.json" >"$log" 2>&1 &
+node tests/standin/server.js --port 0 --state build/default/standin-accounts.json >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 port=""
