@@ -17,7 +17,7 @@
 #include "match/GameEtap.h"
 #include "match/IBackGround.h"
 #include "match/IBackGroundObjects.h"
-#include "match/ILog.h"
+#include "match/IPanelLogsOfAction.h"
 #include "match/IModel.h"
 #include "match/IPanelAccept.h"
 #include "match/IPanelDayAction.h"
@@ -186,7 +186,7 @@ void GameController::finishNightCallback(const std::vector<std::shared_ptr<Citiz
       return true;
     });
   }
-  ILog& log = need(_panelOfLog, "PanelLogsOfAction");
+  IPanelLogsOfAction& log = need(_panelOfLog, "PanelLogsOfAction");
   log.newLog(1, gameCode("Die Citizens"), {}, arCitizen);
   const bool mafia = iAmMafia();
   log.newLog(2, gameCode("Acted Roles"), mafia ? arMirnieSteps : arMafiaSteps, {});
@@ -263,7 +263,7 @@ void GameController::finishDayCallback(std::vector<std::shared_ptr<Citizen>> arC
       if (auto voted = allCitizens->getCitizenByNumber(targetOfGolos)) arCitizen.push_back(voted);
     key = "TryToExecute";
   }
-  ILog& log = need(_panelOfLog, "PanelLogsOfAction");
+  IPanelLogsOfAction& log = need(_panelOfLog, "PanelLogsOfAction");
   log.newLog(1, prefix + gameCode(key), {}, arCitizen);
   if (mafia) {
     for (const StepRecord& step : arMafiaSteps) log.newLog(3, "", {step}, {});

@@ -24,7 +24,7 @@ class EndGame;
 class GameEtap;
 class IBackGround;
 class IBackGroundObjects;
-class ILog;
+class IPanelLogsOfAction;
 class IModel;
 class IOpponentSmile;
 class IPanelAccept;
@@ -61,7 +61,7 @@ class GameController : public engine::Component {
   engine::Handle<engine::GameObject> _panelWaitingOpponent;
   engine::Handle<EndGame> _panelEndGame;
   IStaff_of_Room* _panelStaffOfRoom = nullptr;
-  ILog* _panelOfLog = nullptr;
+  IPanelLogsOfAction* _panelOfLog = nullptr;
   IPanelAccept* _panelAccept = nullptr;
   engine::Handle<GameEtap> _gameEtap;
   ISmilePanel* _panelOfSmile = nullptr;

@@ -48,7 +48,7 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   parts.panelDayAction = pick(parts.panelDayAction, static_cast<IPanelDayAction*>(&standIn));
   parts.panelResultDay = pick(parts.panelResultDay, static_cast<IPanelResultDay*>(&standIn));
   parts.staffOfRoom = pick(parts.staffOfRoom, static_cast<IStaff_of_Room*>(&standIn));
-  parts.log = pick(parts.log, static_cast<ILog*>(&standIn));
+  parts.log = pick(parts.log, static_cast<IPanelLogsOfAction*>(&standIn));
   parts.panelAccept = pick(parts.panelAccept, static_cast<IPanelAccept*>(&standIn));
   parts.smilePanel = pick(parts.smilePanel, static_cast<ISmilePanel*>(&standIn));
   parts.opponentSmile = pick(parts.opponentSmile, static_cast<IOpponentSmile*>(&standIn));
