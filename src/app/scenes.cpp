@@ -5,7 +5,9 @@
 #include "core/link/SocketIOComponent.h"
 #include "core/state/Main.h"
 #include "engine/render/camera.h"
+#include "menu/MenuPanels.h"
 #include "menu/MenuScene.h"
+#include "menu/TopsPanels.h"
 
 namespace {
 
@@ -23,6 +25,6 @@ void minimalGameScene(engine::Engine& game) {
 }  // namespace
 
 void registerScenes(engine::Engine& game, SceneBuilder gameScene) {
-  game.registerScene("Menu", [](engine::Engine& e) { buildMenuScene(e); });
+  game.registerScene("Menu", [](engine::Engine& e) { buildMenuScene(e, {addMenuPanels, plugTopsPanels}); });
   game.registerScene("Game", gameScene ? std::move(gameScene) : SceneBuilder(minimalGameScene));
 }

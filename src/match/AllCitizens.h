@@ -6,7 +6,7 @@
 
 #include "json/json.h"
 #include "match/Citizen.h"
-#include "match/IconCitizen.h"
+#include "match/CitizenDoor.h"
 
 class RoomStuff;
 

@@ -15,7 +15,7 @@ Citizen::Citizen(int number, std::shared_ptr<IRole> role, std::string doorServer
     : _number(number), _doorServerName(std::move(doorServerName)), _role(required(std::move(role), number)) {}
 
 void Citizen::setActionOnClick(CitizenAction action, bool isMaybeTarget, const std::string& textOfAction) {
-  IconCitizen& icon = door();
+  CitizenDoor& icon = door();
   if (isMaybeTarget) {
     icon.setActionOnClick(std::move(action), textOfAction);
   } else {
@@ -26,7 +26,7 @@ void Citizen::setActionOnClick(CitizenAction action, bool isMaybeTarget, const s
 
 void Citizen::setRole(std::shared_ptr<IRole> role) { _role = required(std::move(role), _number); }
 
-void Citizen::addIcon(IconCitizen* icon) { _iconCitizen = icon; }
+void Citizen::addIcon(CitizenDoor* icon) { _iconCitizen = icon; }
 
 void Citizen::recieveAction(const std::shared_ptr<IRole>& role, int numberOfAction) {
   door().recieveAction(role, numberOfAction);
@@ -34,7 +34,7 @@ void Citizen::recieveAction(const std::shared_ptr<IRole>& role, int numberOfActi
 
 void Citizen::setDie(GameController*, bool isDie, bool isResureted) {
   // Both are resolved before any change, so a missing door or role leaves the citizen as it was.
-  IconCitizen& icon = door();
+  CitizenDoor& icon = door();
   IRole& role = *required(_role, _number);
   _isAlive = !isDie;
   icon.setDie(isDie, isResureted);
@@ -43,7 +43,7 @@ void Citizen::setDie(GameController*, bool isDie, bool isResureted) {
 
 void Citizen::setGameFinish() { _isGameFinish = true; }
 
-IconCitizen& Citizen::door() const {
+CitizenDoor& Citizen::door() const {
   if (!_iconCitizen) throw std::logic_error("Citizen " + std::to_string(_number) + " has no door");
   return *_iconCitizen;
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "match/IconCitizen.h"
+#include "match/CitizenDoor.h"
 #include "roles/IRole.h"
 
 class GameController;
@@ -20,18 +20,18 @@ class Citizen {
   bool _isAlive = true;
   bool _isGameFinish = false;
   // Set by the door when it is created; the scene owns it.
-  IconCitizen* _iconCitizen = nullptr;
+  CitizenDoor* _iconCitizen = nullptr;
 
   // Arms the door: with the action when the citizen may be chosen, else with no action and disabled.
   void setActionOnClick(CitizenAction action, bool isMaybeTarget, const std::string& textOfAction);
   // role must not be null (std::invalid_argument).
   void setRole(std::shared_ptr<IRole> role);
-  void addIcon(IconCitizen* icon);
+  void addIcon(CitizenDoor* icon);
   void recieveAction(const std::shared_ptr<IRole>& role, int numberOfAction);
   // Marks the citizen, its door and its role dead or alive. The controller is not used.
   void setDie(GameController* gameController, bool isDie, bool isResureted);
   void setGameFinish();
 
   // The door; throws std::logic_error while there is none.
-  IconCitizen& door() const;
+  CitizenDoor& door() const;
 };

@@ -1,5 +1,6 @@
 #include "menu/LoginController.h"
 
+
 #include <charconv>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "menu/INews.h"
 #include "menu/ITournament.h"
 #include "menu/MenuController.h"
+#include "menu/YandexMobileAdsInterstitial.h"
 
 namespace {
 
@@ -80,6 +82,8 @@ std::string LoginController::readAuthMetod() {
 
 void LoginController::onEnable() {
   if (FileReader::isExist("isMakeAllTutorials")) MyParametrs::isMakeAllTutorials = true;
+  if (!MyParametrs::yandexMobileAdsInterstitial)
+    MyParametrs::yandexMobileAdsInterstitial = engine().findObjectOfType<YandexMobileAdsInterstitial>(true);
   if (engine::AudioSource* music = _audioSourceMusic.get()) {
     const float draw = engine().random().range(0.0f, 1.0f);
     music->setClip(draw >= 0.5f ? _clipMusicMain : _clipMusicSecond);
@@ -354,7 +358,11 @@ void LoginController::enterTheGame(const std::optional<json::Value>& userInfo,
       return;
     }
   } else {
-    // The advert hook is not in this client; it would show nothing.
+    // The advert hook shows nothing in this client, but its rule stays so a real one fits in.
+    if (YandexMobileAdsInterstitial* advert = MyParametrs::yandexMobileAdsInterstitial.get();
+        advert && MyParametrs::isGameMaster == MyParametrs::NOGM && MyParametrs::howManyEducationGameShouldBe == 0 &&
+        !MyParametrs::isShouldShowReviewWindow)
+      advert->ShowInterstitial();
     if (!isEnterMenuOrWaitForGameStartForNewPlayer) {
       menu.show(false);
       return;

@@ -75,6 +75,29 @@ TEST_F(RendererTest, TurnedSpriteCoversItsTurnedRectangle) {
   });
 }
 
+TEST_F(RendererTest, SpriteTurnedAboutTheVerticalAxisOrScaledNegativeShowsMirrored) {
+  // Red on the left half of the picture, blue on the right; each sprite 40 × 20 pixels.
+  auto& plain = sprite("Plain", {-6, 2.5f}, {4, 2}, Color::white(), "Test/halves");
+  auto& turned = sprite("Turned", {0, 2.5f}, {4, 2}, Color::white(), "Test/halves");
+  turned.transform().setLocalEulerAngles({0, 180, 0});
+  auto& flipped = sprite("Flipped", {6, 2.5f}, {4, 2}, Color::white(), "Test/halves");
+  flipped.transform().setLocalScale({-1, 1, 1});
+  auto& tilted = sprite("Tilted", {0, -2.5f}, {4, 2}, Color::white(), "Test/halves");
+  tilted.transform().setLocalEulerAngles({0, 180, 90});
+  bothWays([&] {
+    EXPECT_PRED2(sameColor, at(30, 25), red);
+    EXPECT_PRED2(sameColor, at(50, 25), blue);
+    EXPECT_PRED2(sameColor, at(90, 25), blue);
+    EXPECT_PRED2(sameColor, at(110, 25), red);
+    EXPECT_PRED2(sameColor, at(150, 25), blue);
+    EXPECT_PRED2(sameColor, at(170, 25), red);
+    // A quarter turn (red half down) seen through the turn about y stays a quarter turn the other way.
+    EXPECT_PRED2(sameColor, at(100, 65), blue);
+    EXPECT_PRED2(sameColor, at(100, 85), red);
+  });
+  (void)plain;
+}
+
 TEST_F(RendererTest, ClipsNestAsTheirIntersection) {
   Renderer& r = renderer();
   r.clear(black);

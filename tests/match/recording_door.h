@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "match/IconCitizen.h"
+#include "match/CitizenDoor.h"
 
 // A door that records what its citizen asks of it.
-class RecordingDoor final : public IconCitizen {
+class RecordingDoor final : public CitizenDoor {
  public:
   struct Armed {
     CitizenAction action;

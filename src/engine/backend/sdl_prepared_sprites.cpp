@@ -23,17 +23,17 @@ std::size_t SdlPreparedSprites::KeyHash::operator()(const Key& k) const {
   std::uint32_t angle = 0;
   std::memcpy(&angle, &k.rotation, sizeof angle);
   std::size_t h = std::hash<const void*>()(k.picture);
-  for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(angle), std::size_t(k.tint)})
+  for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(angle), std::size_t(k.tint), std::size_t(k.mirror)})
     h = h * 1000003u ^ v;
   return h;
 }
 
 const SdlPreparedSprites::Ready* SdlPreparedSprites::get(const SdlPicture& picture, int w, int h, float rotation,
-                                                         Color tint, std::uint64_t frame) {
+                                                         Color tint, std::uint64_t frame, bool mirror) {
   if (!picture.source || w <= 0 || h <= 0 || w > maxPreparedSide || h > maxPreparedSide) return nullptr;
   const std::uint32_t tintBytes = std::uint32_t{sdl::byte(tint.r)} << 24 | std::uint32_t{sdl::byte(tint.g)} << 16 |
                                   std::uint32_t{sdl::byte(tint.b)} << 8 | sdl::byte(tint.a);
-  Ready& entry = sprites_[Key{&picture, w, h, rotation, tintBytes}];
+  Ready& entry = sprites_[Key{&picture, w, h, rotation, tintBytes, mirror}];
   if (entry.frames == 0 || entry.lastUsed != frame) ++entry.frames;
   entry.lastUsed = frame;
   if (entry.texture) return &entry;
@@ -49,7 +49,7 @@ const SdlPreparedSprites::Ready* SdlPreparedSprites::get(const SdlPicture& pictu
   if (pixels_ + pixels > maxPreparedPixels) return nullptr;
   const sdl::Surface s = sdl::makeArgbSurface(bw, bh);
   if (!s) return nullptr;
-  prepareSprite(*picture.source, w, h, rotation, tint, *s);
+  prepareSprite(*picture.source, w, h, rotation, tint, *s, mirror);
   entry.texture = sdl::textureFrom(target_.renderer, s.get());
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -73,7 +73,8 @@ void SdlPreparedSprites::clear() {
   pixels_ = 0;
 }
 
-void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out) {
+void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out,
+                   bool mirror) {
   const float radians = degrees / degreesPerRadian;
   const float cs = std::cos(radians), sn = std::sin(radians);
   const float sx = static_cast<float>(source.w) / w, sy = static_cast<float>(source.h) / h;
@@ -90,7 +91,8 @@ void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color
       row[i] = 0;
       // The pixel's centre, from the middle of out (y down), turned back into the picture.
       const float ox = i + 0.5f - out.w / 2.0f, oy = j + 0.5f - out.h / 2.0f;
-      const float u = ox * cs - oy * sn + w / 2.0f, v = ox * sn + oy * cs + h / 2.0f;
+      const float turnedU = ox * cs - oy * sn;
+      const float u = (mirror ? -turnedU : turnedU) + w / 2.0f, v = ox * sn + oy * cs + h / 2.0f;
       if (u < 0 || v < 0 || u >= w || v >= h) continue;
       const float px = u * sx - 0.5f, py = v * sy - 0.5f;
       const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));

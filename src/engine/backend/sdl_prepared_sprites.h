@@ -29,8 +29,10 @@ class SdlPreparedSprites {
   explicit SdlPreparedSprites(const SdlTarget& target) : target_(target) {}
 
   // The prepared picture for drawing it w × h pixels, turned by rotation degrees counter-clockwise
-  // and tinted, in the given frame; nullptr while it is not (or cannot be) made.
-  const Ready* get(const SdlPicture& picture, int w, int h, float rotation, Color tint, std::uint64_t frame);
+  // and tinted (mirrored left to right first when mirror is set), in the given frame; nullptr while it
+  // is not (or cannot be) made.
+  const Ready* get(const SdlPicture& picture, int w, int h, float rotation, Color tint, std::uint64_t frame,
+                   bool mirror = false);
   // Drops those last used more than keepFrames before frame.
   void dropUnused(std::uint64_t frame, std::uint64_t keepFrames);
   void clear();
@@ -41,6 +43,7 @@ class SdlPreparedSprites {
     int w, h;
     float rotation;
     std::uint32_t tint;  // RGBA bytes
+    bool mirror;
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct KeyHash {
@@ -54,7 +57,9 @@ class SdlPreparedSprites {
 
 // Draws the source scaled to w × h, turned by degrees counter-clockwise around the middle of out and
 // multiplied by tint, into out (ARGB8888 both; every pixel of out is written); bilinear sampling
-// weighted by alpha, so transparent surroundings do not darken the edges.
-void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out);
+// weighted by alpha, so transparent surroundings do not darken the edges. mirror flips the source left
+// to right before the turn.
+void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out,
+                   bool mirror = false);
 
 }  // namespace engine

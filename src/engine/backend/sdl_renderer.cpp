@@ -154,6 +154,8 @@ void SdlRenderer::fillRect(RectF rect, Color color) {
 void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDegrees, Color tint) {
   Impl& m = *impl_;
   SDL_Renderer* renderer = m.target.renderer;
+  const bool mirror = dst.w < 0;
+  if (mirror) dst.w = -dst.w;
   if (!renderer || m.clippedAway() || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
   SdlPicture* pic = m.pictures.own(picture);
   if (!pic) return;
@@ -165,7 +167,7 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
       w = static_cast<int>(std::lround(dst.w));
       h = static_cast<int>(std::lround(dst.h));
     }
-    if (const auto* ready = m.prepared.get(*pic, w, h, rotationDegrees, tint, m.frame)) {
+    if (const auto* ready = m.prepared.get(*pic, w, h, rotationDegrees, tint, m.frame, mirror)) {
       if (rotationDegrees != 0) {
         x = static_cast<int>(std::lround(dst.x + dst.w / 2)) - ready->w / 2;
         y = static_cast<int>(std::lround(dst.y + dst.h / 2)) - ready->h / 2;
@@ -180,10 +182,11 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(texture, byte(tint.a));
   const SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-  if (rotationDegrees == 0)
+  if (rotationDegrees == 0 && !mirror)
     SDL_RenderCopyF(renderer, texture, nullptr, &r);
   else
-    SDL_RenderCopyExF(renderer, texture, nullptr, &r, -rotationDegrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &r, -rotationDegrees, nullptr,
+                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawText(std::span<const TextRun> runs, RectF box, const TextStyle& style) {

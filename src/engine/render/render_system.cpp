@@ -1,3 +1,4 @@
+#include <cmath>
 #include "engine/render/render_system.h"
 
 #include <algorithm>
@@ -91,6 +92,19 @@ struct RenderSystem::Impl {
     passSnapshot.clear();
   }
 
+  // Whether an object's picture shows mirrored on the screen (turned about the vertical axis, or a
+  // negative scale on one axis); then rotation is the turn to draw the mirrored picture with.
+  static bool mirrored(const Transform& t, float& rotation) {
+    const Quat q = t.rotation();
+    const Vec3 s = t.lossyScale();
+    if (q.x == 0 && q.y == 0 && (s.x < 0) == (s.y < 0)) return false;  // the common case: a turn in the plane
+    const Vec3 ax = q.rotate(Vec3{s.x < 0 ? -1.0f : 1.0f, 0, 0});
+    const Vec3 ay = q.rotate(Vec3{0, s.y < 0 ? -1.0f : 1.0f, 0});
+    if (ax.x * ay.y - ax.y * ay.x >= 0) return false;
+    rotation = std::atan2(-ax.y, -ax.x) * 180.0f / 3.14159265358979f;
+    return true;
+  }
+
   void drawSprites(const Camera& camera, RectF view) {
     const float upp = camera.unitsPerPixel();
     if (upp <= 0) return;
@@ -102,8 +116,14 @@ struct RenderSystem::Impl {
       if (!overlaps({lo.x, hi.y, hi.x - lo.x, lo.y - hi.y}, view)) continue;
       const Vec2 size = s->worldSize() * (1 / upp);
       const Vec2 c = camera.worldToScreen(s->transform().position());
-      drawList.push_back({s->sortingLayerIndex(), s->sortingOrder, s->serial(), s,
-                          {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, s->transform().eulerAngles().z});
+      RectF rect{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+      float rotation = 0;
+      if (mirrored(s->transform(), rotation)) {
+        rect.w = -rect.w;  // drawn mirrored: a figure turned about the vertical axis faces the other way
+      } else {
+        rotation = s->transform().eulerAngles().z;
+      }
+      drawList.push_back({s->sortingLayerIndex(), s->sortingOrder, s->serial(), s, rect, rotation});
     }
     std::sort(drawList.begin(), drawList.end());
 

@@ -68,7 +68,8 @@ class Renderer {
   virtual void clear(Color color) = 0;
   virtual void fillRect(RectF rect, Color color) = 0;
   // The picture stretched into dst, rotated by degrees (counter-clockwise) around dst's centre,
-  // multiplied by tint (alpha included).
+  // multiplied by tint (alpha included). A negative dst.w draws the picture mirrored left to right
+  // into the box of width -dst.w starting at dst.x (before the rotation).
   virtual void drawSprite(const Picture& picture, RectF dst, float rotationDegrees, Color tint) = 0;
   // Text runs laid out one after the other inside box.
   virtual void drawText(std::span<const TextRun> runs, RectF box, const TextStyle& style) = 0;

@@ -1,0 +1,29 @@
+#include "core/text/NumberText.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/ui/text_case.h"
+
+std::string NumberText::decimalSeparator() {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols symbols(icu::Locale(engine::currentLanguage().c_str()), status);
+  if (U_FAILURE(status)) return ".";
+  std::string separator;
+  symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(separator);
+  return separator.empty() ? "." : separator;
+}
+
+std::string NumberText::of(double number) {
+  if (!std::isfinite(number)) return "0";
+  if (number == 0) number = 0;  // no "-0"
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
+  if (error != std::errc()) return "0";
+  std::string text(buffer, end);
+  if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimalSeparator());
+  return text;
+}

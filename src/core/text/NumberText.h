@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Numbers as the menu shows them: no decimals for a whole number, otherwise the shortest decimals
+// that read back as the number, with the decimal separator of the current language.
+class NumberText {
+ public:
+  static std::string of(double number);
+  // The decimal separator of the current language ("." or ",").
+  static std::string decimalSeparator();
+};

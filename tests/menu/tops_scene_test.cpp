@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "core/text/txt.h"
+#include "engine/render/render_system.h"
+#include "menu/LoginController.h"
+#include "menu/MenuController.h"
+#include "menu/MenuScene.h"
+#include "menu/RevewPlease.h"
+#include "menu/STATS.h"
+#include "menu/TOP.h"
+#include "menu/TOURNAMENT.h"
+#include "menu/TopsPanels.h"
+#include "menu/UpdatePanel.h"
+#include "menu/YandexMobileAdsInterstitial.h"
+#include "services/string_tables.h"
+#include "support/test_engine.h"
+
+namespace {
+
+TEST(TopsSceneTest, ThePanelsSitInTheirSlotsAndOpenFromTheTabs) {
+  engine::TestEngine game(engine::TestEngineOptions{.offscreen = true});
+  MyParametrs::resetAll();
+  txt::resetForTests();
+  Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}));
+  MenuSceneParts parts;
+  game->registerScene("Menu", [&](engine::Engine& e) { parts = buildMenuScene(e, {plugTopsPanels}); });
+  game.loadScene("Menu");
+  game.frames(2);
+  MenuController& menu = *parts.menu;
+  auto* tournament = dynamic_cast<TOURNAMENT*>(menu._tournament.get());
+  auto* top = dynamic_cast<TOP*>(menu._top.get());
+  ASSERT_NE(tournament, nullptr);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(tournament->gameObject().parent(), parts.tournament);
+  EXPECT_EQ(top->gameObject().parent(), parts.tops);
+  EXPECT_NE(dynamic_cast<RevewPlease*>(menu._revewPanel.get()), nullptr);
+  ASSERT_EQ(menu._arUpdatePanel.size(), 1u);
+  EXPECT_EQ(dynamic_cast<UpdatePanel*>(menu._arUpdatePanel[0].get())->updateName, "update_tournaments");
+  EXPECT_NE(game->findObjectOfType<YandexMobileAdsInterstitial>(true), nullptr);
+  ASSERT_NE(tournament->_txtTimerInMenu.get(), nullptr);
+  tournament->tournamentTime(30);
+  EXPECT_EQ(tournament->_txtTimerInMenu->text(), "00:30");
+
+  parts.login->gameObject().setActive(false);
+  menu.gameObject().setActive(true);
+  game.frames(2);
+  engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_TRUE(renderer->savePng(game->assets().root().parent_path() / "screenshots" / "menu_hub_tournament_timer_en.png"));
+  game.click(tournament->_txtTimerInMenu->gameObject().parent()->path());
+  EXPECT_TRUE(tournament->gameObject().activeSelf());
+  game.click(tournament->gameObject().path() + "/Close");
+  EXPECT_FALSE(tournament->gameObject().activeSelf());
+  game.click(menu._allToggleMenu[4]->gameObject().parent()->path());
+  ASSERT_TRUE(top->gameObject().activeSelf());
+  game.click(top->gameObject().path() + "/Stats");
+  auto* stats = game->findObjectOfType<STATS>();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(stats->_textPercent->text(), "0%");
+  EXPECT_TRUE(game.errors().empty());
+  MyParametrs::resetAll();
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/text/txt.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/text_case.h"
+#include "menu/RevewPlease.h"
+#include "menu/STATS.h"
+#include "menu/TOP.h"
+#include "menu/TOURNAMENT.h"
+#include "menu/UpdatePanel.h"
+#include "tops_fixture.h"
+
+namespace {
+
+class TopsScreenshotTest : public TopsFixture {
+ protected:
+  TopsScreenshotTest() : TopsFixture(engine::TestEngineOptions{.offscreen = true}) {}
+
+  void shot(const std::string& name) {
+    game.frames(2);
+    engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
+    ASSERT_NE(renderer, nullptr);
+    const auto file = game->assets().root().parent_path() / "screenshots" / (name + ".png");
+    EXPECT_TRUE(renderer->savePng(file));
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
+  void language(const char* lang) {
+    engine::setCurrentLanguage(lang);
+    txt::resetForTests();
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), lang, logging::LogSink{}));
+  }
+  void TearDown() override {
+    engine::setCurrentLanguage("en");
+    TopsFixture::TearDown();
+  }
+};
+
+json::Value tournamentRecord(bool running) {
+  json::Value participants = json::Value::array();
+  const char* nicks[] = {"Olga", "Ivan_the_Terrible", "Petr", "Anna", "Boris", "Кирилл", "Sveta", "Maxim", "Zoe"};
+  for (int i = 0; i < 9; ++i)
+    participants.append(json::Value::object()
+                            .add("place", i + 1)
+                            .add("nick", nicks[i])
+                            .add("numberWin", 6 - i / 2)
+                            .add("numberGames", 8 - i / 3)
+                            .add("numberWinAll", 20 - 2 * i)
+                            .add("numberGamesAll", 24 - i));
+  return json::Value::object()
+      .add("date", "12.01.2027")
+      .add("time", "18:00")
+      .add("howLong", 90)
+      .add("maxGames", 10)
+      .add("mmr", 22)
+      .add("isTournamentStart", running)
+      .add("participants", participants)
+      .add("myParticipant", participants.elements()[4])
+      .add("timeleft", running ? 75 : 0)
+      .add("tournamentGameShouldPlay", json::Value::array());
+}
+
+TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
+  for (const char* lang : {"en", "ru"}) {
+    language(lang);
+    const std::string suffix = std::string("_") + lang;
+    MyParametrs::isGameMaster = "2027-01-01";
+    MyParametrs::boxTournament = 3;
+    TOURNAMENT& tournament = TOURNAMENT::create(*canvas, sprites);
+    tournament.gameObject().setActive(true);
+    tournament.tournamentInfoCome(tournamentRecord(false));
+    shot("tournament_finished" + suffix);
+    MyParametrs::isGameMaster = MyParametrs::NOGM;
+    tournament.tournamentInfoCome(tournamentRecord(true));
+    shot("tournament_running" + suffix);
+    BoxOpenPanel& box = *tournament._boxOpenPanel;
+    box.open();
+    tournament.rewardComeFromBox(0, json::parse(R"({"result":0,"rewards":[{"type":"money","count":150},{"type":"smile","count":9},
+      {"type":"diamond","count":3},{"type":"door","count":1}],"boxTournament":2,"money":1,"diamond":1,"smileBuy":""})"));
+    game.seconds(1.3);
+    shot("box_rewards" + suffix);
+    box.gameObject().setActive(false);
+    MyParametrs::boxTournament = 0;
+    box.open();
+    shot("box_empty" + suffix);
+    tournament.gameObject().setActive(false);
+    game.engine().destroyImmediate(tournament.gameObject());
+
+    TOP& top = TOP::create(*canvas, sprites);
+    top.gameObject().setActive(true);
+    json::Value players = json::Value::array();
+    for (int i = 0; i < 12; ++i)
+      players.append(json::Value::object()
+                         .add("name", i == 3 ? "A_very_long_nickname_here" : "Player" + std::to_string(i))
+                         .add("mmr", 4 * i + 3)
+                         .add("mafiaPercent", json::Value::ofNumber(90.5 - 5 * i))
+                         .add("mirniePercent", json::Value::ofNumber(30 + 3.3 * i))
+                         .add("allPercent", json::Value::ofNumber(60 - (i % 5) * 4.1)));
+    top.resultTop(players);
+    shot("top" + suffix);
+    game.engine().destroyImmediate(top.gameObject());
+
+    MyParametrs::mmr = 17;
+    MyParametrs::mafiaWin = 33;
+    MyParametrs::mafiaLoose = 367;
+    MyParametrs::mirnieWin = 12;
+    MyParametrs::mirnieLoose = 4;
+    STATS& stats = STATS::create(*canvas, sprites);
+    stats.gameObject().setActive(true);
+    shot("stats" + suffix);
+    game.engine().destroyImmediate(stats.gameObject());
+
+    RevewPlease& review = RevewPlease::create(*canvas);
+    review.gameObject().setActive(true);
+    game.seconds(0.5);
+    shot("review" + suffix);
+    game.engine().destroyImmediate(review.gameObject());
+
+    UpdatePanel& notice = UpdatePanel::create(*canvas, std::string("notice_") + lang, "updateNewsTitle", "updateNewsText");
+    MyParametrs::howManyEducationGameShouldBe = 0;
+    notice.show();
+    shot("update_notice" + suffix);
+    game.engine().destroyImmediate(notice.gameObject());
+  }
+  EXPECT_TRUE(game.errors().empty());
+}
+
+}  // namespace
