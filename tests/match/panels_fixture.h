@@ -21,7 +21,7 @@
 #include "match/AllPlayers.h"
 #include "match/Citizen.h"
 #include "match/IGameController.h"
-#include "match/IconCitizen.h"
+#include "match/CitizenDoor.h"
 #include "match/RoomStuff.h"
 #include "peer_support/peer_server.h"
 #include "roles/IRole.h"
@@ -35,7 +35,7 @@ namespace panels_test {
 using namespace std::chrono_literals;
 
 // A door that records what the citizen asks of it and lets a test tap it while armed.
-class RecordingDoor final : public IconCitizen {
+class RecordingDoor final : public CitizenDoor {
  public:
   CitizenAction action;
   std::string textOfAction;
