@@ -19,6 +19,7 @@
 #include "match/IBackGroundObjects.h"
 #include "match/IPanelLogsOfAction.h"
 #include "match/IModel.h"
+#include "match/Model.h"
 #include "match/IPanelAccept.h"
 #include "match/IPanelDayAction.h"
 #include "match/IPanelNightAction.h"
@@ -106,6 +107,34 @@ bool GameController::startPanelShown() const { return _panelStartGame && _panelS
 bool GameController::resultNightShown() const { return _panelResultNight && _panelResultNight->isShown(); }
 bool GameController::resultDayShown() const { return _panelResultDay && _panelResultDay->isShown(); }
 bool GameController::endPanelShown() const { return _panelEndGame && _panelEndGame->isShown(); }
+
+AllCitizens& GameController::getAllCitizens() {
+  if (!allCitizens) throw std::logic_error("the citizens of the match are not built yet");
+  return *allCitizens;
+}
+
+const json::Value& GameController::getArMyLastStepsResult() {
+  _arMyLastStepsJson = arMyLastStepsResult ? StepRecord::toList(*arMyLastStepsResult) : json::Value();
+  return _arMyLastStepsJson;
+}
+
+void GameController::moveModelToDoors(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>& targets) {
+  SPRITES* registry = sprites();
+  const auto* figure = registry ? registry->getModel(role->serverName()) : nullptr;
+  if (!figure) return;
+  Model* model = figure->instantiate(nullptr).getComponent<Model>();
+  if (!model) throw std::logic_error("the figure of " + role->serverName() + " has no Model");
+  model->init(role, "Model", {});
+  auto target = [&](std::size_t i) { return i < targets.size() ? targets[i] : nullptr; };
+  model->moveToDoor(target(0), target(1), target(2), true);
+  arAllModelsOnScene.push_back(model);
+}
+
+void GameController::closeEducationIfOpen() {
+  if (_panelEducation && _panelEducation->gameObject().activeSelf()) _panelEducation->onClick();
+}
+
+void GameController::showPrepareForDay() { need(_gameEtap, "GameEtap").getReady(); }
 
 void GameController::offerHint(const std::string& text, int number, std::function<void()> callback) {
   need(_panelEducation, "PanelEducation").init(text, number, this, std::move(callback));

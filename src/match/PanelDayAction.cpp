@@ -1,5 +1,6 @@
 #include "match/PanelDayAction.h"
 
+#include "match/GameController.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "core/widgets/Theme.h"
@@ -130,3 +131,12 @@ PanelDayAction& PanelDayAction::create(engine::GameObject& parent) {
   root.setActive(false);
   return panel;
 }
+
+void PanelDayAction::show(const std::vector<StepRecord>& arMyLastStepsResult, GameController& gameController,
+                          const std::vector<ActingRoleRecord>& arRolesToActAtDay, IPanelNightAction* panelNightAction) {
+  show(StepRecord::toList(arMyLastStepsResult), static_cast<IGameController&>(gameController),
+       std::make_shared<json::Value>(ActingRoleRecord::toList(arRolesToActAtDay)), dynamic_cast<PanelNightAction*>(panelNightAction));
+}
+
+void PanelDayAction::hide() { gameObject().setActive(false); }
+bool PanelDayAction::isShown() const { return gameObject().activeSelf(); }

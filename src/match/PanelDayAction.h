@@ -12,13 +12,16 @@
 class Citizen;
 class IGameController;
 #include "match/ILog.h"
+#include "match/ActingRoleRecord.h"
+#include "match/IPanelDayAction.h"
+#include "match/StepRecord.h"
 class IRole;
 class PanelNightAction;
 class SPRITES;
 
 // The day panel: the results of the player's last actions and, for the peaceful side, the choice of
 // the citizen to execute; the mafia side goes on to its day actions from here.
-class PanelDayAction : public engine::Component {
+class PanelDayAction : public engine::Component, public IPanelDayAction {
  public:
   engine::Handle<engine::GameObject> _panelOfLogs;
   engine::Handle<engine::GameObject> _contentOfLogs;
@@ -41,6 +44,11 @@ class PanelDayAction : public engine::Component {
   void onChoosePlayerToExecute(const std::shared_ptr<Citizen>& citizen, const std::shared_ptr<IRole>& roleAsTarget);
   void onButtonDayRoleAction();
   void onButtonEndTurn();
+  // The match flow's forms: steps and acting roles as read; the night panel by interface.
+  void show(const std::vector<StepRecord>& arMyLastStepsResult, GameController& gameController,
+            const std::vector<ActingRoleRecord>& arRolesToActAtDay, IPanelNightAction* panelNightAction) override;
+  void hide() override;
+  bool isShown() const override;
 
   static PanelDayAction& create(engine::GameObject& parent);
 };

@@ -1,5 +1,6 @@
 #include "match/PanelLogsOfAction.h"
 
+#include "match/GameController.h"
 #include <stdexcept>
 
 #include "core/sprites/SPRITES.h"
@@ -111,4 +112,13 @@ PanelLogsOfAction& PanelLogsOfAction::create(engine::GameObject& parent, bool wi
   }
   root.setActive(false);
   return panel;
+}
+
+void PanelLogsOfAction::newLog(int logType, const std::string& text, const std::vector<StepRecord>& arRole,
+                               const std::vector<std::shared_ptr<Citizen>>& arCitizen) {
+  newLog(logType, text, StepRecord::toList(arRole), arCitizen);
+}
+
+void PanelLogsOfAction::addAllEnemyLogs(const json::Value& allEnemyLogs, GameController& gameController) {
+  addAllEnemyLogs(allEnemyLogs, static_cast<IGameController*>(&gameController));
 }

@@ -9,6 +9,7 @@
 #include "engine/prefab.h"
 #include "json/json.h"
 #include "match/ILog.h"
+#include "match/IPanelLogsOfAction.h"
 
 class Citizen;
 class IGameController;
@@ -16,7 +17,7 @@ class SPRITES;
 
 // The game log: a scrolling list of rows that the phases append (headings, deaths, acting roles,
 // results); at the end of the match it can show the opponent's log beside it.
-class PanelLogsOfAction : public engine::Component {
+class PanelLogsOfAction : public engine::Component, public IPanelLogsOfAction {
  public:
   engine::Handle<engine::GameObject> _panelOfLogs;
   // Row templates indexed by kind, 0 to 3.
@@ -27,6 +28,7 @@ class PanelLogsOfAction : public engine::Component {
   SPRITES* _SPRITES = nullptr;
 
   void init(SPRITES& sprites) { _SPRITES = &sprites; }
+  void init(SPRITES* sprites) override { _SPRITES = sprites; }
   // Appends a row of the kind; a kind outside 0..3 is skipped with a warning (returns null). A row
   // whose records do not fit its kind is removed again and the failure goes on to the caller.
   ILog* newLog(int logType, const std::string& text, const json::Value& arRole,
@@ -34,7 +36,11 @@ class PanelLogsOfAction : public engine::Component {
   // Fills the opponent's log from the server's records; a record that cannot be shown is skipped
   // with a warning and the others still are.
   void addAllEnemyLogs(const json::Value& allEnemyLogs, IGameController* gameController);
-  void show();
+  // The match flow's forms: steps as step records, the controller itself.
+  void newLog(int logType, const std::string& text, const std::vector<StepRecord>& arRole,
+              const std::vector<std::shared_ptr<Citizen>>& arCitizen) override;
+  void addAllEnemyLogs(const json::Value& allEnemyLogs, GameController& gameController) override;
+  void show() override;
   void close();
   const std::vector<engine::Handle<ILog>>& getAllLogs() const { return _allExistingLogs; }
 

@@ -1,5 +1,6 @@
 #include "match/PanelNightAction.h"
 
+#include "match/GameController.h"
 #include <algorithm>
 
 #include "core/sprites/SPRITES.h"
@@ -364,3 +365,12 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   root.setActive(false);
   return panel;
 }
+
+void PanelNightAction::init(const std::vector<ActingRoleRecord>& arRoles, GameController& gameController, bool isNight,
+                            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
+  init(std::make_shared<json::Value>(ActingRoleRecord::toList(arRoles)), static_cast<IGameController&>(gameController), isNight,
+       dynamic_cast<PanelDayAction*>(panelDayAction), isMafiaKillUnstop, numberOfActAllowGiven);
+}
+
+void PanelNightAction::hide() { gameObject().setActive(false); }
+bool PanelNightAction::isShown() const { return gameObject().activeSelf(); }

@@ -18,13 +18,15 @@ class IGameController;
 class IRole;
 class PanelDayAction;
 #include "match/RoleIconButton.h"
+#include "match/ActingRoleRecord.h"
+#include "match/IPanelNightAction.h"
 class SlotForAction;
 class SPRITES;
 
 // Where the player acts: the roles of the player's side that may act now, then the target doors or
 // the target role of the one picked; each action is sent as soon as its last target is chosen. Serves
 // the night of both sides and the mafia's day.
-class PanelNightAction : public engine::Component {
+class PanelNightAction : public engine::Component, public IPanelNightAction {
  public:
   engine::Handle<engine::GameObject> _panelChooseRole;
   engine::Handle<engine::Text> textOfTitle;
@@ -57,7 +59,7 @@ class PanelNightAction : public engine::Component {
   std::function<void()> calllbackOfDeleteRoleAfterAct;
   int numberActionMade = 0;
   int maxNumberAction = 0;
-  int numberOfActAllow = 0;
+  // numberOfActAllow: IPanelNightAction's.
 
   int getNumberOfActAllow() const { return numberOfActAllow; }
   void setNumberOfActAllow(int n) { numberOfActAllow = n; }
@@ -73,6 +75,12 @@ class PanelNightAction : public engine::Component {
   void onButtonExitChooseTargetForRole();
   void onButtonEndTurn();
   void onButtonDayRoleAction();
+
+  // The match flow's forms: the acting roles as read, the controller itself, the day panel by interface.
+  void init(const std::vector<ActingRoleRecord>& arRoles, GameController& gameController, bool isNight,
+            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllow) override;
+  void hide() override;
+  bool isShown() const override;
 
   static PanelNightAction& create(engine::GameObject& parent);
 

@@ -10,10 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/ISmilePanel.h"
 
 // The smiles of a match: the picker that the smile button opens, the two bubbles with each player's
 // last smile, and the switch that mutes the opponent's smiles.
-class SmilePanel : public engine::Component {
+class SmilePanel : public engine::Component, public ISmilePanel {
  public:
   engine::Handle<engine::GameObject> _panelOfSmiles;
   engine::Handle<engine::Image> _btnOfSmiles;
@@ -33,12 +34,12 @@ class SmilePanel : public engine::Component {
   std::map<int, engine::Sprite> _arSmilesSprites;
   bool isSmileDisabled = false;
 
-  void init();
+  void init() override;
   void onOpenPanel();
   void onSmileClick(int indexOfSmile);
   void disabledSmile();
-  void mySmileSend(int indexOfSmile);
-  void opponentSmileCome(const std::string& name, int indexOfSmile);
+  void mySmileSend(int indexOfSmile) override;
+  void opponentSmileCome(const std::string& name, int indexOfSmile) override;
   // Loads "Smiles/smile_<number>" into the map; false when it was there already or has no picture.
   bool CheckAndLoadNumber(int number);
 

@@ -1,5 +1,6 @@
 #include "match/Staff_of_Room.h"
 
+#include "match/GameController.h"
 #include "core/state/Player.h"
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
@@ -110,3 +111,6 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
   root.setActive(false);
   return roster;
 }
+
+void Staff_of_Room::init(GameController& gameController) { init(static_cast<IGameController&>(gameController)); }
+void Staff_of_Room::open(GameController& gameController) { open(static_cast<IGameController&>(gameController)); }

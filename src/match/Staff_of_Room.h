@@ -7,13 +7,14 @@
 
 #include "match/DescriptionOfRole.h"
 #include "match/IconRole.h"
+#include "match/IStaff_of_Room.h"
 
 class IGameController;
 class SPRITES;
 
 // The room roster: both players' nicknames, a description of every role in play, and, when opened,
 // the living roles of both sides with the count of living plain citizens.
-class Staff_of_Room : public engine::Component {
+class Staff_of_Room : public engine::Component, public IStaff_of_Room {
  public:
   engine::Handle<engine::GameObject> _panelMafia;
   engine::Handle<engine::GameObject> _panelMirnie;
@@ -31,6 +32,9 @@ class Staff_of_Room : public engine::Component {
   // Rebuilds the living roles of both sides and shows the roster.
   void open(IGameController& gameController);
   void onPanelExitClick();
+  // The match flow's forms.
+  void init(GameController& gameController) override;
+  void open(GameController& gameController) override;
 
   static Staff_of_Room& create(engine::GameObject& parent);
 };
