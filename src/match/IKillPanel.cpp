@@ -40,6 +40,7 @@ engine::Task IKillPanel::showDie(json::Value arCitizensNumber, json::Value arCit
       continue;
     }
     const auto role = arCitizensRole.elements()[i].field("role").tryText();
+    if (!role) engine::Log::warning("The role of dead citizen " + std::to_string(citizen->_number) + " is not a text; it reads \"unknown\"");
     dead.push_back({citizen, role ? std::string(*role) : std::string("unknown")});
   }
   for (std::size_t i = 0; i < dead.size(); ++i) {

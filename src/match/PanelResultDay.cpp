@@ -89,9 +89,10 @@ engine::Task PanelResultDay::reveal(json::Value numbers, json::Value roles) {
   if (MyParametrs::mmr <= 1) startTask(showSideText(role->isMafia()));
   Callback callback = std::move(_callback);
   _callback = nullptr;
-  if (kill && _SPRITES)
-    co_await kill->showDie(numbers, roles, *_gameController, std::move(callback), _screenShaker.get(), *_SPRITES, true, false);
-  else if (callback)
+  if (kill && _SPRITES) {
+    engine::Task scene = kill->showDie(numbers, roles, *_gameController, std::move(callback), _screenShaker.get(), *_SPRITES, true, false);
+    co_await std::move(scene);
+  } else if (callback)
     callback({});
   if (role->isMafia()) _gameController->showEducation(txt::help_16(), 16, [this] { finishExecute(); });
   else _gameController->showEducation(txt::help_17(), 17, [this] { finishExecute(); });

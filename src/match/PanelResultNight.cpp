@@ -65,6 +65,8 @@ void PanelResultNight::show(const json::Value& arCitizensNumber, const json::Val
   }
   setShown(_parentPanelMafiaActing, !opponentSteps.empty());
 
+  if (!arCitizensNumber.isArray() || !arCitizensRole.isArray())
+    engine::Log::warning("The night's dead or their roles are not a list; nobody is shown dead");
   const std::size_t n = sizeOf(arCitizensNumber);
   _textResultNight->setText(headline(n));
 
@@ -126,12 +128,15 @@ engine::Task PanelResultNight::showBatches(json::Value numbers, json::Value role
     if (size > 0) {
       setShown(_backGround, true);
       if (engine::Animation* animation = _animation.get()) animation->play("PrepareForKill");
-      if (kill && _SPRITES)
-        co_await kill->showDie(batchNumbers, batchRoles, *_gameController,
-                               [returned](const std::vector<std::shared_ptr<Citizen>>& dead) {
-                                 returned->insert(returned->end(), dead.begin(), dead.end());
-                               },
-                               _screenShaker.get(), *_SPRITES, false, true);
+      if (kill && _SPRITES) {
+        // Built outside the co_await expression: its temporaries are not to live across the wait.
+        IKillPanel::Callback addToReturned = [returned](const std::vector<std::shared_ptr<Citizen>>& dead) {
+          returned->insert(returned->end(), dead.begin(), dead.end());
+        };
+        engine::Task scene = kill->showDie(batchNumbers, batchRoles, *_gameController, std::move(addToReturned), _screenShaker.get(),
+                                           *_SPRITES, false, true);
+        co_await std::move(scene);
+      }
       if (!finished) continue;
       goToGame(*returned);
       co_return;
