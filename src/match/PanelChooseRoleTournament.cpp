@@ -89,26 +89,26 @@ void PanelChooseRoleTournament::close() {
 
 PanelChooseRoleTournament& PanelChooseRoleTournament::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "PanelChooseRole", {.position = {0, -20}, .size = {1500, 640}}, theme::panel);
+  engine::GameObject& root = ui::panel(parent, "PanelChooseRole", {.size = {1800, 500}}, theme::panel);
   auto& chooser = root.addComponent<PanelChooseRoleTournament>();
   chooser._prefRole = &iconRoleTournamentPrefab();
-  chooser._textOfIShouldChoose = panelkit::fitText(root, "Instruction", {.anchor = {0, 1}, .position = {30, -20}, .size = {1200, 70}, .pivot = {0, 1}},
+  chooser._textOfIShouldChoose = panelkit::fitText(root, "Instruction", {.anchor = {0, 1}, .position = {30, -14}, .size = {1500, 66}, .pivot = {0, 1}},
                                                    theme::font::title, theme::accent, 30);
   chooser._textOfIShouldChoose->hAlign = engine::HAlign::Left;
-  engine::GameObject& clock = ui::panel(root, "Time", {.anchor = {1, 1}, .position = {-24, -16}, .size = {160, 80}, .pivot = {1, 1}},
+  engine::GameObject& clock = ui::panel(root, "Time", {.anchor = {1, 1}, .position = {-24, -12}, .size = {160, 76}, .pivot = {1, 1}},
                                         theme::panelBorder);
   chooser._txtTime = ui::text(clock, "Text", {.size = {160, 80}}, {.fontSize = theme::font::title, .color = theme::text});
   engine::GameObject& content = root.addChild("Content");
-  engine::RectTransform::of(content).place({.anchor = {0.5f, 1}, .position = {0, -110}, .size = {1440, 330}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(content).place({.anchor = {0.5f, 1}, .position = {0, -96}, .size = {1740, 150}, .pivot = {0.5f, 1}});
   auto& grid = content.addComponent<engine::GridLayoutGroup>();
   grid.cellSize = {150, 150};
   grid.spacing = {20, 20};
   chooser._contentForRole = content;
 
-  engine::GameObject& accept = ui::panel(root, "PanelAccept", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {1440, 170}, .pivot = {0.5f, 0}},
+  engine::GameObject& accept = ui::panel(root, "PanelAccept", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {1740, 200}, .pivot = {0.5f, 0}},
                                          theme::screenBackground);
   chooser._acceptRole = IconRole::create(accept, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {140, 140}, .pivot = {0, 0.5f}});
-  chooser._textDescription = panelkit::fitText(accept, "Description", {.anchor = {0, 0.5f}, .position = {180, 0}, .size = {940, 150}, .pivot = {0, 0.5f}},
+  chooser._textDescription = panelkit::fitText(accept, "Description", {.anchor = {0, 0.5f}, .position = {180, 0}, .size = {1240, 180}, .pivot = {0, 0.5f}},
                                                theme::font::body, theme::text, 20);
   chooser._textDescription->hAlign = engine::HAlign::Left;
   ui::button(accept, "ButtonAccept", Texts::get("Game_Code", "accept"),

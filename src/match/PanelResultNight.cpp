@@ -242,8 +242,8 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   panelkit::fitText(back2, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {520, 50}, .pivot = {0.5f, 1}}, theme::font::caption,
                     theme::text)
       .setText(Texts::get("Game_Code", "resurrected"));
-  panel._resuretedCitizen = IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {-90, 10}, .size = {110, 130}, .pivot = {0.5f, 0}});
-  panel._resuretedCitizen2 = IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {90, 10}, .size = {110, 130}, .pivot = {0.5f, 0}});
+  panel._resuretedCitizen = IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {-90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
+  panel._resuretedCitizen2 = IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
   panel._resuretedCitizen->gameObject().setActive(false);
   panel._resuretedCitizen2->gameObject().setActive(false);
 

@@ -215,7 +215,7 @@ PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
   const auto half = [&](const char* name, bool top, engine::Handle<engine::GameObject>& icons, engine::Handle<engine::Text>& team,
                         engine::Handle<engine::Text>& player, engine::Handle<engine::GameObject>& dekor, engine::Handle<IconRole>& ban) {
     engine::GameObject& box = ui::panel(root, name, {.anchor = {0.5f, top ? 1.0f : 0.0f}, .position = {0, top ? -24.0f : 24.0f},
-                                                     .size = {1940, 330}, .pivot = {0.5f, top ? 1.0f : 0.0f}},
+                                                     .size = {1940, 270}, .pivot = {0.5f, top ? 1.0f : 0.0f}},
                                         theme::panel);
     team = panelkit::fitText(box, "Team", {.anchor = {0, top ? 1.0f : 0.0f}, .position = {30, top ? -14.0f : 14.0f}, .size = {520, 70},
                                            .pivot = {0, top ? 1.0f : 0.0f}},
@@ -231,7 +231,7 @@ PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
     house.color = theme::accent;
     dekor = house.gameObject();
     engine::GameObject& row = box.addChild("Roles");
-    engine::RectTransform::of(row).place({.anchor = {0.5f, top ? 0.0f : 1.0f}, .position = {-120, top ? 30.0f : -30.0f}, .size = {1640, 150},
+    engine::RectTransform::of(row).place({.anchor = {0.5f, top ? 0.0f : 1.0f}, .position = {-120, top ? 16.0f : -16.0f}, .size = {1640, 150},
                                           .pivot = {0.5f, top ? 0.0f : 1.0f}});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 16;
@@ -239,7 +239,7 @@ PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
     layout.childVAlign = engine::VAlign::Middle;
     icons = row;
     engine::GameObject& banBox = ui::panel(box, "Ban", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {170, 170}, .pivot = {1, 0.5f}},
-                                           theme::cancel);
+                                           engine::Color{0, 0, 0, 0});
     ban = IconRole::create(banBox, {.size = {140, 140}});
     if (top) ban->transform().setLocalEulerAngles({0, 0, 180});
     ban->gameObject().setActive(false);
