@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "json/json.h"
 
@@ -18,4 +19,7 @@ struct ActingRoleRecord {
   static ActingRoleRecord read(const json::Value& record);
   // The barred list for target position 1, 2 or 3 (std::out_of_range for any other).
   const json::Value& disbledTargetsFor(int position) const;
+  // Back to the record form, with the lists that were sent; as the panels read it.
+  json::Value toJson() const;
+  static json::Value toList(const std::vector<ActingRoleRecord>& records);
 };

@@ -17,8 +17,9 @@
 #include "match/GameEtap.h"
 #include "match/IBackGround.h"
 #include "match/IBackGroundObjects.h"
-#include "match/ILog.h"
+#include "match/IPanelLogsOfAction.h"
 #include "match/IModel.h"
+#include "match/Model.h"
 #include "match/IPanelAccept.h"
 #include "match/IPanelDayAction.h"
 #include "match/IPanelNightAction.h"
@@ -107,6 +108,34 @@ bool GameController::resultNightShown() const { return _panelResultNight && _pan
 bool GameController::resultDayShown() const { return _panelResultDay && _panelResultDay->isShown(); }
 bool GameController::endPanelShown() const { return _panelEndGame && _panelEndGame->isShown(); }
 
+AllCitizens& GameController::getAllCitizens() {
+  if (!allCitizens) throw std::logic_error("the citizens of the match are not built yet");
+  return *allCitizens;
+}
+
+const json::Value& GameController::getArMyLastStepsResult() {
+  _arMyLastStepsJson = arMyLastStepsResult ? StepRecord::toList(*arMyLastStepsResult) : json::Value();
+  return _arMyLastStepsJson;
+}
+
+void GameController::moveModelToDoors(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>& targets) {
+  SPRITES* registry = sprites();
+  const auto* figure = registry ? registry->getModel(role->serverName()) : nullptr;
+  if (!figure) return;
+  Model* model = figure->instantiate(nullptr).getComponent<Model>();
+  if (!model) throw std::logic_error("the figure of " + role->serverName() + " has no Model");
+  model->init(role, "Model", {});
+  auto target = [&](std::size_t i) { return i < targets.size() ? targets[i] : nullptr; };
+  model->moveToDoor(target(0), target(1), target(2), true);
+  arAllModelsOnScene.push_back(model);
+}
+
+void GameController::closeEducationIfOpen() {
+  if (_panelEducation && _panelEducation->gameObject().activeSelf()) _panelEducation->onClick();
+}
+
+void GameController::showPrepareForDay() { need(_gameEtap, "GameEtap").getReady(); }
+
 void GameController::offerHint(const std::string& text, int number, std::function<void()> callback) {
   need(_panelEducation, "PanelEducation").init(text, number, this, std::move(callback));
 }
@@ -186,7 +215,7 @@ void GameController::finishNightCallback(const std::vector<std::shared_ptr<Citiz
       return true;
     });
   }
-  ILog& log = need(_panelOfLog, "PanelLogsOfAction");
+  IPanelLogsOfAction& log = need(_panelOfLog, "PanelLogsOfAction");
   log.newLog(1, gameCode("Die Citizens"), {}, arCitizen);
   const bool mafia = iAmMafia();
   log.newLog(2, gameCode("Acted Roles"), mafia ? arMirnieSteps : arMafiaSteps, {});
@@ -263,7 +292,7 @@ void GameController::finishDayCallback(std::vector<std::shared_ptr<Citizen>> arC
       if (auto voted = allCitizens->getCitizenByNumber(targetOfGolos)) arCitizen.push_back(voted);
     key = "TryToExecute";
   }
-  ILog& log = need(_panelOfLog, "PanelLogsOfAction");
+  IPanelLogsOfAction& log = need(_panelOfLog, "PanelLogsOfAction");
   log.newLog(1, prefix + gameCode(key), {}, arCitizen);
   if (mafia) {
     for (const StepRecord& step : arMafiaSteps) log.newLog(3, "", {step}, {});

@@ -16,6 +16,7 @@
 #include "match/AllPlayers.h"
 #include "match/ActionMarkRecord.h"
 #include "match/CitizenRoleRecord.h"
+#include "match/IGameController.h"
 #include "match/RoomStuff.h"
 #include "match/StepRecord.h"
 
@@ -24,7 +25,7 @@ class EndGame;
 class GameEtap;
 class IBackGround;
 class IBackGroundObjects;
-class ILog;
+class IPanelLogsOfAction;
 class IModel;
 class IOpponentSmile;
 class IPanelAccept;
@@ -42,7 +43,7 @@ class Timer;
 // The hub of one match: the model built from the room, a reference to every panel of the scene, and
 // the phases the receiver's events run (night, day, finish). The panels of other parts of the match
 // are reached through their interfaces; the scene builder sets every reference.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public IGameController {
  public:
   std::string id;
   AllPlayers arPlayers;
@@ -61,7 +62,7 @@ class GameController : public engine::Component {
   engine::Handle<engine::GameObject> _panelWaitingOpponent;
   engine::Handle<EndGame> _panelEndGame;
   IStaff_of_Room* _panelStaffOfRoom = nullptr;
-  ILog* _panelOfLog = nullptr;
+  IPanelLogsOfAction* _panelOfLog = nullptr;
   IPanelAccept* _panelAccept = nullptr;
   engine::Handle<GameEtap> _gameEtap;
   ISmilePanel* _panelOfSmile = nullptr;
@@ -79,7 +80,7 @@ class GameController : public engine::Component {
   void createBackFromServer(const json::Value& roomFromServer);
   void createCitizenFromServer(const json::Value& roomFromServer);
   void smileCome(int indexOfSmile, const std::string& name);
-  void showWaiting(bool isShow);
+  void showWaiting(bool isShow) override;
   void onButtonStuffClick();
   void onButtonLogClick();
 
@@ -96,6 +97,21 @@ class GameController : public engine::Component {
   void playMusic(const std::vector<std::string>& clips, bool loop);
   void stopMusic();
   engine::Task waitBeforSound();
+
+  // What the match panels read and ask (IGameController). getAllCitizens throws std::logic_error
+  // before the citizens are built.
+  AllCitizens& getAllCitizens() override;
+  RoomStuff* getRoomStuff() override { return roomStuff ? &*roomStuff : nullptr; }
+  const AllPlayers& getArPlayers() override { return arPlayers; }
+  int getNumberNights() const override { return numberNights; }
+  const json::Value& getArMyLastStepsResult() override;
+  void moveModelToDoors(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>& targets) override;
+  bool isEndGameShown() const override { return endPanelShown(); }
+  void showEducation(const std::string& text, int number, std::function<void()> callback) override {
+    offerHint(text, number, std::move(callback));
+  }
+  void closeEducationIfOpen() override;
+  void showPrepareForDay() override;
 
   // The registry (the scene's "SPRITES" object when not set); null when the scene has none.
   SPRITES* sprites();
@@ -130,4 +146,5 @@ class GameController : public engine::Component {
   bool resultDayShown() const;
   bool endPanelShown() const;
   void offerHint(const std::string& text, int number, std::function<void()> callback);
+  json::Value _arMyLastStepsJson;  // arMyLastStepsResult as step records, for the panels
 };

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/build.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,19 @@
 #include "match/GameSceneStandIns.h"
 #include "match/PanelEducation.h"
 #include "match/Timer.h"
+#include "match/FigureBuilder.h"
+#include "match/MarkPictures.h"
+#include "match/OpponentSmile.h"
+#include "match/PanelDayAction.h"
+#include "match/PanelKit.h"
+#include "match/PanelLogsOfAction.h"
+#include "match/PanelNightAction.h"
+#include "match/PanelResultDay.h"
+#include "match/PanelResultNight.h"
+#include "match/PanelStartGame.h"
+#include "match/SmilePanel.h"
+#include "match/Staff_of_Room.h"
+#include "roles/RolePictures.h"
 
 void buildGameScene(engine::Engine& game) { buildGameScene(game, {}); }
 
@@ -34,25 +48,12 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   spritesObject.setTag("SPRITES");
   SPRITES& sprites = spritesObject.addComponent<SPRITES>();
   SpritesLoader::load(sprites, game);
+  RolePictures::load(sprites, SpritesLoader::picturesOf(game));
+  MarkPictures::load(sprites, SpritesLoader::picturesOf(game));
+  FigureBuilder::load(sprites);
 
   GameSceneParts parts = given;
   auto& match = game.createObject("GameController");
-  // Until the table and the match panels land, one stand-in serves every panel not given.
-  GameSceneStandIns& standIn = match.addComponent<GameSceneStandIns>();
-  auto pick = [&](auto* given, auto* fallback) { return given ? given : fallback; };
-  parts.backGround = pick(parts.backGround, static_cast<IBackGround*>(&standIn));
-  parts.backGroundObjects = pick(parts.backGroundObjects, static_cast<IBackGroundObjects*>(&standIn));
-  parts.panelStartGame = pick(parts.panelStartGame, static_cast<IPanelStartGame*>(&standIn));
-  parts.panelNightAction = pick(parts.panelNightAction, static_cast<IPanelNightAction*>(&standIn));
-  parts.panelResultNight = pick(parts.panelResultNight, static_cast<IPanelResultNight*>(&standIn));
-  parts.panelDayAction = pick(parts.panelDayAction, static_cast<IPanelDayAction*>(&standIn));
-  parts.panelResultDay = pick(parts.panelResultDay, static_cast<IPanelResultDay*>(&standIn));
-  parts.staffOfRoom = pick(parts.staffOfRoom, static_cast<IStaff_of_Room*>(&standIn));
-  parts.log = pick(parts.log, static_cast<ILog*>(&standIn));
-  parts.panelAccept = pick(parts.panelAccept, static_cast<IPanelAccept*>(&standIn));
-  parts.smilePanel = pick(parts.smilePanel, static_cast<ISmilePanel*>(&standIn));
-  parts.opponentSmile = pick(parts.opponentSmile, static_cast<IOpponentSmile*>(&standIn));
-
   auto& canvasObject = game.createObject("Canvas");
   canvasObject.addComponent<engine::Canvas>();
   Timer& timer = Timer::create(canvasObject);
@@ -60,7 +61,29 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   engine::GameObject& waiting = ui::panel(canvasObject, "PanelWaitingOpponent", {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
   ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text}).setText(txt::waitPlayer());
   EndGame& endGame = EndGame::create(canvasObject);
+  // The two buttons of the match screen: the roster and the log.
+  engine::Button& rosterButton = panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
+                                                      {.anchor = {0, 1}, .position = {30, -30}, .size = {100, 100}, .pivot = {0, 1}});
+  engine::Button& logButton = panelkit::iconButton(canvasObject, "ButtonLog", "UI/icon_log",
+                                                   {.anchor = {0, 1}, .position = {150, -30}, .size = {100, 100}, .pivot = {0, 1}});
+  // The match panels; a part given by the caller replaces its panel.
+  if (!parts.panelNightAction) parts.panelNightAction = &PanelNightAction::create(canvasObject);
+  if (!parts.panelDayAction) parts.panelDayAction = &PanelDayAction::create(canvasObject);
+  if (!parts.smilePanel) parts.smilePanel = &SmilePanel::create(canvasObject);
+  if (!parts.opponentSmile) parts.opponentSmile = &OpponentSmile::create(canvasObject);
+  if (!parts.panelResultNight) parts.panelResultNight = &PanelResultNight::create(canvasObject);
+  if (!parts.panelResultDay) parts.panelResultDay = &PanelResultDay::create(canvasObject);
+  if (!parts.staffOfRoom) parts.staffOfRoom = &Staff_of_Room::create(canvasObject);
+  if (!parts.log) parts.log = &PanelLogsOfAction::create(canvasObject, true);
+  if (!parts.panelStartGame) parts.panelStartGame = &PanelStartGame::create(canvasObject);
   PanelEducation& education = PanelEducation::create(canvasObject);
+  // One stand-in serves every slot not given whose real panel the scene does not build yet.
+  GameSceneStandIns& standIn = match.addComponent<GameSceneStandIns>();
+  auto pick = [&](auto* given, auto* fallback) { return given ? given : fallback; };
+  parts.backGround = pick(parts.backGround, static_cast<IBackGround*>(&standIn));
+  parts.backGroundObjects = pick(parts.backGroundObjects, static_cast<IBackGroundObjects*>(&standIn));
+  parts.panelAccept = pick(parts.panelAccept, static_cast<IPanelAccept*>(&standIn));
+
 
   auto& controller = match.addComponent<GameController>();
   auto& receiver = match.addComponent<ConnectionGame>();
@@ -90,6 +113,8 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   controller._arNightMusic = {"Sounds/music_night_1", "Sounds/music_night_2"};
   controller._arDayMusic = {"Sounds/music_day_1"};
   controller._arEndNightSound = {"Sounds/end_night_1", "Sounds/end_night_2"};
+  rosterButton.onClick.connect(controller, &GameController::onButtonStuffClick);
+  logButton.onClick.connect(controller, &GameController::onButtonLogClick);
   timer._gameController = &controller;
   etap._panelOfNightAction = parts.panelNightAction;
   etap._panelOfDayAction = parts.panelDayAction;

@@ -5,7 +5,7 @@ class Engine;
 }
 class IBackGround;
 class IBackGroundObjects;
-class ILog;
+class IPanelLogsOfAction;
 class IOpponentSmile;
 class IPanelAccept;
 class IPanelDayAction;
@@ -28,7 +28,7 @@ struct GameSceneParts {
   IPanelDayAction* panelDayAction = nullptr;
   IPanelResultDay* panelResultDay = nullptr;
   IStaff_of_Room* staffOfRoom = nullptr;
-  ILog* log = nullptr;
+  IPanelLogsOfAction* log = nullptr;
   IPanelAccept* panelAccept = nullptr;
   ISmilePanel* smilePanel = nullptr;
   IOpponentSmile* opponentSmile = nullptr;

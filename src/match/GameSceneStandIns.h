@@ -10,7 +10,7 @@
 #include "engine/component.h"
 #include "match/IBackGround.h"
 #include "match/IBackGroundObjects.h"
-#include "match/ILog.h"
+#include "match/IPanelLogsOfAction.h"
 #include "match/IOpponentSmile.h"
 #include "match/IPanelAccept.h"
 #include "match/IPanelDayAction.h"
@@ -30,7 +30,7 @@ class GameSceneStandIns : public engine::Component,
                           public IPanelDayAction,
                           public IPanelResultDay,
                           public IStaff_of_Room,
-                          public ILog,
+                          public IPanelLogsOfAction,
                           public IPanelAccept,
                           public ISmilePanel,
                           public IOpponentSmile {

@@ -4,22 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ui/text.h"
 #include "json/json.h"
-#include "match/StepRecord.h"
 
 class Citizen;
-class GameController;
 class SPRITES;
 
-// The game log (PanelLogsOfAction). Kinds: 0 heading, 1 citizens (deaths), 2 the opponent's acted
-// roles, 3 one of my steps.
-class ILog {
+// One row of the game log. The four kinds (LogText_0 to LogText_3) fill themselves from a text, a
+// list of JSON records (steps or acting roles) and a list of citizens.
+class ILog : public engine::Component {
  public:
-  virtual ~ILog() = default;
+  engine::Handle<engine::Text> _text;
 
-  virtual void init(SPRITES* sprites) = 0;
-  virtual void newLog(int logType, const std::string& text, const std::vector<StepRecord>& arRole,
-                      const std::vector<std::shared_ptr<Citizen>>& arCitizen) = 0;
-  virtual void show() = 0;
-  virtual void addAllEnemyLogs(const json::Value& enemyLogs, GameController& gameController) = 0;
+  const json::Value& _arRole() const { return arRole_; }
+  const std::vector<std::shared_ptr<Citizen>>& _arCitizen() const { return arCitizen_; }
+  SPRITES* _SPRITES() const { return sprites_; }
+
+  // The base stores the text and the lists and returns null; every kind returns itself. arRole may
+  // be null (none); arCitizen may be empty (none).
+  virtual ILog* create(const std::string& text, const json::Value& arRole,
+                       const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites);
+  virtual int logType() const = 0;
+
+ private:
+  json::Value arRole_;
+  std::vector<std::shared_ptr<Citizen>> arCitizen_;
+  SPRITES* sprites_ = nullptr;
 };

@@ -209,3 +209,5 @@ void Model::update() {
   if (!isTestModel) return;
   if (engine::InputSystem::of(engine()).anyKeyDown()) setBool("actVideo", true);
 }
+
+void Model::destroyModel() { engine().destroy(gameObject()); }

@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/task.h"
+#include "match/IModel.h"
 
 class Citizen;
 class IconCitizen;
@@ -19,7 +20,7 @@ class IRole;
 // A role's walking figure: sent to its target doors it enters at the screen edge on the door's
 // floor, walks there, acts 7 seconds, and moves on to its further targets; without a target it
 // paces the lower floors; in a death view it plays the role's death.
-class Model : public engine::Component {
+class Model : public engine::Component, public IModel {
  public:
   static constexpr float actSeconds = 7;
   static constexpr float seasonSpeedFactor = 48;
@@ -46,6 +47,9 @@ class Model : public engine::Component {
   void showDie(const IRole& role, bool isDay);
   void moveToRangInSeason(engine::Vec3 pointToMove, bool isCreateLeft);
   const std::shared_ptr<IRole>& getRole() const { return _role; }
+  // The match flow's view of the figure (IModel).
+  std::shared_ptr<IRole> role() const override { return _role; }
+  void destroyModel() override;
   engine::Animator* getAnimator() const { return _animator.get(); }
   void eventShoot();
   void eventFall() {}

@@ -14,4 +14,7 @@ struct StepRecord {
   // json::Error when a key is missing or of the wrong kind.
   static StepRecord read(const json::Value& record);
   static std::vector<StepRecord> readList(const json::Value& records);
+  // Back to the record form ({actingCitizen, result, resultType}), as the panels read it.
+  json::Value toJson() const;
+  static json::Value toList(const std::vector<StepRecord>& steps);
 };

@@ -1,0 +1,376 @@
+#include "match/PanelNightAction.h"
+
+#include "match/GameController.h"
+#include <algorithm>
+
+#include "core/sprites/SPRITES.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "core/text/txt.h"
+#include "core/widgets/Theme.h"
+#include "engine/device/device.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/build.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_case.h"
+#include "match/ActingRoleRecord.h"
+#include "match/AllCitizens.h"
+#include "match/Citizen.h"
+#include "match/IGameController.h"
+#include "match/IconRole.h"
+#include "match/PanelDayAction.h"
+#include "match/PanelKit.h"
+#include "match/RoleIconButton.h"
+#include "match/RoomStuff.h"
+#include "match/SlotForAction.h"
+#include "roles/IRole.h"
+#include "roles/rMafiaKill.h"
+
+namespace {
+void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
+// The {"number"} records of a list as citizens of the table; a missing list bars nobody.
+std::vector<std::shared_ptr<Citizen>> citizensOf(const AllCitizens& all, const json::Value& records) {
+  if (!records.isThere() || records.isNull()) return {};
+  return all.getCitizensByNumber(records);
+}
+}  // namespace
+
+bool PanelNightAction::tableOfEight() const { return _gameController && _gameController->getAllCitizens().size() == 8; }
+
+void PanelNightAction::setTitle(int maximum) {
+  textOfTitle->setText(Texts::get("Game_Code", "ChooseRole") + std::to_string(maximum - numberActionMade) + "/" +
+                       std::to_string(maximum));
+}
+
+void PanelNightAction::showWaitingView() {
+  setShown(_buttonEndTurn, false);
+  setShown(_panelChooseRole, false);
+  setShown(_panelChooseTarget, false);
+  setShown(_waiting, true);
+  if (engine::Image* back = imgMainBack.get()) back->setEnabled(false);
+}
+
+void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameController& gameController, bool isNight,
+                            PanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
+  SPRITES& sprites = panelkit::spritesOf(SPRITES_, engine());
+  SPRITES_ = &sprites;
+  _gameController = &gameController;
+  numberActionMade = 0;
+  if (!tableOfEight()) setShown(_buttonEndTurn, true);
+  maxNumberAction = numberOfActAllowGiven == 99 ? numberOfActAllow : numberOfActAllowGiven;
+  const bool mafia = panelkit::iAmMafia();
+  if (!isNight && mafia) {
+    maxNumberAction = 4;
+    // The allowance comes from the server: kept within the four slots.
+    numberActionMade = 4 - std::clamp(numberOfActAllow, 0, 4);
+  }
+  setTitle(maxNumberAction);
+  _arRolesToAct = arRoles ? std::move(arRoles) : std::make_shared<json::Value>(json::Value::array());
+  _isNight = isNight;
+  _panelDayAction = panelDayAction;
+  onButtonExitChooseTargetForRole();
+  arRolesIcon.clear();
+  panelkit::destroyChildren(*_panelRole);
+  panelkit::destroyChildren(_panelRole2->gameObject());
+  if (isNight)
+    for (std::size_t i = 0; i < _arSlotsOfMadeActions.size(); ++i)
+      if (SlotForAction* slot = _arSlotsOfMadeActions[i].get()) {
+        slot->reset();
+        slot->gameObject().setActive(static_cast<int>(i) < maxNumberAction);
+      }
+  const bool listed = _arRolesToAct->isArray() && _arRolesToAct->size() > 0;
+  if (!((listed && !isNight) || (listed && isNight && !mafia) || (isNight && mafia))) {
+    setShown(_panelChooseRole, false);
+    setShown(_panelChooseTarget, false);
+    setShown(_waiting, true);
+    if (engine::Image* back = imgMainBack.get()) back->setEnabled(false);
+  } else {
+    AllCitizens& all = gameController.getAllCitizens();
+    const auto callback = [this](RoleIconButton& button) { onSelectRoleToActClick(button); };
+    std::vector<RoleIconButton*> made;
+    if (isNight && mafia) {
+      std::shared_ptr<IRole> kill = IRole::createRole("mafiaKill");
+      if (auto* mafiaKill = dynamic_cast<rMafiaKill*>(kill.get())) mafiaKill->isKillUntop = isMafiaKillUnstop;
+      RoleIconButton& button = _prefIconButton->instantiate(_panelRole.get());
+      button.init(kill, sprites, all.getAllAliveOrDieCitizen(false), {}, {}, {}, callback);
+      made.push_back(&button);
+    }
+    if (_arRolesToAct->isArray()) {
+      RoomStuff* roomStuff = gameController.getRoomStuff();
+      for (const json::Value& record : _arRolesToAct->elements()) {
+        try {
+          if (!roomStuff) throw std::logic_error("no roles in play");
+          const ActingRoleRecord acting = ActingRoleRecord::read(record);
+          std::vector<std::shared_ptr<IRole>> targets;
+          if (record.has("rolesAsTarget")) targets = roomStuff->getRoles(acting.rolesAsTarget);
+          RoleIconButton& button = _prefIconButton->instantiate(_panelRole.get());
+          button.init(roomStuff->getRole(acting.serverName), sprites, citizensOf(all, acting.disbledTargets),
+                      citizensOf(all, acting.disbledTargets_2), citizensOf(all, acting.disbledTargets_3), std::move(targets),
+                      callback);
+          made.push_back(&button);
+        } catch (const std::exception& e) {
+          engine::Log::warning(std::string("An acting role is left out: ") + e.what());
+        }
+      }
+    }
+    const engine::ScreenSize screen = engine::Device::of(engine()).screenSize();
+    const double aspect = screen.height > 0 ? static_cast<double>(screen.width) / screen.height : 2.0;
+    const bool wide = aspect >= 1.5;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      if (i >= 3 && !wide) made[i]->gameObject().setParent(&_panelRole2->gameObject(), false);
+      arRolesIcon.emplace_back(made[i]);
+    }
+    _panelRole2->setEnabled(!wide && made.size() > 2);
+  }
+  setShown(_buttonDayAction, !isNight && panelDayAction != nullptr);
+  gameObject().setActive(true);
+  if (MyParametrs::howManyEducationGameShouldBe == 3) setShown(_animationForRole, true);
+}
+
+void PanelNightAction::onButtonExitChooseTargetForRole() {
+  if (!_gameController) return;
+  AllCitizens& all = _gameController->getAllCitizens();
+  all.setHelpAnimation(false);
+  if (!tableOfEight()) setShown(_buttonEndTurn, true);
+  setShown(_panelChooseRole, true);
+  setShown(_panelChooseTarget, false);
+  setShown(_waiting, false);
+  if (engine::Image* back = imgMainBack.get()) back->setEnabled(true);
+  setShown(_buttonExitChoosingRole, true);
+  all.setActionForClick({}, {}, "");
+}
+
+void PanelNightAction::onSelectRoleToActClick(RoleIconButton& button) {
+  engine::Handle<RoleIconButton> picked = &button;
+  std::shared_ptr<IRole> role = button._role;
+  calllbackOfDeleteRoleAfterAct = [this, picked, role] {
+    for (std::size_t i = arRolesIcon.size(); i-- > 0;) {
+      RoleIconButton* b = arRolesIcon[i].get();
+      if (!b || b == picked.get()) {
+        if (b) engine().destroy(b->gameObject());
+        arRolesIcon.erase(arRolesIcon.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      if (role->isMadeMafiaKillUnstoppable() && b->_role && b->_role->serverName() == "mafiaKill") {
+        if (auto* kill = dynamic_cast<rMafiaKill*>(b->_role.get())) kill->isKillUntop = true;
+        b->updateIconSpriteForRole();
+      }
+    }
+    if (_arRolesToAct && _arRolesToAct->isArray())
+      for (std::size_t i = _arRolesToAct->size(); i-- > 0;) {
+        const json::Value& name = _arRolesToAct->elements()[i].field("serverName");
+        if (name.isText() && name.text() == role->serverName()) _arRolesToAct->removeElement(i);
+      }
+  };
+  setShown(_panelChooseRole, false);
+  arTargetCitizen.clear();
+  roleThatChoosingTarget = picked;
+  _actingRole = role;
+  _disabled2 = button._disabledTargets_2;
+  _disabled3 = button._disabledTargets_3;
+  if (MyParametrs::howManyEducationGameShouldBe == 3) _gameController->getAllCitizens().setHelpAnimation(true);
+  if (role->numberTargets() <= 0) onChooseRoleAction(nullptr, nullptr);
+  else chooseTargetForRole(role, button._disabledTargets, button);
+}
+
+void PanelNightAction::chooseTargetForRole(const std::shared_ptr<IRole>& role,
+                                           const std::vector<std::shared_ptr<Citizen>>& disabledTargets,
+                                           RoleIconButton& button) {
+  SPRITES& sprites = panelkit::spritesOf(SPRITES_, engine());
+  setShown(_panelChooseTarget, true);
+  setShown(_buttonEndTurn, false);
+  _textAction->setText(txt::chooseWho() + engine::toUpper(role->textOfAction()));
+  if (!role->isActOnDoor()) {
+    panelkit::destroyChildren(*_objectOfChooseRole);
+    RoomStuff* roomStuff = _gameController->getRoomStuff();
+    for (const auto& target : button._arRolesAsTargets) {
+      if (!target) continue;
+      std::shared_ptr<IRole> shown = roomStuff ? roomStuff->getRole(target->serverName()) : target;
+      RoleIconButton& choice = _prefIconButton->instantiate(_objectOfChooseRole.get());
+      choice.init(shown, sprites, {}, {}, {}, {}, [this, shown](RoleIconButton&) { onChooseRoleAction(nullptr, shown); });
+    }
+    setShown(_objectOfChooseRole, true);
+    setShown(_objectOfChooseDoor, false);
+    return;
+  }
+  setShown(_objectOfChooseDoor, true);
+  setShown(_objectOfChooseRole, false);
+  _roleIcon->init(role, sprites, true);
+  _txtRoleDescription->setText(role->description());
+  _gameController->getAllCitizens().setActionForClick(
+      [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChooseRoleAction(c, r); }, disabledTargets,
+      role->textOfAction());
+}
+
+void PanelNightAction::onChooseRoleAction(const std::shared_ptr<Citizen>& citizen, const std::shared_ptr<IRole>& roleAsTarget) {
+  const std::shared_ptr<IRole> role = _actingRole;
+  if (!role || !_gameController) return;
+  AllCitizens& all = _gameController->getAllCitizens();
+  setShown(_buttonExitChoosingRole, false);
+  if (calllbackOfDeleteRoleAfterAct) calllbackOfDeleteRoleAfterAct();
+  if (citizen) {
+    arTargetCitizen.push_back(citizen);
+    citizen->recieveAction(role, static_cast<int>(arTargetCitizen.size()));
+  } else if (role->className() == "rDon") {
+    for (const auto& mafia : all.getAllAliveMafia()) mafia->recieveAction(role, 1);
+  }
+  const auto callback = [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChooseRoleAction(c, r); };
+  if (citizen && static_cast<int>(arTargetCitizen.size()) < role->numberTargets()) {
+    std::vector<std::shared_ptr<Citizen>>& barred = arTargetCitizen.size() == 1 ? _disabled2 : _disabled3;
+    if (arTargetCitizen.size() == 1) {
+      barred.push_back(arTargetCitizen[0]);
+    } else {
+      barred.push_back(arTargetCitizen[0]);
+      barred.push_back(arTargetCitizen[1]);
+    }
+    if (RoleIconButton* button = roleThatChoosingTarget.get())
+      (arTargetCitizen.size() == 1 ? button->_disabledTargets_2 : button->_disabledTargets_3) = barred;
+    _textAction->setText(engine::toUpper(role->textOfAction_2()));
+    all.setActionForClick(callback, barred, role->textOfAction_2());
+    return;
+  }
+  SPRITES& sprites = panelkit::spritesOf(SPRITES_, engine());
+  const std::string serverName = role->serverName();
+  if (sprites.getModel(serverName)) _gameController->moveModelToDoors(role, arTargetCitizen);
+  all.setActionForClick({}, {}, "");
+  numberActionMade += 1;
+  const bool mafia = panelkit::iAmMafia();
+  setTitle(mafia ? 4 : 3);
+  const int slot = numberActionMade - 1;
+  if (slot >= 0 && slot < static_cast<int>(_arSlotsOfMadeActions.size()))
+    if (SlotForAction* s = _arSlotsOfMadeActions[static_cast<std::size_t>(slot)].get())
+      s->addAction(sprites.getAction(serverName + role->getNameOfAction()));
+  json::Value payload = json::Value::object().add("role", serverName);
+  for (std::size_t i = 0; i < arTargetCitizen.size(); ++i)
+    payload.add("target" + std::to_string(i + 1), arTargetCitizen[i]->_number);
+  if (roleAsTarget) payload.add("target1", roleAsTarget->serverName());
+  panelkit::emit(_isNight ? "nightAction" : "dayAction", payload);
+  // The role's name in the hint takes the Russian ending only in Russian.
+  const bool russian = Texts::tables().language() == "ru";
+  std::string who = role->name();
+  if (russian) who = who == txt::name_Witness() ? "Малой" : who + "а";
+  _gameController->showEducation(txt::help_3() + who + txt::help_3_1(), 3, [] {});
+  _gameController->showEducation(txt::help_11(), 11, [] {});
+  const bool more = mafia ? numberActionMade <= 3 : numberActionMade < 3;
+  if (!arRolesIcon.empty() && more) {
+    if (MyParametrs::howManyEducationGameShouldBe == 3) setShown(_animationForRole, true);
+    onButtonExitChooseTargetForRole();
+  } else {
+    showWaitingView();
+  }
+  all.setHelpAnimation(false);
+}
+
+void PanelNightAction::onButtonEndTurn() {
+  showWaitingView();
+  panelkit::emit(_isNight ? "endTurnNight" : "endTurnDay");
+}
+
+void PanelNightAction::onButtonDayRoleAction() {
+  gameObject().setActive(false);
+  if (_panelDayAction && _gameController)
+    _panelDayAction->show(_gameController->getArMyLastStepsResult(), *_gameController, _arRolesToAct, this);
+}
+
+PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
+  namespace ui = engine::ui;
+  static const engine::Prefab<RoleIconButton> button = roleIconButtonPrefab(120);
+  engine::GameObject& root = parent.addChild("PanelNightAction");
+  engine::RectTransform::of(root).place({.anchor = {0.5f, 0}, .size = {2000, 430}, .pivot = {0.5f, 0}});
+  auto& panel = root.addComponent<PanelNightAction>();
+  panel.imgMainBack = ui::image(root, theme::panel);
+  panel._prefIconButton = &button;
+  const ui::TextSpec label{.fontSize = theme::font::button - 6, .color = theme::text};
+
+  engine::GameObject& choose = root.addChild("PanelChooseRole");
+  engine::RectTransform::of(choose).stretch();
+  panel._panelChooseRole = choose;
+  panel.textOfTitle = ui::text(choose, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
+                               {.fontSize = theme::font::title - 8, .color = theme::accent});
+  engine::GameObject& pulse = ui::panel(choose, "AnimationForRole",
+                                        {.anchor = {0.5f, 1}, .position = {0, -80}, .size = {1280, 176}, .pivot = {0.5f, 1}},
+                                        engine::Color{0.85f, 0.62f, 0.2f, 0.18f});
+  pulse.setActive(false);
+  panel._animationForRole = pulse;
+  const auto row = [&](const char* name, float y) -> engine::HorizontalLayoutGroup& {
+    engine::GameObject& r = choose.addChild(name);
+    engine::RectTransform::of(r).place({.anchor = {0.5f, 1}, .position = {0, y}, .size = {1280, 170}, .pivot = {0.5f, 1}});
+    auto& layout = r.addComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 40;
+    layout.childHAlign = engine::HAlign::Center;
+    layout.childVAlign = engine::VAlign::Top;
+    return layout;
+  };
+  panel._panelRole = row("PanelRole", -82).gameObject();
+  panel._panelRole2 = row("PanelRole2", -256);
+
+  engine::GameObject& target = root.addChild("PanelChooseTarget");
+  engine::RectTransform::of(target).stretch();
+  panel._panelChooseTarget = target;
+  panel._textAction = panelkit::fitText(target, "TextAction",
+                                        {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 64}, .pivot = {0.5f, 1}},
+                                        theme::font::title - 8, theme::accent, 24);
+  engine::GameObject& door = target.addChild("ObjectOfChooseDoor");
+  engine::RectTransform::of(door).stretch(0, 0, 0, 90);
+  panel._objectOfChooseDoor = door;
+  panel._roleIcon = IconRole::create(door, {.anchor = {0.5f, 0.5f}, .position = {-520, 0}, .size = {200, 200}});
+  panel._txtRoleDescription = panelkit::fitText(door, "Description", {.position = {120, 0}, .size = {1000, 240}}, theme::font::body,
+                                                theme::text, 20);
+  panel._txtRoleDescription->hAlign = engine::HAlign::Left;
+  engine::GameObject& roles = target.addChild("ObjectOfChooseRole");
+  engine::RectTransform::of(roles).place({.anchor = {0.5f, 1}, .position = {0, -100}, .size = {1280, 170}, .pivot = {0.5f, 1}});
+  auto& rolesLayout = roles.addComponent<engine::HorizontalLayoutGroup>();
+  rolesLayout.spacing = 40;
+  rolesLayout.childHAlign = engine::HAlign::Center;
+  panel._objectOfChooseRole = roles;
+  target.setActive(false);
+
+  engine::GameObject& waiting = root.addChild("Waiting");
+  engine::RectTransform::of(waiting).stretch();
+  panelkit::picture(waiting, "Icon", {.position = {-420, 0}, .size = {120, 120}}).setSprite("UI/icon_wait");
+  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}}, {.fontSize = theme::font::title, .color = theme::mutedText})
+      .setText(txt::waitPlayer());
+  waiting.setActive(false);
+  panel._waiting = waiting;
+
+  engine::Button& end = ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
+                                   {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
+                                   {.color = theme::confirm, .label = label});
+  end.onClick.connect(panel, &PanelNightAction::onButtonEndTurn);
+  panel._buttonEndTurn = end.gameObject();
+  engine::Button& exit = ui::button(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
+                                    {.anchor = {0, 0}, .position = {40, 40}, .size = {260, theme::buttonHeight}, .pivot = {0, 0}},
+                                    {.color = theme::cancel, .label = label});
+  exit.onClick.connect(panel, &PanelNightAction::onButtonExitChooseTargetForRole);
+  panel._buttonExitChoosingRole = exit.gameObject();
+  engine::Button& day = ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "toDayPanel"),
+                                   {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
+                                   {.color = theme::panelBorder, .label = label});
+  day.onClick.connect(panel, &PanelNightAction::onButtonDayRoleAction);
+  panel._buttonDayAction = day.gameObject();
+  day.gameObject().setActive(false);
+
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& frame = ui::panel(root, "Slot" + std::to_string(i),
+                                          {.anchor = {0, 1}, .position = {40.0f + 96.0f * static_cast<float>(i), -20}, .size = {84, 84}, .pivot = {0, 1}},
+                                          theme::panelBorder);
+    auto& slot = frame.addComponent<SlotForAction>();
+    slot._imgAction = panelkit::picture(frame, "ImgAction", {.size = {76, 76}});
+    slot.reset();
+    panel._arSlotsOfMadeActions.emplace_back(&slot);
+  }
+  root.setActive(false);
+  return panel;
+}
+
+void PanelNightAction::init(const std::vector<ActingRoleRecord>& arRoles, GameController& gameController, bool isNight,
+                            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
+  init(std::make_shared<json::Value>(ActingRoleRecord::toList(arRoles)), static_cast<IGameController&>(gameController), isNight,
+       dynamic_cast<PanelDayAction*>(panelDayAction), isMafiaKillUnstop, numberOfActAllowGiven);
+}
+
+void PanelNightAction::hide() { gameObject().setActive(false); }
+bool PanelNightAction::isShown() const { return gameObject().activeSelf(); }
