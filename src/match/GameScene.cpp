@@ -18,8 +18,14 @@
 #include "match/GameController.h"
 #include "match/GameEtap.h"
 #include "match/GameSceneStandIns.h"
+#include "match/BackGround.h"
+#include "match/PanelAccept.h"
+#include "match/TableBuilder.h"
 #include "match/PanelEducation.h"
 #include "match/Timer.h"
+#include "match/FigureBuilder.h"
+#include "match/MarkPictures.h"
+#include "roles/RolePictures.h"
 
 void buildGameScene(engine::Engine& game) { buildGameScene(game, {}); }
 
@@ -34,14 +40,15 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   spritesObject.setTag("SPRITES");
   SPRITES& sprites = spritesObject.addComponent<SPRITES>();
   SpritesLoader::load(sprites, game);
+  RolePictures::load(sprites, SpritesLoader::picturesOf(game));
+  MarkPictures::load(sprites, SpritesLoader::picturesOf(game));
+  FigureBuilder::load(sprites);
 
   GameSceneParts parts = given;
   auto& match = game.createObject("GameController");
   // Until the table and the match panels land, one stand-in serves every panel not given.
   GameSceneStandIns& standIn = match.addComponent<GameSceneStandIns>();
   auto pick = [&](auto* given, auto* fallback) { return given ? given : fallback; };
-  parts.backGround = pick(parts.backGround, static_cast<IBackGround*>(&standIn));
-  parts.backGroundObjects = pick(parts.backGroundObjects, static_cast<IBackGroundObjects*>(&standIn));
   parts.panelStartGame = pick(parts.panelStartGame, static_cast<IPanelStartGame*>(&standIn));
   parts.panelNightAction = pick(parts.panelNightAction, static_cast<IPanelNightAction*>(&standIn));
   parts.panelResultNight = pick(parts.panelResultNight, static_cast<IPanelResultNight*>(&standIn));
@@ -49,7 +56,6 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   parts.panelResultDay = pick(parts.panelResultDay, static_cast<IPanelResultDay*>(&standIn));
   parts.staffOfRoom = pick(parts.staffOfRoom, static_cast<IStaff_of_Room*>(&standIn));
   parts.log = pick(parts.log, static_cast<ILog*>(&standIn));
-  parts.panelAccept = pick(parts.panelAccept, static_cast<IPanelAccept*>(&standIn));
   parts.smilePanel = pick(parts.smilePanel, static_cast<ISmilePanel*>(&standIn));
   parts.opponentSmile = pick(parts.opponentSmile, static_cast<IOpponentSmile*>(&standIn));
 
@@ -61,6 +67,12 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text}).setText(txt::waitPlayer());
   EndGame& endGame = EndGame::create(canvasObject);
   PanelEducation& education = PanelEducation::create(canvasObject);
+  // The table: the house with its doors and decor slots, and the citizen card over it.
+  BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));
+  if (!parts.backGround) parts.backGround = &table;
+  if (!parts.backGroundObjects) parts.backGroundObjects = table._objects.get();
+  PanelAccept& card = PanelAccept::create(canvasObject);
+  if (!parts.panelAccept) parts.panelAccept = &card;
 
   auto& controller = match.addComponent<GameController>();
   auto& receiver = match.addComponent<ConnectionGame>();
@@ -94,4 +106,9 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   etap._panelOfNightAction = parts.panelNightAction;
   etap._panelOfDayAction = parts.panelDayAction;
   endGame._gameController = &controller;
+  card._gameController = &controller;
+  card._education = [controller = engine::Handle<GameController>(&controller), education = engine::Handle<PanelEducation>(&education)](
+                        const std::string& text, int number) {
+    if (PanelEducation* hint = education.get()) hint->init(text, number, controller.get(), [] {});
+  };
 }

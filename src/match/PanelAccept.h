@@ -16,6 +16,7 @@
 #include "match/IPanelAccept.h"
 
 class AllCitizens;
+class GameController;
 class Citizen;
 class IconCitizen;
 class IRole;
@@ -33,7 +34,8 @@ class PanelAccept : public engine::Component, public IPanelAccept {
   // Offers a numbered tutorial hint (text, number); it shows once per install.
   using HintOffer = std::function<void(const std::string& text, int number)>;
 
-  // The match: the table and the roles in play.
+  // The match: the table and the roles in play; without them, the match controller's.
+  GameController* _gameController = nullptr;
   const AllCitizens* _allCitizens = nullptr;
   const RoomStuff* _roomStuff = nullptr;
   // Shows the citizen (the citizen widget's init).
@@ -80,6 +82,7 @@ class PanelAccept : public engine::Component, public IPanelAccept {
 
  private:
   bool isEightTable() const;
+  const RoomStuff* rolesInPlay() const;
   IconCitizen* door() const;
 
   CitizenAction _action;

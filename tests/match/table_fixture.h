@@ -17,6 +17,7 @@
 #include "match/FigureBuilder.h"
 #include "match/IconCitizen.h"
 #include "match/MarkPictures.h"
+#include "match/PanelAccept.h"
 #include "match/TableBuilder.h"
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
