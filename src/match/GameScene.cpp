@@ -65,14 +65,14 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   GameEtap& etap = GameEtap::create(canvasObject);
   engine::GameObject& waiting = ui::panel(canvasObject, "PanelWaitingOpponent", {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
   ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text}).setText(txt::waitPlayer());
-  EndGame& endGame = EndGame::create(canvasObject);
-  PanelEducation& education = PanelEducation::create(canvasObject);
-  // The table: the house with its doors and decor slots, and the citizen card over it.
+  // The table: the house with its doors and decor slots, and the citizen card over it, under the end panels and hints.
   BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));
   if (!parts.backGround) parts.backGround = &table;
   if (!parts.backGroundObjects) parts.backGroundObjects = table._objects.get();
   PanelAccept& card = PanelAccept::create(canvasObject);
   if (!parts.panelAccept) parts.panelAccept = &card;
+  EndGame& endGame = EndGame::create(canvasObject);
+  PanelEducation& education = PanelEducation::create(canvasObject);
 
   auto& controller = match.addComponent<GameController>();
   auto& receiver = match.addComponent<ConnectionGame>();
