@@ -8,6 +8,9 @@
 #include "engine/render/camera.h"
 #include "match/AllCitizens.h"
 #include "match/IconCitizen.h"
+#include "match/Citizen.h"
+#include "match/PanelAccept.h"
+#include "roles/IRole.h"
 
 BackGround::Floor BackGround::floorOfSlot(int slot) {
   if (slot == 1) return {3, true};
@@ -128,7 +131,17 @@ void BackGround::layOut() {
   locatePlayers();
 }
 
-void BackGround::initCitizens(const AllCitizens& citizens, PanelAccept* panelAccept) {
+void BackGround::deleteIconOfAct(const Citizen& citizen) {
+  if (auto* door = dynamic_cast<IconCitizen*>(citizen._iconCitizen)) door->deleteIconOfAct();
+}
+
+void BackGround::addIconOfAct(const Citizen& citizen, const std::shared_ptr<IRole>& role) {
+  if (!role) return;
+  if (auto* door = dynamic_cast<IconCitizen*>(citizen._iconCitizen)) door->addIconOfAct(*role);
+}
+
+void BackGround::initCitizens(AllCitizens& citizens, IPanelAccept* card) {
+  auto* panelAccept = dynamic_cast<PanelAccept*>(card);
   arAllIcons.clear();
   hasIcons = true;
   if (!_prefCitizen) throw std::logic_error("BackGround: no door template");

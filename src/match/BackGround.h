@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/task.h"
 #include "json/json.h"
+#include "match/IBackGround.h"
 #include "match/IconCitizen.h"
 #include "match/RoomDecor.h"
 
@@ -23,7 +24,7 @@ class SPRITES;
 
 // The house of a match: the room's background with seven frame pieces fitted to the screen, the
 // room's light style with one blinking lamp, and the doors on their places on the four floors.
-class BackGround : public engine::Component {
+class BackGround : public engine::Component, public IBackGround {
  public:
   static constexpr int placeCount = 15;
 
@@ -55,9 +56,13 @@ class BackGround : public engine::Component {
   bool hasIcons = false;
   engine::TaskHandle action;
 
-  void initBackGround(const json::Value& jsonDekor);
-  void initCitizens(const AllCitizens& citizens, PanelAccept* panelAccept);
-  void setNight(bool isNight);
+  void initBackGround(const json::Value& jsonDekor) override;
+  // A tap on a door opens panelAccept when it is the citizen card (PanelAccept).
+  void initCitizens(AllCitizens& citizens, IPanelAccept* panelAccept) override;
+  void setNight(bool isNight) override;
+  // The marks through the citizen's door.
+  void deleteIconOfAct(const Citizen& citizen) override;
+  void addIconOfAct(const Citizen& citizen, const std::shared_ptr<IRole>& role) override;
   bool _isNight() const { return isNight_; }
   // The checked decor of the room (after initBackGround).
   const RoomDecor& decor() const { return decor_; }

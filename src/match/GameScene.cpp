@@ -18,7 +18,9 @@
 #include "match/EndGame.h"
 #include "match/GameController.h"
 #include "match/GameEtap.h"
-#include "match/GameSceneStandIns.h"
+#include "match/BackGround.h"
+#include "match/PanelAccept.h"
+#include "match/TableBuilder.h"
 #include "match/PanelEducation.h"
 #include "match/Timer.h"
 #include "match/FigureBuilder.h"
@@ -60,6 +62,12 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   GameEtap& etap = GameEtap::create(canvasObject);
   engine::GameObject& waiting = ui::panel(canvasObject, "PanelWaitingOpponent", {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
   ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text}).setText(txt::waitPlayer());
+  // The table: the house with its doors and decor slots, and the citizen card over it, under the end panels and hints.
+  BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));
+  if (!parts.backGround) parts.backGround = &table;
+  if (!parts.backGroundObjects) parts.backGroundObjects = table._objects.get();
+  PanelAccept& card = PanelAccept::create(canvasObject);
+  if (!parts.panelAccept) parts.panelAccept = &card;
   EndGame& endGame = EndGame::create(canvasObject);
   // The two buttons of the match screen: the roster and the log.
   engine::Button& rosterButton = panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
@@ -77,13 +85,6 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   if (!parts.log) parts.log = &PanelLogsOfAction::create(canvasObject, true);
   if (!parts.panelStartGame) parts.panelStartGame = &PanelStartGame::create(canvasObject);
   PanelEducation& education = PanelEducation::create(canvasObject);
-  // One stand-in serves every slot not given whose real panel the scene does not build yet.
-  GameSceneStandIns& standIn = match.addComponent<GameSceneStandIns>();
-  auto pick = [&](auto* given, auto* fallback) { return given ? given : fallback; };
-  parts.backGround = pick(parts.backGround, static_cast<IBackGround*>(&standIn));
-  parts.backGroundObjects = pick(parts.backGroundObjects, static_cast<IBackGroundObjects*>(&standIn));
-  parts.panelAccept = pick(parts.panelAccept, static_cast<IPanelAccept*>(&standIn));
-
 
   auto& controller = match.addComponent<GameController>();
   auto& receiver = match.addComponent<ConnectionGame>();
@@ -119,4 +120,9 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   etap._panelOfNightAction = parts.panelNightAction;
   etap._panelOfDayAction = parts.panelDayAction;
   endGame._gameController = &controller;
+  card._gameController = &controller;
+  card._education = [controller = engine::Handle<GameController>(&controller), education = engine::Handle<PanelEducation>(&education)](
+                        const std::string& text, int number) {
+    if (PanelEducation* hint = education.get()) hint->init(text, number, controller.get(), [] {});
+  };
 }

@@ -17,8 +17,8 @@ class ISmilePanel;
 class IStaff_of_Room;
 
 // The panels of the table and of the match panels that the "Game" scene hands to its controller.
-// Each one left null is made by the scene as its stand-in (GameSceneStandIns.h) until the real
-// panel lands; tests pass recording doubles. The objects given must live as long as the scene.
+// Each one left null is made by the scene; tests pass recording doubles. The objects given must
+// live as long as the scene.
 struct GameSceneParts {
   IBackGround* backGround = nullptr;
   IBackGroundObjects* backGroundObjects = nullptr;

@@ -4,9 +4,22 @@
 
 #include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
+#include "engine/task.h"
+#include "engine/ui/build.h"
 #include "engine/ui/particle_burst.h"
-#include "match/PanelKit.h"
 #include "roles/IRole.h"
+
+namespace {
+
+engine::Image& picture(engine::GameObject& parent, std::string name, const engine::ui::Place& place) {
+  engine::GameObject& object = parent.addChild(std::move(name));
+  engine::RectTransform::of(object).place(place);
+  engine::Image& image = engine::ui::image(object, engine::Color::white());
+  image.raycastTarget = false;
+  return image;
+}
+
+}  // namespace
 
 void IconRole::init(std::shared_ptr<IRole> role, SPRITES& sprites, bool isModelNeed) {
   if (!role) throw std::invalid_argument("IconRole::init without a role");
@@ -41,17 +54,14 @@ void IconRole::onParticlePick() {
 
 void IconRole::buildParts(engine::GameObject& root, IconRole& icon) {
   const engine::Vec2 size = engine::RectTransform::of(root).sizeDelta;
-  engine::Image& ramka = panelkit::picture(root, "Ramka", {.size = size});
-  ramka.raycastTarget = false;
-  engine::Image& image = panelkit::picture(root, "Image", {.size = {size.x * 0.86f, size.y * 0.86f}});
-  image.raycastTarget = false;
-  engine::Image& main = panelkit::picture(root, "RamkaMainRole", {.size = {size.x * 1.08f, size.y * 1.08f}});
+  engine::Image& ramka = picture(root, "Ramka", {.size = size});
+  ramka.setSprite("UI/role_frame");  // until init gives the door style's frame
+  engine::Image& image = picture(root, "Image", {.size = {size.x * 0.86f, size.y * 0.86f}});
+  engine::Image& main = picture(root, "RamkaMainRole", {.size = {size.x * 1.08f, size.y * 1.08f}});
   main.setSprite("UI/main_role_frame");
-  main.raycastTarget = false;
   main.gameObject().setActive(false);
-  engine::Image& sparkle = panelkit::picture(root, "ParticlePick", {.size = {size.x * 1.2f, size.y * 1.2f}});
+  engine::Image& sparkle = picture(root, "ParticlePick", {.size = {size.x * 1.2f, size.y * 1.2f}});
   sparkle.setSprite("Effects/sparkle");
-  sparkle.raycastTarget = false;
   sparkle.gameObject().addComponent<engine::ParticleBurst>().duration = 0.8f;
   sparkle.gameObject().setActive(false);
   icon._ramka = ramka;

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "match/AllCitizens.h"
 #include "match/Citizen.h"
+#include "match/GameController.h"
 #include "match/IconCitizen.h"
 #include "match/RoomStuff.h"
 #include "roles/IRole.h"
@@ -24,7 +25,16 @@ bool isMafiaPlayer() { return MyParametrs::myPlayer && MyParametrs::myPlayer->_i
 
 }  // namespace
 
-bool PanelAccept::isEightTable() const { return _allCitizens && _allCitizens->size() == 8; }
+bool PanelAccept::isEightTable() const {
+  const AllCitizens* table = _allCitizens;
+  if (!table && _gameController && _gameController->allCitizens) table = &*_gameController->allCitizens;
+  return table && table->size() == 8;
+}
+
+const RoomStuff* PanelAccept::rolesInPlay() const {
+  if (_roomStuff) return _roomStuff;
+  return _gameController && _gameController->roomStuff ? &*_gameController->roomStuff : nullptr;
+}
 
 IconCitizen* PanelAccept::door() const {
   return _citizen ? dynamic_cast<IconCitizen*>(_citizen->_iconCitizen) : nullptr;
@@ -105,9 +115,10 @@ void PanelAccept::paintCitizen(const std::string& nameOfPait) {
   numberClickToPanit += 1;
   if (IconCitizen* icon = door()) icon->setPaint(nameOfPait);
   if (numberClickToPanit == 1 && !nameOfPait.empty() && nameOfPait != "Ramka_Yellow") {
-    if (!_roomStuff || !_prefIconRole) return;
+    const RoomStuff* roomStuff = rolesInPlay();
+    if (!roomStuff || !_prefIconRole) return;
     const bool mafia = isMafiaPlayer();
-    for (const auto& role : _roomStuff->roles()) {
+    for (const auto& role : roomStuff->roles()) {
       if (!role || !role->isAlive || role->serverName() == "mirnie") continue;
       const auto& parent = role->isMafia() ? _parentForRoleToIdea_Mafia_PlayerMirn
                            : mafia         ? _parentForRoleToIdea_Mirnie_PlayerMafia

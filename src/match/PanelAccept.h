@@ -13,8 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/CitizenDoor.h"
+#include "match/IPanelAccept.h"
 
 class AllCitizens;
+class GameController;
 class Citizen;
 class IconCitizen;
 class IRole;
@@ -24,7 +26,7 @@ class SPRITES;
 // The citizen card: opened by a tap on a door, it shows the citizen, the prompt of the armed action
 // with OK and NO, and the paint tab where the player paints the door and notes a guess of its role.
 // Paint and guess are this player's notes only; nothing is sent.
-class PanelAccept : public engine::Component {
+class PanelAccept : public engine::Component, public IPanelAccept {
  public:
   // Makes one guess button for a role under a parent; the button runs the callback when tapped.
   using GuessButtonMaker =
@@ -32,7 +34,8 @@ class PanelAccept : public engine::Component {
   // Offers a numbered tutorial hint (text, number); it shows once per install.
   using HintOffer = std::function<void(const std::string& text, int number)>;
 
-  // The match: the table and the roles in play.
+  // The match: the table and the roles in play; without them, the match controller's.
+  GameController* _gameController = nullptr;
   const AllCitizens* _allCitizens = nullptr;
   const RoomStuff* _roomStuff = nullptr;
   // Shows the citizen (the citizen widget's init).
@@ -59,7 +62,7 @@ class PanelAccept : public engine::Component {
 
   void show(const std::shared_ptr<Citizen>& citizen, SPRITES* sprites, CitizenAction action, const std::string& textOfAction);
   void onOKclick();
-  void onEXITclick();
+  void onEXITclick() override;
   void show_OK_NO_Panel();
   void show_Paint_Panel();
   void paintCitizen(const std::string& nameOfPait);
@@ -68,10 +71,18 @@ class PanelAccept : public engine::Component {
   void ideaOfRoleToCitizen(const std::string& serverNameOfRole);
 
   const std::shared_ptr<Citizen>& citizen() const { return _citizen; }
+
+  // The names the card's paint buttons pass, in their order ("" removes the paint); the first three
+  // are the buttons only a peaceful player sees.
+  static const std::vector<std::string>& paintNames();
+  // The card with its layout, tabs, paint buttons, guess lists and clips as a hidden child of parent
+  // (a canvas); the match sets the table, the roles in play and the hint offer.
+  static PanelAccept& create(engine::GameObject& parent);
   int numberClickToPanit = 0;
 
  private:
   bool isEightTable() const;
+  const RoomStuff* rolesInPlay() const;
   IconCitizen* door() const;
 
   CitizenAction _action;

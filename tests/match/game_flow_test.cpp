@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/files/FileReader.h"
+#include "core/sprites/SPRITES.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/input_field.h"
 #include "match/EndGame.h"
 #include "match/GameController.h"
+#include "match/IconCitizen.h"
+#include "match/Model.h"
+#include "roles/IRole.h"
 #include "match/panel2EndGame.h"
 #include "match/PanelEducation.h"
 #include "match/Timer.h"
@@ -265,6 +269,68 @@ TEST_F(GameFlowTest, MalformedPayloadsWriteOneLineEach) {
   send("nightTimerTic", R"({"time":33})");
   EXPECT_EQ(game.textOf("Canvas/Timer/Time"), "33");
   EXPECT_FALSE(panels.called("resultNight.show"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
+  game->registerScene("Game", [this](engine::Engine& e) {
+    GameSceneParts parts = panels.parts();
+    parts.backGround = nullptr;
+    parts.backGroundObjects = nullptr;
+    parts.panelAccept = nullptr;
+    buildGameScene(e, parts);
+  });
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded","equals":null})"), "");
+  ASSERT_TRUE(controller().allCitizens);
+  auto door = [&](int number) {
+    return dynamic_cast<IconCitizen*>(controller().allCitizens->getCitizenByNumber(number)->_iconCitizen);
+  };
+  for (int number = 1; number <= 15; ++number) ASSERT_NE(door(number), nullptr) << number;
+  game.seconds(1.2);
+  // An unarmed door opens the card; the night closes it.
+  game.click(door(2)->gameObject());
+  EXPECT_TRUE(game.find("Canvas/PanelAccept").activeSelf());
+  EXPECT_EQ(game.textOf("Canvas/PanelAccept/Box/IconCitizenUI/NumberBadge/Number"), "2");
+
+  send("nightStart", R"({"actingRole":[{"serverName":"sherif"}],"isMafiaKillUnstoppable":false})");
+  game.frames(2);
+  for (int i = 0; i < 3 && game.find("Canvas/PanelEducation").activeSelf(); ++i) game.click("Canvas/PanelEducation");
+  game.seconds(3.0);
+  EXPECT_FALSE(game.find("Canvas/PanelAccept").activeSelf());
+  send("finishNight", R"({"arNightDie":[{"number":5}],"arNightDieRole":[{"role":"mirnie"}],
+      "stepsMafia":[{"actingCitizen":"don","result":"","resultType":1}],
+      "stepsMirnie":[{"actingCitizen":"sherif","result":"4 is mafia","resultType":2}],
+      "newRoleKnow":[{"number":4,"role":"don"}],"allActForAllVision":[{"target":3,"role":"miner"}],
+      "newAliveCitizens":[]})");
+  ASSERT_TRUE(panels.nightCallback);
+  door(7)->recieveAction(IRole::createRole("sherif"), 1);
+  // The registry holds the figures: one walks to the checked door as the night's result panels send them.
+  const auto* prefab = controller().SPRITES_->getModel("sherif");
+  ASSERT_NE(prefab, nullptr);
+  Model& figure = *prefab->instantiate(nullptr).getComponent<Model>();
+  figure.init(IRole::createRole("sherif"), "Model", nullptr);
+  figure.moveToDoor(controller().allCitizens->getCitizenByNumber(7), nullptr, nullptr, true);
+  game.seconds(6);
+  panels.nightCallback(controller().allCitizens->getCitizensByNumber(json::parse(R"([{"number":5}])")));
+  panels.resultNightShown = false;
+  // The result panels' share of the night: the death and the mark seen by both, through the table's slot.
+  controller().allCitizens->getCitizenByNumber(5)->setDie(nullptr, true, false);
+  controller().locatePlayers->addIconOfAct(*controller().allCitizens->getCitizenByNumber(3), IRole::createRole("miner"));
+  game.seconds(0.5);
+  EXPECT_TRUE(door(5)->_died->activeSelf());
+  EXPECT_TRUE(door(3)->getIconOfAct()->gameObject().activeSelf());
+  EXPECT_EQ(door(4)->getRoleSprite(), controller().SPRITES_->getRole("don"));
+  screenshot("match_game_scene_night");
+
+  send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
+  game.seconds(2.5);
+  screenshot("match_game_scene_day");
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "match/Citizen.h"
 #include "match/GameController.h"
 #include "match/GameScene.h"
-#include "match/GameSceneStandIns.h"
+#include "silent_panels.h"
 
 // Recording doubles of the table and the match panels: every call is written to `calls`; the result
 // panels stay shown until the test answers them.
-class RecordingPanels : public GameSceneStandIns {
+class RecordingPanels : public SilentPanels {
  public:
   std::vector<std::string> calls;
   bool resultNightShown = false, resultDayShown = false, startShown = false;

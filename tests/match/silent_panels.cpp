@@ -1,10 +1,10 @@
-#include "match/GameSceneStandIns.h"
+#include "silent_panels.h"
 
 #include "match/GameController.h"
 #include "match/Citizen.h"
 #include "roles/IRole.h"
 
-void GameSceneStandIns::show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&,
+void SilentPanels::show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&,
                              const std::vector<StepRecord>&, const std::vector<CitizenRoleRecord>&, SPRITES*,
                              GameController& game, IPanelResultNight::Callback callback) {
   auto dead = game.allCitizens ? game.allCitizens->getCitizensByNumber(arNightDie) : std::vector<std::shared_ptr<Citizen>>{};
@@ -12,7 +12,7 @@ void GameSceneStandIns::show(const json::Value& arNightDie, const json::Value&, 
   if (callback) callback(dead);
 }
 
-void GameSceneStandIns::show(const json::Value& arDayDie, const json::Value&, const std::vector<StepRecord>&, SPRITES*,
+void SilentPanels::show(const json::Value& arDayDie, const json::Value&, const std::vector<StepRecord>&, SPRITES*,
                              GameController& game, IPanelResultDay::Callback callback) {
   auto dead = game.allCitizens ? game.allCitizens->getCitizensByNumber(arDayDie) : std::vector<std::shared_ptr<Citizen>>{};
   for (const auto& citizen : dead) citizen->_isAlive = citizen->_role->isAlive = false;

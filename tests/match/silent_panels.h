@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-ins for the panels that the table and match-panel work replaces: they keep the match
+// Panels that show nothing, as a base for test doubles of the "Game" scene: they keep the match
 // running (result panels report their dead at once, the log keeps its lines) and show nothing.
-// Each goes when its real panel lands in the scene builder.
+// Doubles override what a test records.
 
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@
 #include "match/ISmilePanel.h"
 #include "match/IStaff_of_Room.h"
 
-class GameSceneStandIns : public engine::Component,
+class SilentPanels : public engine::Component,
                           public IBackGround,
                           public IBackGroundObjects,
                           public IPanelStartGame,
