@@ -69,11 +69,11 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   PanelAccept& card = PanelAccept::create(canvasObject);
   if (!parts.panelAccept) parts.panelAccept = &card;
   EndGame& endGame = EndGame::create(canvasObject);
-  // The two buttons of the match screen: the roster and the log.
+  // The two buttons of the match screen, the roster and the log, at the top between the doors.
   engine::Button& rosterButton = panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
-                                                      {.anchor = {0, 1}, .position = {30, -30}, .size = {100, 100}, .pivot = {0, 1}});
+                                                      {.anchor = {0.5f, 1}, .position = {-60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
   engine::Button& logButton = panelkit::iconButton(canvasObject, "ButtonLog", "UI/icon_log",
-                                                   {.anchor = {0, 1}, .position = {150, -30}, .size = {100, 100}, .pivot = {0, 1}});
+                                                   {.anchor = {0.5f, 1}, .position = {60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
   // The match panels; a part given by the caller replaces its panel.
   if (!parts.panelNightAction) parts.panelNightAction = &PanelNightAction::create(canvasObject);
   if (!parts.panelDayAction) parts.panelDayAction = &PanelDayAction::create(canvasObject);
