@@ -46,7 +46,6 @@ void BoxOpenPanel::openBox() {
 
 void BoxOpenPanel::openBoxResultFromServer(const json::Value& reawards, std::function<void()> callback) {
   const std::vector<json::Value>& rewards = reawards.elements();
-  _callback = std::move(callback);
   for (const auto& widget : arPossibleRewards)
     if (widget) widget->gameObject().setActive(false);
   if (_animation) _animation->play(openClip);
@@ -57,6 +56,8 @@ void BoxOpenPanel::openBoxResultFromServer(const json::Value& reawards, std::fun
     MyDebug::Log("box with " + std::to_string(rewards.size()) + " rewards: " + std::to_string(shown) + " shown");
   const std::vector<engine::Handle<Reward>> chosen = getRandomElementsFromArray(arPossibleRewards, shown);
   for (int k = 0; k < shown; ++k) chosen[k]->init(rewards[k], _arImagesOfSmiles);
+  // Kept only once every reward could be shown: a box answer refused half-way changes no balance.
+  _callback = std::move(callback);
 }
 
 void BoxOpenPanel::onDisable() {

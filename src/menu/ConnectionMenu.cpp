@@ -7,6 +7,7 @@
 #include "core/link/HandlerGuard.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/txt.h"
+#include "menu/FriendInList.h"
 #include "menu/MenuController.h"
 #include "roles/IRole.h"
 
@@ -177,6 +178,8 @@ void ConnectionMenu::init() {
   });
   on("newFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!d.isObject()) throw json::Error("the friend record is not an object");
+    // A record no row can be made of is not stored: it would break every later rebuild of the list.
+    FriendInList::checkRecord(d);
     if (!MyParametrs::friends.isArray()) MyParametrs::friends = json::Value::array();
     MyParametrs::friends.append(d);
     if (!menuLive(m)) return;

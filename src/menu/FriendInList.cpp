@@ -24,6 +24,13 @@ void FriendInList::init(const json::Value& jsDataOfFriend, FriendsPanel& friendP
   MyDebug::Log("FriendInList init mmr - " + std::to_string(mmr) + " nick - " + nick);
 }
 
+void FriendInList::checkRecord(const json::Value& record) {
+  for (const char* count : {"mmr", "wins", "loose"}) record.field(count).number();
+  record.field("nick").text();
+  if (!record.has("arMessages")) throw json::Error("the friend record has no list \"arMessages\"");
+  for (const json::Value& message : record.field("arMessages").elements()) message.field("author").text();
+}
+
 json::Value& FriendInList::record() {
   if (MyParametrs::friends.isArray()) {
     const std::size_t count = MyParametrs::friends.elements().size();

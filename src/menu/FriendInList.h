@@ -35,6 +35,8 @@ class FriendInList : public engine::Component {
 
   // Fills the row from a friend record; a record without one of its keys throws.
   void init(const json::Value& jsDataOfFriend, FriendsPanel& friendPanel, SPRITES& sprites);
+  // Throws, as init and the unread counts would, for a record no row can be made of.
+  static void checkRecord(const json::Value& record);
   void SetNewMessagesCount();
   // The row's count to 0 and every message of every record of this nick marked read.
   void HideMewMessages();

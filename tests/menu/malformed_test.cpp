@@ -62,4 +62,29 @@ TEST_F(MenuFixture, MalformedPayloadsWriteTheirGuardLine) {
   EXPECT_EQ(game->activeSceneName(), "Menu");
 }
 
+// A friend record that no row can be made of is refused before it is stored, so later rebuilds
+// of the friends list and the unread count still work; a good one is stored even without a panel.
+TEST_F(MenuFixture, ABadNewFriendRecordIsNotStored) {
+  signInWithDesktopTest();
+  ASSERT_EQ(MyParametrs::friends.size(), 1u);
+  const char* bad[] = {R"({"nick":"Dan"})", R"({"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true})",
+                       R"({"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true,"arMessages":[null]})",
+                       R"({"mmr":1,"wins":0,"loose":0,"isOnline":true,"arMessages":[]})"};
+  for (const char* record : bad) {
+    SCOPED_TRACE(record);
+    const std::size_t before = game.log().texts(engine::LogLevel::Info).size();
+    server->submit(std::string(R"({"send":"newFriend","data":)") + record + "}");
+    ASSERT_TRUE(runUntil([&] {
+      const auto lines = game.log().texts(engine::LogLevel::Info);
+      for (std::size_t i = before; i < lines.size(); ++i)
+        if (!lines[i].starts_with("On data") && !lines[i].starts_with("JSON-") && !lines[i].starts_with("On menu event")) return true;
+      return false;
+    }));
+    EXPECT_EQ(MyParametrs::friends.size(), 1u);
+  }
+  server->submit(R"({"send":"newFriend","data":{"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true,"arMessages":[]}})");
+  ASSERT_TRUE(runUntil([&] { return MyParametrs::friends.size() == 2u; }));
+  EXPECT_TRUE(game.errors().empty());
+}
+
 }  // namespace

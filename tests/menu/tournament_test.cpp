@@ -277,6 +277,29 @@ TEST_F(TournamentTest, MalformedPayloadsWriteOneGuardLineEach) {
   EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_F(TournamentTest, ABoxAnswerRefusedHalfWayChangesNoBalanceWhenThePanelCloses) {
+  connect();
+  receive(tournament, nullptr);
+  tournament->gameObject().setActive(true);
+  BoxOpenPanel& box = *tournament->_boxOpenPanel;
+  MyParametrs::boxTournament = 2;
+  MyParametrs::money = 10;
+  MyParametrs::smileBuy = "0/1";
+  // A reward that cannot be shown (no such smile, no kind) after one that can.
+  for (const char* rewards : {R"([{"type":"money","count":5},{"type":"smile","count":40}])", R"([{"count":4}])"}) {
+    SCOPED_TRACE(rewards);
+    box.open();
+    const int before = countLines("ERROR!!! - ");
+    serverSends("openBoxTournamentResult", std::string(R"({"result":0,"rewards":)") + rewards +
+                                               R"(,"boxTournament":1,"money":999,"diamond":9,"smileBuy":""})");
+    EXPECT_EQ(countLines("ERROR!!! - "), before + 1);
+    box.gameObject().setActive(false);
+    EXPECT_EQ(MyParametrs::money, 10);
+    EXPECT_EQ(MyParametrs::diamond, 0);
+    EXPECT_EQ(MyParametrs::smileBuy, "0/1");
+  }
+}
+
 TEST_F(TournamentTest, ABadParticipantEndsTheTableThere) {
   json::Value record = json::parse(finishedTournament).field("tournament");
   record.at("participants").at(std::size_t{2}).removeField("nick");
