@@ -379,7 +379,7 @@ void Engine::switchScene(const std::string& name) {
   const auto builder = it->second;
   build([&] { guarded("the builder of scene \"" + name + "\"", [&] { builder(*this); }); });
   auto listeners = sceneLoadedListeners_;
-  for (auto& [id, listener] : listeners) guarded("a scene-loaded listener", [&] { listener(name); });
+  for (auto& entry : listeners) guarded("a scene-loaded listener", [&] { entry.second(name); });
 }
 
 int Engine::onSceneLoaded(std::function<void(const std::string&)> listener) {

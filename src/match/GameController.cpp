@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/link/HandlerGuard.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/sprites/SPRITES.h"
 #include "core/state/Analitik.h"
@@ -58,7 +59,13 @@ SPRITES* GameController::sprites() {
   return SPRITES_.get();
 }
 
-void GameController::start() { startMatch(); }
+void GameController::start() {
+  // A room the scene cannot start from leaves no half-built table behind: one guard line, and the
+  // client goes back to the menu.
+  if (guardHandler(GuardLine::Err, [this] { startMatch(); })) return;
+  MyParametrs::resetGameParams();
+  engine().loadScene("Menu");
+}
 
 void GameController::startMatch() {
   sprites();

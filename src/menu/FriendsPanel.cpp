@@ -32,7 +32,17 @@ void FriendsPanel::addFriends(const json::Value& arFriends) {
     if (FriendInList* r = row.get()) engine().destroyImmediate(r->gameObject());
   rows.clear();
   if (arFriends.isNull()) return;
-  for (const json::Value& record : arFriends.elements()) addNewFriend(record);
+  // The list comes from the server: a record that cannot be shown is left out, so one bad friend
+  // never keeps the menu from opening.
+  for (const json::Value& record : arFriends.elements()) {
+    try {
+      FriendInList::checkRecord(record);
+    } catch (const std::exception& e) {
+      MyDebug::Log(std::string("A friend record left out - ") + e.what());
+      continue;
+    }
+    addNewFriend(record);
+  }
 }
 
 void FriendsPanel::addNewFriend(const json::Value& jsNewFriend) {
@@ -62,9 +72,12 @@ void FriendsPanel::sortedFriends() {
 void FriendsPanel::UpdateNewMessagesOfFriends() {
   int count = 0;
   if (MyParametrs::friends.isArray())
-    for (const json::Value& record : MyParametrs::friends.elements())
+    for (const json::Value& record : MyParametrs::friends.elements()) {
+      // A record without a message list is one the rows left out.
+      if (!record.field("arMessages").isArray()) continue;
       for (const json::Value& message : record.field("arMessages").elements())
         if (!message.field("isRead").boolean()) ++count;
+    }
   engine::Text* total = _textNewMessages.get();
   if (!total) return;
   total->setText(std::to_string(count));

@@ -697,4 +697,8 @@ void SocketIoClient::emit(const std::string& event, const std::string& jsonText)
   impl_->emit(event, jsonText);
 }
 
+void SocketIoClient::deliverAsReceived(const std::string& event, std::string payload) {
+  impl_->deliver(event, std::move(payload));
+}
+
 }  // namespace net

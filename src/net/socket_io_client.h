@@ -66,6 +66,10 @@ class SocketIoClient {
   void emit(const std::string& event);
   void emit(const std::string& event, const std::string& jsonText);
 
+  // Hands an event to its callbacks as if the server had sent it: queued and delivered through
+  // config.post like any received event. For tests and fuzzing, which have no server.
+  void deliverAsReceived(const std::string& event, std::string payload);
+
  private:
   std::unique_ptr<detail::ClientImpl> impl_;
 };

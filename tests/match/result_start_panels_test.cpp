@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "core/link/HandlerGuard.h"
 #include "core/text/txt.h"
 #include "engine/ui/image.h"
@@ -282,7 +285,11 @@ TEST_F(StartTest, AnOrdinaryMatchShowsTheLineUpBySideAndClosesAfterSevenSeconds)
   game.seconds(0.2);
   EXPECT_FALSE(start->isShown());
   EXPECT_EQ(controller.waiting, (std::vector<bool>{true}));
-  EXPECT_TRUE(server->received().size() == 1);  // an ordinary match sends nothing from here
+  // An ordinary match sends nothing from here: the one frame the server has is the earlier one
+  // (waited for, since it travels on the network thread).
+  ASSERT_TRUE(server->waitReceived(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(server->received().size(), 1u);
 }
 
 TEST_F(StartTest, ThePickAndBanSendsItsChoicesInTheirWireForms) {

@@ -124,6 +124,21 @@ TEST_F(FriendsTest, RowsCountUnreadMessagesAndKeepOnlineFriendsOnTop) {
   EXPECT_EQ(total(), "hidden");
 }
 
+// The friends list comes from the profile: a record the rows cannot show is left out with a log
+// line, so showing the menu (also on the return from a match) never fails on it.
+TEST_F(FriendsTest, ARecordThatCannotBeShownIsLeftOutOfTheList) {
+  showMenu(R"([
+    {"nick":"Anna","mmr":9,"wins":3,"loose":1,"isOnline":true,"arMessages":[]},
+    {"nick":"NoCounts","isOnline":true,"arMessages":[]},
+    {"nick":"NoMessages","mmr":1,"wins":1,"loose":1,"isOnline":true},
+    17,
+    {"nick":"Carl","mmr":70,"wins":5,"loose":5,"isOnline":true,"arMessages":[]}
+  ])");
+  ASSERT_EQ(panel->rows.size(), 2u);
+  EXPECT_TRUE(game.logged("A friend record left out"));
+  EXPECT_TRUE(game.errors().empty());
+}
+
 TEST_F(FriendsTest, OpeningAFriendMarksEverythingReadAndSendsReadMessage) {
   connect();
   showMenu();

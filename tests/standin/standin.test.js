@@ -166,7 +166,9 @@ async function playMatch(client, nick, style) {
       assert.ok(payload.room.allCitizen.every((c) => c.role !== "unknown"), "the final room shows every role");
       for (const log of payload.enemyLogs) assert.ok([0, 3].includes(log.logType) && typeof log.nameLog === "string");
       client.emit("messageAfterEnd", { message: "gg \"all\" \\o/" });
-      const chat = await client.next("messageCome");
+      // The opponent may write too; the player's own line comes back as sent.
+      let chat = await client.next("messageCome");
+      while (chat.payload.name !== nick) chat = await client.next("messageCome");
       assert.deepEqual(chat.payload, { name: nick, message: "gg \"all\" \\o/", colorNick: "#AAAAAA" });
       client.emit("leaveRoom");
       return { ...seen, mafia, finish: payload };

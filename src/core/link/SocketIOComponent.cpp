@@ -58,12 +58,29 @@ net::SocketIoClient& SocketIOComponent::client() {
   return *sioCom;
 }
 
-bool SocketIOComponent::IsConnected() const { return sioCom && sioCom->isConnected(); }
+bool SocketIOComponent::IsConnected() const {
+  if (offline) return offlineConnected;
+  return sioCom && sioCom->isConnected();
+}
 
-void SocketIOComponent::Connect() { client().open(); }
+void SocketIOComponent::Connect() {
+  if (offline) return;
+  client().open();
+}
 
 void SocketIOComponent::Close() {
+  if (offline) {
+    if (offlineConnected) receive("disconnect", "io client disconnect");
+    return;
+  }
   if (sioCom) sioCom->close();
+}
+
+void SocketIOComponent::receive(const std::string& ev, std::string payload) {
+  // The network thread marks the connection before it hands over "connect" or "disconnect".
+  if (offline && ev == "connect") offlineConnected = true;
+  if (offline && ev == "disconnect") offlineConnected = false;
+  client().deliverAsReceived(ev, std::move(payload));
 }
 
 void SocketIOComponent::On(const std::string& ev, Callback callback) {

@@ -42,6 +42,15 @@ class SocketIOComponent : public engine::Component {
   void Emit(const std::string& ev);
   void Emit(const std::string& ev, const json::Value& data);
 
+  // Test seam, for tests and fuzzing without a server. An offline link opens no connection: Connect()
+  // does nothing, emits are dropped as when not connected, and IsConnected() follows the "connect"
+  // and "disconnect" handed to receive() (Close() while connected hands over "disconnect" itself).
+  bool offline = false;
+  // Hands a received event to its handler exactly as the network thread does: queued for the main
+  // thread and delivered, in arrival order, at the start of the next frame. payload is the raw JSON
+  // text of the event's argument (empty for none; the reason text for "disconnect").
+  void receive(const std::string& ev, std::string payload);
+
   // "http://" or "https://" followed by the host.
   std::string address() const;
   // The link as log lines show it.
@@ -55,4 +64,5 @@ class SocketIOComponent : public engine::Component {
 
   std::unique_ptr<net::SocketIoClient> sioCom;
   std::map<std::string, std::vector<Callback>, std::less<>> handlers;
+  bool offlineConnected = false;
 };

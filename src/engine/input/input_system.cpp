@@ -136,8 +136,9 @@ void InputSystem::press(Vec2 at) {
   InputField* selected = ui.selected();
   if (selected && handlerAbove<PointerTarget>(hit.object).first != selected) selected->deactivate();
   if (hit) {
-    auto [owner, target] = handlerAbove<PointerTarget>(hit.object);
-    press_ = {owner, target};
+    const auto pressed = handlerAbove<PointerTarget>(hit.object);
+    press_ = {pressed.first, pressed.second};
+    auto* const target = pressed.second;  // a plain name: clang 14 cannot capture structured bindings
     auto [dragOwner, dragger] = handlerAbove<DragTarget>(hit.object);
     drag_ = {dragOwner, dragger};
     clickable_ = target != nullptr;

@@ -1,0 +1,51 @@
+// The "Game" scene of a 15-citizen match at night (table, figures, lights, panels) drawn in a real
+// 2000x1080 window through the SDL backend, frame after frame without waiting: frames per second.
+// Needs a display; run it under a virtual one: xvfb-run -a ./build/default/bench/bench_game_scene_window
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/sdl_backend.h"
+#include "engine/render/render_system.h"
+#include "offline_client.h"
+
+namespace {
+
+void gameSceneWindow(benchmark::State& state) {
+  std::unique_ptr<engine::Backend> backend;
+  try {
+    backend = std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions{"Mafia duel bench", 2000, 1080});
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  engine::EngineConfig config;
+  config.randomSeed = 1;
+  config.dataDir = std::filesystem::temp_directory_path() / "mafia-bench-window";
+  std::filesystem::create_directories(config.dataDir);
+  engine::Engine game(std::move(backend), config);
+  engine::RenderSystem::of(game);
+  SocketIOComponent& link = bench::installClient(game);
+  link.receive("connect", "");
+  game.step();
+  MyParametrs::socket = link;
+  MyParametrs::nick = "bob";
+  MyParametrs::roomFromServer = json::parse(bench::room);
+  game.loadScene("Game");
+  for (int i = 0; i < 3; ++i) game.step();
+  AllCitizens citizens;
+  bench::addNightTable(game, citizens);
+  link.receive("nightStart", bench::matchEvents[0][1]);
+  for (int i = 0; i < 30; ++i) game.step();
+  for (auto _ : state) {
+    game.backend().pumpEvents();
+    game.step();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Model::arTargetsOfNight().clear();
+  MyParametrs::resetAll();
+}
+BENCHMARK(gameSceneWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->UseRealTime();
+
+}  // namespace

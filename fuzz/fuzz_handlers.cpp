@@ -1,0 +1,244 @@
+// Fuzzes every handler of a received server event in one running client: the headless engine with
+// the client's own "Menu" and "Game" scenes, signed in once through the sign-in screen, its server
+// link offline. Each input is a few lines "eventName<TAB>payload"; a line's name picks the event
+// (a name that is none of the handled ones picks one by its hash), the rest of the line is the
+// payload text as the server would send it. The link hands each event over as its network thread
+// does, and the client runs frames and game time after it.
+//
+// Before each input the client is brought back to one state: the signed-in profile, the link
+// connected, a fresh "Menu" scene (menu events) or a fresh "Game" scene on a 15-citizen room (match
+// events). A failure is any line the log writes at error level (an exception that escaped a handler's
+// guard, a failed task or hook) or two guard lines for one event; either traps after printing it.
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scenes.h"
+#include "core/link/SocketIOComponent.h"
+#include "core/state/AppSettings.h"
+#include "core/state/Main.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "core/text/txt.h"
+#include "engine/ui/text_case.h"
+#include "json/json.h"
+#include "match/GameScene.h"
+#include "services/settings.h"
+#include "services/string_tables.h"
+#include "support/test_engine.h"
+
+namespace {
+
+enum class SceneOf { Menu, Game };
+
+struct Handled {
+  const char* name;
+  SceneOf scene;
+};
+
+// Every event the client handles: the link's two, the sign-in and lasting ones, the menu's, the match's.
+constexpr std::array<Handled, 42> handled{{
+    {"connect", SceneOf::Menu},
+    {"disconnect", SceneOf::Menu},
+    {"resultLogin", SceneOf::Menu},
+    {"resultInsertNick", SceneOf::Menu},
+    {"newMessageToFriend", SceneOf::Menu},
+    {"addSearcherResult", SceneOf::Menu},
+    {"gameStart", SceneOf::Menu},
+    {"adminInfoCome", SceneOf::Menu},
+    {"playersInFindCome", SceneOf::Menu},
+    {"recieveInvite", SceneOf::Menu},
+    {"declineInvite", SceneOf::Menu},
+    {"buyRoleResult", SceneOf::Menu},
+    {"resultPurchasePA", SceneOf::Menu},
+    {"inviteFriendship", SceneOf::Menu},
+    {"newFriend", SceneOf::Menu},
+    {"deleteFriend", SceneOf::Menu},
+    {"friendOnlineOffline", SceneOf::Menu},
+    {"FriendWantToPlay", SceneOf::Menu},
+    {"PlayWithFriendResult", SceneOf::Menu},
+    {"newsCome", SceneOf::Menu},
+    {"chatMessageCome", SceneOf::Menu},
+    {"newVoteForRole", SceneOf::Menu},
+    {"newMainRole", SceneOf::Menu},
+    {"resultTop", SceneOf::Menu},
+    {"getTournamentInfoResult", SceneOf::Menu},
+    {"tournamentTime", SceneOf::Menu},
+    {"openBoxTournamentResult", SceneOf::Menu},
+    {"buyDekorResult", SceneOf::Menu},
+    {"nowPickPlayer", SceneOf::Game},
+    {"nowBanPlayer", SceneOf::Game},
+    {"pickTimerTic", SceneOf::Game},
+    {"pickFinish", SceneOf::Game},
+    {"nightStart", SceneOf::Game},
+    {"nightTimerTic", SceneOf::Game},
+    {"finishNight", SceneOf::Game},
+    {"dayStart", SceneOf::Game},
+    {"dayTimerTic", SceneOf::Game},
+    {"finishDay", SceneOf::Game},
+    {"smileCome", SceneOf::Game},
+    {"playerDisconnect", SceneOf::Game},
+    {"gameFinish", SceneOf::Game},
+    {"messageCome", SceneOf::Game},
+}};
+
+constexpr std::size_t maxEventsPerInput = 12;
+
+// The profile the client signs in with, and the room its matches are played on ("bob" plays on the
+// peaceful side at a table of 15).
+constexpr const char* profile =
+    R"({"isFirstGameEnd":0,"name":"bob","isIAdmin":0,"isGameMaster":"0","voteForRole":"","mayChooseRole":true,)"
+    R"("mmr":9,"money":1500,"diamond":3,"boxTournament":0,"isTournamentParticipant":[],"rolesBuy":"don/",)"
+    R"("dekorBuy":"","smileBuy":"1/","myFriends":[{"nick":"Alice","isOnline":false,"arMessages":[]}],)"
+    R"("timeTournament":30,"mafiaWin":2,"mafiaLoose":1,"mirnieWin":4,"mirnieLoose":0,"isMadeReview":1,)"
+    R"("isCreateNewAccount":false})";
+constexpr const char* room =
+    R"({"id":"room-17","style":1,"players":[{"name":"Alice","playerTeam":1,"isGameMaster":false},)"
+    R"({"name":"bob","playerTeam":0,"isGameMaster":true}],"dekorOfPlayer":"Alice",)"
+    R"("dekor":{"DekorDoor":"504","DekorBack":"3","DekorLight":"701"},)"
+    R"("roomStuff":["don","lawyer","spy","bodyguard","putana","sherif","doc","vor","mirnie","doc","mirnie","journalist"],)"
+    R"("allCitizen":[{"number":4,"role":"unknown"},{"number":1,"role":"sherif"},{"number":3,"role":"doc"},)"
+    R"({"number":2,"role":"unknown"},{"number":5,"role":"mirnie"},{"number":7,"role":"vor"},)"
+    R"({"number":6,"role":"unknown"},{"number":9,"role":"doc"},{"number":8,"role":"mirnie"},)"
+    R"({"number":10,"role":"unknown"},{"number":11,"role":"journalist"},{"number":13,"role":"unknown"},)"
+    R"({"number":12,"role":"mirnie"},{"number":15,"role":"mirnie"},{"number":14,"role":"mirnie"}],)"
+    R"("randomLampForAnimate":2})";
+
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "fuzz_handlers: %s\n", why.c_str());
+  std::fflush(stderr);
+  __builtin_trap();
+}
+
+bool isGuardLine(const std::string& text) { return text.starts_with("ERR - ") || text.starts_with("ERROR!!! - "); }
+
+class Client {
+ public:
+  Client() : game(options()) {
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // the log is read from the capture
+    json::setLogSink(engine::Log::sink());
+    services::Settings settings;
+    settings.set("host", "127.0.0.1:9");
+    settings.set("autoConnect", "false");
+    settings.set("autoReconnect", "false");
+    AppSettings::set(settings);
+    MyParametrs::resetAll();
+    txt::resetForTests();
+    engine::setCurrentLanguage("en");
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}));
+
+    // The start-up object with the link, made before the first scene so the scene keeps it.
+    engine::GameObject& main = game.create("Main");
+    main.addComponent<Main>();
+    link = &main.addComponent<SocketIOComponent>();
+    link->offline = true;
+    registerScenes(game.engine(), [](engine::Engine& e) { buildGameScene(e); });
+
+    game.loadScene("Menu");
+    game.frames(3);
+    game.click("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton");
+    deliver("connect", "");
+    deliver("resultLogin", std::string(R"({"err":0,"errorText":"","userInfo":)") + profile +
+                               R"(,"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"don",)"
+                               R"("arCandidatesToVote":[],"oldChat":[]})");
+    game.frames(3);
+    if (!menuShown()) fail("the client did not reach the menu after signing in");
+    signedIn = MyParametrs::fields;
+    checkLog(0);
+  }
+
+  void run(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::pair<const Handled*, std::string>> events;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    while (!input.empty() && events.size() < maxEventsPerInput) {
+      const std::size_t end = input.find('\n');
+      const std::string_view line = input.substr(0, end);
+      input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+      const std::size_t tab = line.find('\t');
+      const std::string_view name = line.substr(0, tab);
+      const std::string_view payload = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+      events.emplace_back(pick(name), std::string(payload));
+    }
+    if (events.empty()) return;
+
+    MyParametrs::fields = signedIn;
+    if (!link->IsConnected()) deliver("connect", "");
+    game.log().clear();
+    open(events.front().first->scene);
+    for (const auto& [event, payload] : events) {
+      if (sceneNow() != event->scene) open(event->scene);
+      const std::size_t before = game.log().lines().size();
+      deliver(event->name, payload);
+      checkLog(before, event->name);
+    }
+    // Game time for what the handlers started (timers, banners, the shakes, the scene changes).
+    for (int i = 0; i < 16; ++i) {
+      game.backend().advanceClock(0.25);
+      game->step();
+    }
+    checkLog(0);
+    if (std::getenv("FUZZ_HANDLERS_LOG"))
+      for (const auto& line : game.log().lines()) std::fprintf(stderr, "  %s\n", line.text.c_str());
+  }
+
+ private:
+  static engine::TestEngineOptions options() { return {}; }
+
+  static const Handled* pick(std::string_view name) {
+    for (const Handled& h : handled)
+      if (name == h.name) return &h;
+    std::size_t hash = 5381;
+    for (const char c : name) hash = hash * 33 + static_cast<unsigned char>(c);
+    return &handled[hash % handled.size()];
+  }
+
+  SceneOf sceneNow() const { return game.engine().activeSceneName() == "Game" ? SceneOf::Game : SceneOf::Menu; }
+
+  bool menuShown() {
+    engine::GameObject* hub = game.tryFind("Canvas/Menu/MenuUI");
+    return hub && hub->activeInHierarchy();
+  }
+
+  // A fresh scene of the kind: the menu hub shown, or a match on the room begun.
+  void open(SceneOf scene) {
+    if (scene == SceneOf::Game) MyParametrs::roomFromServer = json::parse(room);
+    game.loadScene(scene == SceneOf::Game ? "Game" : "Menu");
+    game.frames(3);
+  }
+
+  // Delivers as the network thread does and runs the frames in which the handler's work goes on.
+  void deliver(const char* name, const std::string& payload) {
+    link->receive(name, payload);
+    game.frames(3);
+  }
+
+  void checkLog(std::size_t from, const char* event = nullptr) {
+    const auto lines = game.log().lines();
+    int guards = 0;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+      if (lines[i].level == engine::LogLevel::Error) fail("error line: " + lines[i].text);
+      if (isGuardLine(lines[i].text)) ++guards;
+    }
+    if (event && guards > 1) fail(std::string("\"") + event + "\" wrote " + std::to_string(guards) + " guard lines");
+  }
+
+  mutable engine::TestEngine game;
+  SocketIOComponent* link = nullptr;
+  MyParametrs::Fields signedIn;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Lives for the whole run, as the client does; gone at exit before the log it writes to.
+  static const std::unique_ptr<Client> client = std::make_unique<Client>();
+  client->run(data, size);
+  return 0;
+}
