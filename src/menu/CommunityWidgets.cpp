@@ -12,6 +12,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/IconRole.h"
+#include "roles/IRole.h"
 
 namespace community {
 
@@ -64,12 +66,18 @@ engine::GameObject& picture(engine::GameObject& parent, std::string name, const 
   return object;
 }
 
-engine::Sprite rolePicture(const SPRITES& sprites, const std::string& viewName) {
+IconRole& roleIcon(engine::GameObject& parent, const engine::ui::Place& place) {
+  IconRole& icon = IconRole::create(parent, place);
+  icon._ramka.reset();
+  return icon;
+}
+
+void showRole(IconRole& icon, std::shared_ptr<IRole> role, SPRITES& sprites, bool isModelNeed) {
   if (sprites.allSprite.empty()) {
-    MyDebug::Log("no role pictures for " + viewName);
-    return nullptr;
+    MyDebug::Log("no role pictures for " + (role ? role->getServerNameForRoleView() : std::string("no role")));
+    return;
   }
-  return sprites.getRole(viewName);
+  icon.init(std::move(role), sprites, isModelNeed);
 }
 
 }  // namespace community

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/sprites/SPRITES.h"
 #include "engine/object.h"
 #include "engine/ui/build.h"
 #include "json/json.h"
+
+class IconRole;
+class IRole;
 
 namespace engine {
 class Button;
@@ -31,7 +35,11 @@ engine::InputField& inputField(engine::GameObject& parent, std::string name, con
 engine::GameObject& picture(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
                             const std::string& assetPath);
 
-// The picture of a role's view name, or nothing (with a log line) when the registry has none.
-engine::Sprite rolePicture(const SPRITES& sprites, const std::string& viewName);
+// A role icon of a menu panel. The menu has no door style, so the icon's frame is left as the plain
+// role frame: it stays in place as a picture of the panel and no longer belongs to the icon.
+IconRole& roleIcon(engine::GameObject& parent, const engine::ui::Place& place);
+// Shows the role in the icon; when the registry has no role pictures, a log line and the icon keeps
+// what it showed.
+void showRole(IconRole& icon, std::shared_ptr<IRole> role, SPRITES& sprites, bool isModelNeed);
 
 }  // namespace community

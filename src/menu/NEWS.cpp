@@ -59,7 +59,7 @@ void NEWS::newMainRole(const std::string& mainRole) {
   _mainRole->setActive(true);
   const std::shared_ptr<IRole> role = IRole::createRole(mainRole);
   _titleMainRole->setText(txt::mainRole() + role->name());
-  _iconRole->setSprite(community::rolePicture(*sprites, role->getServerNameForRoleView()));
+  community::showRole(*_iconRole, role, *sprites, false);
   _roleName->setText(role->name());
   _roleDescription->setText(role->shortMainDescription());
   MyDebug::Log("newMainRole 1");
@@ -162,10 +162,7 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
   news._titleMainRole->minFontSize = theme::font::body;
   engine::GameObject& block = page.addChild("MainRole");
   engine::RectTransform::of(block).place({.anchor = {0, 0}, .position = {30, 20}, .size = {1080, 230}, .pivot = {0, 0}});
-  engine::GameObject& icon = ui::panel(block, "IconRole", {.anchor = {0, 0.5f}, .position = {10, 0}, .size = {200, 200}, .pivot = {0, 0.5f}},
-                                       engine::Color::white());
-  news._iconRole = icon.getComponent<engine::Image>();
-  community::picture(icon, "MainRoleFrame", {.size = {224, 224}}, "UI/main_role_frame");
+  news._iconRole = community::roleIcon(block, {.anchor = {0, 0.5f}, .position = {10, 0}, .size = {200, 200}, .pivot = {0, 0.5f}});
   news._roleName = ui::text(block, "RoleName", {.anchor = {0, 1}, .position = {260, 0}, .size = {800, 70}, .pivot = {0, 1}},
                             {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
   news._roleDescription = ui::text(block, "RoleDescription", {.anchor = {0, 0}, .position = {260, 0}, .size = {800, 150}, .pivot = {0, 0}},

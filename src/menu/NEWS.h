@@ -13,6 +13,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "json/json.h"
+#include "match/IconRole.h"
 #include "menu/INews.h"
 
 class ELECTIONS;
@@ -35,7 +36,7 @@ class NEWS : public INews {
   engine::Handle<engine::Text> _txtNews_4;
   engine::Handle<engine::GameObject> _mainRole;
   engine::Handle<engine::Text> _titleMainRole;
-  engine::Handle<engine::Image> _iconRole;
+  engine::Handle<IconRole> _iconRole;
   engine::Handle<engine::Text> _roleName;
   engine::Handle<engine::Text> _roleDescription;
   engine::Handle<engine::ListView> contentForMessage;

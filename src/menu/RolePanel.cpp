@@ -7,6 +7,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "menu/CommunityWidgets.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void RolePanel::init(std::shared_ptr<IRole> role, bool isInTeam, RowAction onDel
   _onDeleteRoleClick = std::move(onDeleteRoleClick);
   _onSelectRoleClick = std::move(onSelectRoleClick);
   _onBuyRole = std::move(onBuyRole);
-  if (!sprites.allSprite.empty()) _iconRole->setSprite(sprites.getRole(_role->getServerNameForRoleView()));
+  community::showRole(*_iconRole, _role, sprites, true);
   _txtRoleName->setText(_role->name());
   _txtRoleDesciption->setText(_role->description());
   if (_onDeleteRoleClick) setSelecting(isInTeam);
@@ -45,7 +46,7 @@ void RolePanel::setBuy(bool isBuy) {
   _lockPanel->setActive(!isBuy);
   _txtCost->setText(std::to_string(_role ? _role->cost() : 0));
   _ramka->color = isBuy ? bought : notBought;
-  _iconRole->color = isBuy ? bought : notBought;
+  if (engine::Image* picture = _iconRole->getImage()) picture->color = isBuy ? bought : notBought;
 }
 
 void RolePanel::updateCountOfSelectingRole(int count) {
@@ -87,21 +88,14 @@ const engine::Prefab<RolePanel>& rolePanelTemplate() {
     engine::RectTransform::of(back).stretch(0, 0, 6, 6);
     row._backPaint = ui::image(back, {0, 0, 0, 0.65f});
 
-    engine::GameObject& neon = root.addChild("MainRole");
-    engine::RectTransform::of(neon).place({.anchor = {0, 0.5f}, .position = {4, 0}, .size = {192, 192}, .pivot = {0, 0.5f}});
-    ui::image(neon, engine::Color::white()).setSprite("UI/main_role_frame");
+    // The icon's frame stays as the row's frame (tinted with the purchase state); its main-role frame
+    // is the row's main-role mark.
+    IconRole& icon = community::roleIcon(root, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {160, 160}, .pivot = {0, 0.5f}});
+    row._iconRole = icon;
+    row._ramka = icon.gameObject().findChild("Ramka")->getComponent<engine::Image>();
+    engine::GameObject& neon = *icon._ramkaMainRole;
     row._neonImageOfMainRole = neon;
-
-    engine::GameObject& frame = root.addChild("Ramka");
-    engine::RectTransform::of(frame).place({.anchor = {0, 0.5f}, .position = {20, 0}, .size = {160, 160}, .pivot = {0, 0.5f}});
-    row._ramka = ui::image(frame, engine::Color::white());
-    row._ramka->setSprite("UI/role_frame");
-    row._ramka->raycastTarget = false;
-    engine::GameObject& icon = frame.addChild("Icon");
-    engine::RectTransform::of(icon).stretch(10, 10, 10, 10);
-    row._iconRole = ui::image(icon, engine::Color::white());
-    row._iconRole->raycastTarget = false;
-    engine::GameObject& lock = frame.addChild("Lock");
+    engine::GameObject& lock = icon.gameObject().addChild("Lock");
     engine::RectTransform::of(lock).place({.anchor = {1, 0}, .position = {10, -10}, .size = {64, 64}, .pivot = {1, 0}});
     ui::image(lock, engine::Color::white()).setSprite("UI/icon_lock");
     row._lockPanel = lock;

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/IconRole.h"
 #include "roles/IRole.h"
 
 // One role of a team editor: picture, name and description, and the add, delete or buy button.
@@ -27,8 +28,8 @@ class RolePanel : public engine::Component {
   RowAction _onSelectRoleClick;
   RowAction _onBuyRole;
 
-  // The role's picture (the role icon widget of the menu rows).
-  engine::Handle<engine::Image> _iconRole;
+  // The role icon; its main-role frame is the row's main-role mark.
+  engine::Handle<IconRole> _iconRole;
   engine::Handle<engine::Text> _txtRoleName;
   engine::Handle<engine::Text> _txtRoleDesciption;
   engine::Handle<engine::Button> _buttonDelete;

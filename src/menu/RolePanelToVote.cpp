@@ -15,7 +15,7 @@ void RolePanelToVote::init(std::shared_ptr<IRole> candidate, int numberVotes, co
                            ELECTIONS& elections, SPRITES& sprites) {
   if (!candidate) throw std::invalid_argument("a vote panel without a role");
   role = std::move(candidate);
-  _iconRole->setSprite(community::rolePicture(sprites, role->getServerNameForRoleView()));
+  community::showRole(*_iconRole, role, sprites, true);
   _roleName->setText(role->name());
   _elections = elections;
   _arAllPlayerVotes = arAllPlayerVotes;
@@ -55,10 +55,7 @@ RolePanelToVote& RolePanelToVote::create(engine::GameObject& parent, std::string
   candidate._acceptPanel = acceptPanel;
   root.addComponent<engine::Button>().onClick.connect(candidate, &RolePanelToVote::onPanelClick);
 
-  engine::GameObject& icon = ui::panel(root, "IconRole", {.anchor = {0, 1}, .position = {20, -20}, .size = {170, 170}, .pivot = {0, 1}},
-                                       engine::Color::white());
-  candidate._iconRole = icon.getComponent<engine::Image>();
-  community::picture(icon, "MainRoleFrame", {.size = {190, 190}}, "UI/main_role_frame");
+  candidate._iconRole = community::roleIcon(root, {.anchor = {0, 1}, .position = {20, -20}, .size = {170, 170}, .pivot = {0, 1}});
   candidate._roleName = ui::text(root, "Name", {.anchor = {0, 1}, .position = {210, -20}, .size = {310, 60}, .pivot = {0, 1}},
                                  {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
   candidate._roleName->bestFit = true;

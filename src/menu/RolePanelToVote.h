@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "json/json.h"
+#include "match/IconRole.h"
 #include "roles/IRole.h"
 
 class ELECTIONS;
@@ -20,7 +21,7 @@ class ELECTIONS;
 class RolePanelToVote : public engine::Component {
  public:
   std::shared_ptr<IRole> role;
-  engine::Handle<engine::Image> _iconRole;
+  engine::Handle<IconRole> _iconRole;
   engine::Handle<engine::Text> _roleName;
   engine::Handle<engine::Text> _roleDescription;
   engine::Handle<engine::Text> txtNumberVotes;

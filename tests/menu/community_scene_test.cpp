@@ -6,6 +6,7 @@
 #include "menu/FriendsPanel.h"
 #include "menu/NEWS.h"
 #include "menu/NewSeason.h"
+#include "roles/IRole.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -78,6 +79,9 @@ TEST_F(CommunitySceneTest, ThePanelsLiveInTheirSlotsAndTheMenuEventsReachThem) {
   EXPECT_EQ(panelNews.gameObject().parent(), parts.news);
   EXPECT_EQ(MyParametrs::mainRole, "don");
   EXPECT_TRUE(panelNews._mainRole->activeSelf());
+  EXPECT_EQ(panelNews._iconRole->_role->serverName(), "don");
+  EXPECT_EQ(SPRITES::nameOf(panelNews._iconRole->getImage()->sprite()), "don");
+  EXPECT_TRUE(panelNews._iconRole->_ramkaMainRole->activeSelf());
   game.click("Canvas/Menu/MenuUI/Tabs/TabNews");
   EXPECT_TRUE(panelNews.gameObject().activeSelf());
   server->submit(R"({"send":"chatMessageCome","data":{"name":"Olga","message":"gl hf","colorNick":"#3CB371"}})");

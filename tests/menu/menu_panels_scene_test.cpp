@@ -38,6 +38,10 @@ TEST_F(MenuPanelsSceneTest, TeamTabRolePurchaseShopAndSettingsThroughTheMenuRece
   EXPECT_TRUE(shown("Canvas/Slots/TeamEditor/Teams/Sides/MafiaPanel"));
   EXPECT_EQ(mafia->_textNumberSelectedRole->text(), "5/5");
   EXPECT_EQ(menu.makeDataForStartGame(1).field("mafiaSet_0").text(), "don");
+  // the rows show their roles' pictures from the scene's registry
+  const IconRole& firstIcon = *mafia->_arAllRole[0]->_iconRole;
+  EXPECT_EQ(firstIcon._role, mafia->_arAllRole[0]->_role);
+  EXPECT_EQ(SPRITES::nameOf(firstIcon.getImage()->sprite()), mafia->_arAllRole[0]->_role->getServerNameForRoleView());
   game.click("Canvas/Slots/TeamEditor/Teams/ShowMirnie");
   EXPECT_TRUE(shown("Canvas/Slots/TeamEditor/Teams/Sides/MirniePanel"));
   EXPECT_EQ(FileReader::ReadString("IvanmafiaTeam"), "donlawyerspybodyguardputana\n");

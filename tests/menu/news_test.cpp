@@ -62,6 +62,13 @@ class NewsTest : public CommunityFixture {
          news->updateCndidates(e.data.field("arCandidates"));
        }));
   }
+  // What a role icon shows: its role, the picture's name, the main-role frame, the figure reference.
+  static std::string iconShows(const IconRole& icon) {
+    if (!icon._role) return "nothing";
+    return icon._role->serverName() + " " + std::string(SPRITES::nameOf(icon.getImage()->sprite())) +
+           (icon._ramkaMainRole->activeSelf() ? " main" : "") + (icon.getModel() ? " figure" : "");
+  }
+  std::string figureOf(const std::string& name) const { return sprites->getModel(name) ? " figure" : ""; }
   RolePanelToVote& votePanel(int i) { return *news->_elections->arRolePanels.at(static_cast<std::size_t>(i)); }
   std::vector<std::string> voteButtons() {
     std::vector<std::string> out;
@@ -117,6 +124,11 @@ TEST_F(NewsTest, NewsShowTheMainRoleAndCandidatesAsMainRoles) {
   EXPECT_EQ(votePanel(2)._roleDescription->text(), votePanel(2).role->shortMainDescription());
   EXPECT_EQ(MyParametrs::mainRole, "vor");
   EXPECT_TRUE(game.logged("newsCome 3"));
+  // Each candidate's icon shows it as the main role, with its figure reference.
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = votePanel(i).role->serverName();
+    EXPECT_EQ(iconShows(*votePanel(i)._iconRole), name + " " + name + " main" + figureOf(name));
+  }
 
   showNews(R"([{"roleName":"don","numberVotes":1,"arAllPlayerVotes":[]}])", "don");
   EXPECT_TRUE(news->_mainRole->activeSelf());
@@ -124,6 +136,7 @@ TEST_F(NewsTest, NewsShowTheMainRoleAndCandidatesAsMainRoles) {
   const auto don = IRole::createRole("don");
   EXPECT_EQ(news->_titleMainRole->text(), txt::mainRole() + don->name());
   EXPECT_EQ(news->_roleDescription->text(), don->shortMainDescription());
+  EXPECT_EQ(iconShows(*news->_iconRole), "don don main");
   EXPECT_TRUE(game.logged("newMainRole 1"));
   // The panels beyond the candidates keep what they showed.
   EXPECT_EQ(votePanel(2).role->serverName(), "doc");

@@ -133,6 +133,28 @@ TEST_F(TeamEditorTest, HidingTheEditorSavesTheTeamOfTheCurrentNick) {
   EXPECT_FALSE(FileReader::isExist("OlgamirnieTeam"));
 }
 
+TEST_F(TeamEditorTest, EveryRowShowsItsRoleInTheRoleIcon) {
+  MyParametrs::mainRole = "spy";
+  MyParametrs::rolesBuy = "";
+  prepare(*mafia);
+  for (const auto& r : mafia->_arAllRole) {
+    const std::string name = r->_role->serverName();
+    SCOPED_TRACE(name);
+    const IconRole& icon = *r->_iconRole;
+    EXPECT_EQ(icon._role, r->_role);
+    EXPECT_EQ(SPRITES::nameOf(icon.getImage()->sprite()), r->_role->getServerNameForRoleView());
+    EXPECT_EQ(icon.getModel(), sprites->getModel(name));
+    // the main-role frame is the row's main-role mark
+    EXPECT_EQ(icon._ramkaMainRole->activeSelf(), name == "spy");
+    EXPECT_EQ(r->_neonImageOfMainRole->activeSelf(), name == "spy");
+    // a role not bought is greyed, picture and frame alike
+    const float shade = r->_isBuy ? 1.0f : 0.5f;
+    EXPECT_EQ(icon.getImage()->color.r, shade);
+    EXPECT_EQ(r->_ramka->color.r, shade);
+  }
+  EXPECT_TRUE(game.warnings().empty());
+}
+
 // The menu receiver's "buyRoleResult" as the menu hub registers it.
 class RolePurchaseTest : public TeamEditorTest {
  protected:
