@@ -335,6 +335,10 @@ TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
 
   send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
   game.seconds(2.5);
+  // The day's hints read, the table by day.
+  for (int i = 0; i < 3 && game.find("Canvas/PanelEducation").activeSelf(); ++i) game.click("Canvas/PanelEducation");
+  game.seconds(0.5);
+  EXPECT_FALSE(game.find("Canvas/PanelEducation").activeSelf());
   screenshot("match_game_scene_day");
 }
 
