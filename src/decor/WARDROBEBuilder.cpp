@@ -238,7 +238,9 @@ Editor& styleEditor(GameObject& root, const char* name, const char* titleKey, WA
 
 WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   engine::Engine& engine = parent.engine();
-  engine::RenderSystem::of(engine).sortingLayers().set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
+  engine::SortingLayers& layers = engine::RenderSystem::of(engine).sortingLayers();
+  layers.set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
+  layers.setDrawAboveUi("ModelOnUI");  // figures shown on panels
   GameObject& root = parent.addChild("WARDROBE");
   engine::RectTransform::of(root).stretch();
   root.setActive(false);

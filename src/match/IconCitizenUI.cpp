@@ -160,7 +160,15 @@ engine::Task IconCitizenUI::showDie(bool isDay, std::string role, std::function<
   if (_model) {
     engine::GameObject& copy = _model->instantiate(&gameObject());
     if (engine::GameObject* spawn = _pointToSpawnModel.get()) {
-      copy.transform().setPosition(spawn->transform().position());
+      // Inside a canvas the figure is placed in the widget's canvas units: at the spawn point's
+      // pivot as the last layout put it, relative to the widget's pivot.
+      const engine::RectTransform& own = engine::RectTransform::of(gameObject());
+      const engine::RectTransform& at = engine::RectTransform::of(*spawn);
+      const engine::CanvasRect o = own.rect(), p = at.rect();
+      const float sx = own.size().x != 0 ? o.w / own.size().x : 1, sy = own.size().y != 0 ? o.h / own.size().y : 1;
+      const engine::Vec2 from{o.x + own.pivot.x * o.w, o.y + own.pivot.y * o.h};
+      const engine::Vec2 to{p.x + at.pivot.x * p.w, p.y + at.pivot.y * p.h};
+      copy.transform().setLocalPosition({sx != 0 ? (to.x - from.x) / sx : 0, sy != 0 ? (to.y - from.y) / sy : 0, 0});
       copy.transform().setLocalEulerAngles(spawn->transform().eulerAngles() - transform().eulerAngles());
     }
     disablePaints();

@@ -164,7 +164,9 @@ const engine::Prefab<IconCitizen>& TableBuilder::iconCitizen() {
 IconCitizen& TableBuilder::buildIconCitizen(engine::GameObject& parent) { return iconCitizen().instantiate(&parent); }
 
 BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
-  engine::RenderSystem::of(parent.engine()).sortingLayers().set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
+  engine::SortingLayers& layers = engine::RenderSystem::of(parent.engine()).sortingLayers();
+  layers.set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
+  layers.setDrawAboveUi("ModelOnUI");  // figures shown on panels
   engine::GameObject& root = parent.addChild("BackGround");
   auto& back = root.addComponent<BackGround>();
   back._mainBack = &sprite(root, "MainBack", {20, 10.8f}, {0, 0, 0}, -10, "Background");

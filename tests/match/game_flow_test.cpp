@@ -13,6 +13,7 @@
 #include "core/text/txt.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/input_field.h"
+#include "match/BackGround.h"
 #include "match/EndGame.h"
 #include "match/GameController.h"
 #include "match/IconCitizen.h"
@@ -303,12 +304,6 @@ TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
   for (int i = 0; i < 3 && game.find("Canvas/PanelEducation").activeSelf(); ++i) game.click("Canvas/PanelEducation");
   game.seconds(3.0);
   EXPECT_FALSE(game.find("Canvas/PanelAccept").activeSelf());
-  send("finishNight", R"({"arNightDie":[{"number":5}],"arNightDieRole":[{"role":"mirnie"}],
-      "stepsMafia":[{"actingCitizen":"don","result":"","resultType":1}],
-      "stepsMirnie":[{"actingCitizen":"sherif","result":"4 is mafia","resultType":2}],
-      "newRoleKnow":[{"number":4,"role":"don"}],"allActForAllVision":[{"target":3,"role":"miner"}],
-      "newAliveCitizens":[]})");
-  ASSERT_TRUE(panels.nightCallback);
   door(7)->recieveAction(IRole::createRole("sherif"), 1);
   // The registry holds the figures: one walks to the checked door as the night's result panels send them.
   const auto* prefab = controller().SPRITES_->getModel("sherif");
@@ -317,6 +312,17 @@ TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
   figure.init(IRole::createRole("sherif"), "Model", nullptr);
   figure.moveToDoor(controller().allCitizens->getCitizenByNumber(7), nullptr, nullptr, true);
   game.seconds(6);
+  // Still night: the lamps light the doors.
+  auto* table = dynamic_cast<BackGround*>(controller().locatePlayers);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->_isNight());
+  screenshot("match_game_scene_night");
+  send("finishNight", R"({"arNightDie":[{"number":5}],"arNightDieRole":[{"role":"mirnie"}],
+      "stepsMafia":[{"actingCitizen":"don","result":"","resultType":1}],
+      "stepsMirnie":[{"actingCitizen":"sherif","result":"4 is mafia","resultType":2}],
+      "newRoleKnow":[{"number":4,"role":"don"}],"allActForAllVision":[{"target":3,"role":"miner"}],
+      "newAliveCitizens":[]})");
+  ASSERT_TRUE(panels.nightCallback);
   panels.nightCallback(controller().allCitizens->getCitizensByNumber(json::parse(R"([{"number":5}])")));
   panels.resultNightShown = false;
   // The result panels' share of the night: the death and the mark seen by both, through the table's slot.
@@ -326,10 +332,13 @@ TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
   EXPECT_TRUE(door(5)->_died->activeSelf());
   EXPECT_TRUE(door(3)->getIconOfAct()->gameObject().activeSelf());
   EXPECT_EQ(door(4)->getRoleSprite(), controller().SPRITES_->getRole("don"));
-  screenshot("match_game_scene_night");
 
   send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
   game.seconds(2.5);
+  // The day's hints read, the table by day.
+  for (int i = 0; i < 3 && game.find("Canvas/PanelEducation").activeSelf(); ++i) game.click("Canvas/PanelEducation");
+  game.seconds(0.5);
+  EXPECT_FALSE(game.find("Canvas/PanelEducation").activeSelf());
   screenshot("match_game_scene_day");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/widgets/Theme.h"
 #include "engine/anim/animation.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/ui/build.h"
 #include "match/IconCitizenUI.h"
 #include "match/IconRole.h"
@@ -206,6 +207,59 @@ TEST(IconWidgetsScreenshotTest, RolesAndCitizensInAPanel) {
   widgets[4]->startTask(widgets[4]->showDie(true, "doc", nullptr, [&](const std::string&) { t.citizen(4)->setRole(IRole::createRole("doc")); }));
   t.game.seconds(IconCitizenUI::puffTime + 0.05);
   EXPECT_TRUE(t.screenshot("match_icon_widgets.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The death view's figure is drawn over its panel (its layer draws above the screen UI), inside the
+// widget, where the widget shows it.
+TEST(IconWidgetsScreenshotTest, DeathViewFigureOverItsPanel) {
+  TableWithCanvas t(true);
+  t.seat({"unknown", "doc"});
+  t.sprites->nameOfDoor = "502";
+  IconCitizenUI* widget = nullptr;
+  t.game->build([&] {
+    engine::GameObject& panel = engine::ui::panel(*t.canvas, "Panel", {.size = {1800, 900}}, theme::panel);
+    widget = &IconCitizenUI::create(panel, {.size = {360, 540}});
+  });
+  t.game.frames(1);
+  widget->init(t.citizen(1), std::nullopt, *t.sprites);
+  widget->startTask(widget->showDie(true, "doc", nullptr, nullptr));
+  t.game.seconds(1.2);
+  EXPECT_TRUE(t.screenshot("match_death_view.png"));
+
+  engine::RenderSystem& render = engine::RenderSystem::of(t.game.engine());
+  engine::Renderer& out = *render.renderer();
+  const engine::ScreenSize size = out.outputSize();
+  auto frame = [&] {
+    render.draw();
+    std::vector<engine::Color> pixels;
+    for (int y = 0; y < size.height; y += 4)
+      for (int x = 0; x < size.width; x += 4) pixels.push_back(out.readPixel(x, y));
+    return pixels;
+  };
+  const auto withFigure = frame();
+  render.sortingLayers().setDrawAboveUi("ModelOnUI", false);
+  const auto underTheUi = frame();
+  render.sortingLayers().setDrawAboveUi("ModelOnUI");
+  const engine::RectF box = t.canvas->getComponent<engine::Canvas>()->toScreen(engine::RectTransform::of(widget->gameObject()).rect());
+  int inside = 0, outside = 0;
+  double sumY = 0;
+  std::size_t i = 0;
+  for (int y = 0; y < size.height; y += 4)
+    for (int x = 0; x < size.width; x += 4, ++i) {
+      const engine::Color a = withFigure[i], b = underTheUi[i];
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f) continue;
+      const bool in = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+      ++(in ? inside : outside);
+      sumY += y;
+    }
+  EXPECT_GT(inside, 100);  // the figure shows on the widget
+  EXPECT_EQ(outside, 0);
+  // It lies where it fell, at the spawn point near the widget's bottom.
+  if (inside > 0) EXPECT_GT(sumY / inside, box.y + box.h * 0.6f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -105,24 +107,65 @@ struct RenderSystem::Impl {
     return true;
   }
 
-  void drawSprites(const Camera& camera, RectF view) {
+  // The nearest UI object at or above a sprite, when it was laid out in a shown screen-space canvas.
+  static const RectTransform* screenUiAnchor(const SpriteRenderer& s) {
+    for (const GameObject* o = &s.gameObject(); o; o = o->parent())
+      if (const auto* rt = o->getComponent<RectTransform>()) {
+        const Canvas* canvas = rt->canvas();
+        return canvas && canvas->renderMode() == RenderMode::ScreenSpace && canvas->visible() ? rt : nullptr;
+      }
+    return nullptr;
+  }
+
+  // A sprite inside a screen-space canvas is placed by the canvas: its offset, size and turn relative
+  // to its nearest UI object are in that object's canvas units.
+  static void placeOnCanvas(const SpriteRenderer& s, const RectTransform& anchor, RectF& rect, float& rotation) {
+    const Canvas& canvas = *anchor.canvas();
+    const Transform& a = anchor.transform();
+    const Transform& t = s.transform();
+    const CanvasRect r = anchor.rect();
+    const Vec2 scale{r.w / std::max(anchor.size().x, 1e-6f), r.h / std::max(anchor.size().y, 1e-6f)};
+    const Vec3 local = a.inverseTransformPoint(t.position());
+    const Vec3 as = a.lossyScale(), ts = t.lossyScale();
+    const float turn = (anchor.rotation() - a.eulerAngles().z) * 3.14159265358979f / 180.0f;
+    const Vec2 offset{local.x * scale.x, local.y * scale.y};
+    const Vec2 pivot{r.x + anchor.pivot.x * r.w, r.y + anchor.pivot.y * r.h};
+    const Vec2 at = canvas.canvasToScreen({pivot.x + offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                                           pivot.y + offset.x * std::sin(turn) + offset.y * std::cos(turn)});
+    const float k = canvas.pixelsPerUnit();
+    const Vec2 size{s.size.x * std::fabs(ts.x / (as.x != 0 ? as.x : 1)) * scale.x * k,
+                    s.size.y * std::fabs(ts.y / (as.y != 0 ? as.y : 1)) * scale.y * k};
+    rect = {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+    rotation += anchor.rotation() - a.eulerAngles().z;
+  }
+
+  // Draws the sprites of the layers that draw above the UI (aboveUi) or of the others.
+  void drawSprites(const Camera& camera, RectF view, bool aboveUi) {
     const float upp = camera.unitsPerPixel();
     if (upp <= 0) return;
     drawList.clear();
     for (SpriteRenderer* s : sprites) {
       if (!s->sprite || s->color.a <= 0 || s->sortingLayerIndex() < 0) continue;
-      const Bounds b = s->worldBounds();
-      const Vec2 lo = camera.worldToScreen(b.min), hi = camera.worldToScreen(b.max);
-      if (!overlaps({lo.x, hi.y, hi.x - lo.x, lo.y - hi.y}, view)) continue;
-      const Vec2 size = s->worldSize() * (1 / upp);
-      const Vec2 c = camera.worldToScreen(s->transform().position());
-      RectF rect{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+      if (layers.drawAboveUi(s->sortingLayerIndex()) != aboveUi) continue;
+      const RectTransform* anchor = screenUiAnchor(*s);
+      RectF rect;
       float rotation = 0;
-      if (mirrored(s->transform(), rotation)) {
-        rect.w = -rect.w;  // drawn mirrored: a figure turned about the vertical axis faces the other way
+      const bool flipped = mirrored(s->transform(), rotation);
+      if (!flipped) rotation = s->transform().eulerAngles().z;
+      if (anchor) {
+        placeOnCanvas(*s, *anchor, rect, rotation);
+        const float reach = (std::fabs(rect.w) + std::fabs(rect.h)) / 2;  // holds the rectangle at any turn
+        const Vec2 c{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        if (!overlaps({c.x - reach, c.y - reach, 2 * reach, 2 * reach}, view)) continue;
       } else {
-        rotation = s->transform().eulerAngles().z;
+        const Bounds b = s->worldBounds();
+        const Vec2 lo = camera.worldToScreen(b.min), hi = camera.worldToScreen(b.max);
+        if (!overlaps({lo.x, hi.y, hi.x - lo.x, lo.y - hi.y}, view)) continue;
+        const Vec2 size = s->worldSize() * (1 / upp);
+        const Vec2 c = camera.worldToScreen(s->transform().position());
+        rect = {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
       }
+      if (flipped) rect.w = -rect.w;  // drawn mirrored: a figure turned about the vertical axis faces the other way
       drawList.push_back({s->sortingLayerIndex(), s->sortingOrder, s->serial(), s, rect, rotation});
     }
     std::sort(drawList.begin(), drawList.end());
@@ -181,7 +224,7 @@ struct RenderSystem::Impl {
     if (camera) {
       r.pushClip(view);
       r.fillRect(view, camera->background);
-      drawSprites(*camera, view);
+      drawSprites(*camera, view, false);
       runPasses(RenderPass::World);
       r.popClip();
       drawLights(*camera, view);
@@ -189,6 +232,11 @@ struct RenderSystem::Impl {
       runPasses(RenderPass::World);
     }
     runPasses(RenderPass::Overlay);
+    if (camera) {
+      r.pushClip(view);
+      drawSprites(*camera, view, true);
+      r.popClip();
+    }
     r.endFrame();
   }
 

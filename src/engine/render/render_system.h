@@ -26,7 +26,9 @@ enum class RenderPass {
 };
 
 // Draws each frame in the engine's Render phase: clears, runs the world pass for the main camera,
-// lays the light map over it, then runs the overlay pass. One per engine (Engine::subsystem).
+// lays the light map over it, runs the overlay pass, then draws the sprites of the sorting layers
+// that draw above the UI (unlit). A sprite inside a screen-space canvas is placed by the canvas, in
+// the canvas units of its nearest UI object. One per engine (Engine::subsystem).
 class RenderSystem {
  public:
   explicit RenderSystem(Engine& engine);

@@ -10,7 +10,21 @@ void SortingLayers::set(std::vector<std::string> names) {
   if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   names_ = std::move(names);
   warned_.clear();
+  markPositions();
   ++generation_;
+}
+
+void SortingLayers::setDrawAboveUi(std::string_view name, bool above) {
+  if (above)
+    aboveUi_.emplace(name);
+  else if (auto it = aboveUi_.find(name); it != aboveUi_.end())
+    aboveUi_.erase(it);
+  markPositions();
+}
+
+void SortingLayers::markPositions() {
+  aboveUiAt_.assign(names_.size(), false);
+  for (std::size_t i = 0; i < names_.size(); ++i) aboveUiAt_[i] = aboveUi_.contains(names_[i]);
 }
 
 int SortingLayers::find(std::string_view name) const {
