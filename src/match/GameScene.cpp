@@ -62,13 +62,10 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   GameEtap& etap = GameEtap::create(canvasObject);
   engine::GameObject& waiting = ui::panel(canvasObject, "PanelWaitingOpponent", {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
   ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text}).setText(txt::waitPlayer());
-  // The table: the house with its doors and decor slots, and the citizen card over it, under the end panels and hints.
+  // The table: the house with its doors and decor slots.
   BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));
   if (!parts.backGround) parts.backGround = &table;
   if (!parts.backGroundObjects) parts.backGroundObjects = table._objects.get();
-  PanelAccept& card = PanelAccept::create(canvasObject);
-  if (!parts.panelAccept) parts.panelAccept = &card;
-  EndGame& endGame = EndGame::create(canvasObject);
   // The two buttons of the match screen, the roster and the log, at the top between the doors.
   engine::Button& rosterButton = panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
                                                       {.anchor = {0.5f, 1}, .position = {-60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
@@ -84,6 +81,11 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   if (!parts.staffOfRoom) parts.staffOfRoom = &Staff_of_Room::create(canvasObject);
   if (!parts.log) parts.log = &PanelLogsOfAction::create(canvasObject, true);
   if (!parts.panelStartGame) parts.panelStartGame = &PanelStartGame::create(canvasObject);
+  // The citizen card opens from a door tap during the action panels, so it lies over them; the end
+  // screens over everything but the hints.
+  PanelAccept& card = PanelAccept::create(canvasObject);
+  if (!parts.panelAccept) parts.panelAccept = &card;
+  EndGame& endGame = EndGame::create(canvasObject);
   PanelEducation& education = PanelEducation::create(canvasObject);
 
   auto& controller = match.addComponent<GameController>();

@@ -232,6 +232,36 @@ TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
   EXPECT_FALSE(MyParametrs::myPlayer);
 }
 
+// The citizen card lies over the action panels of the real scene: a role, a door and the card's OK,
+// all by taps, send the action while the night is on.
+TEST_F(GameFlowTest, TheCardOpenedDuringTheNightTakesItsOwnTap) {
+  game->registerScene("Game", [](engine::Engine& e) { buildGameScene(e); });
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
+  send("nightStart", R"({"actingRole":[{"serverName":"sherif","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]}],"isMafiaKillUnstoppable":false})");
+  engine::GameObject& roles = game.find("Canvas/PanelNightAction/PanelChooseRole/PanelRole");
+  for (int i = 0; i < 600 && !(roles.activeInHierarchy() && roles.childCount() > 0); ++i) {  // the hints, then the banner
+    if (game.find("Canvas/PanelEducation").activeInHierarchy()) game.click("Canvas/PanelEducation");
+    game.frames(1);
+  }
+  ASSERT_TRUE(roles.activeInHierarchy());
+  ASSERT_GT(roles.childCount(), 0u);
+  game.click(roles.child(0).child(0));
+  ASSERT_TRUE(game.find("Canvas/PanelNightAction/PanelChooseTarget").activeInHierarchy());
+  engine::GameObject& table = game.find("Table/BackGround");
+  engine::GameObject* door = nullptr;
+  for (std::size_t i = 0; i < table.childCount() && !door; ++i)
+    if (table.child(i).name() == "IconCitizen" && table.child(i).activeInHierarchy()) door = &table.child(i);
+  ASSERT_NE(door, nullptr);
+  game.click(*door);
+  ASSERT_TRUE(game.find("Canvas/PanelAccept").activeInHierarchy());
+  game.click("Canvas/PanelAccept/Box/Panel_OK_NO/OK");
+  EXPECT_FALSE(game.find("Canvas/PanelAccept").activeInHierarchy());
+  ASSERT_EQ(server->run(R"({"expect":"nightAction","match":{"role":"sherif"}})"), "");
+}
+
 // Malformed payloads: one "ERR - " line each, no crash, and the next good event is handled.
 TEST_F(GameFlowTest, MalformedPayloadsWriteOneLineEach) {
   MyParametrs::roomFromServer = json::parse(roomOf15);

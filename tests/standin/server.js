@@ -2,7 +2,7 @@
 // A local stand-in for the game server, for trying the client: signs the desktop test account
 // and guests in, serves the menu with made-up data, keeps a balance for purchases, has scripted
 // friends, and plays whole matches against a scripted opponent. Not a game server.
-//   node server.js [--port N] [--state FILE] [--assets DIR] [--pace F] [--seed N] [--quiet]
+//   node server.js [--port N] [--state FILE] [--assets DIR] [--pace F] [--seed N] [--quiet] [--exit-on-eof]
 // Prints "standin listening on 127.0.0.1:PORT" once it accepts connections.
 "use strict";
 
@@ -18,7 +18,7 @@ const { Friends } = require("./lib/friends");
 const { Match, TIMES } = require("./lib/match");
 
 function parseArgs(argv) {
-  const opts = { port: 0, state: "", assets: path.join(__dirname, "..", "..", "assets"), pace: 1, seed: Date.now() % 2147483647, quiet: false };
+  const opts = { port: 0, state: "", assets: path.join(__dirname, "..", "..", "assets"), pace: 1, seed: Date.now() % 2147483647, quiet: false, exitOnEof: false };
   for (let i = 0; i < argv.length; i++) {
     const value = () => {
       if (i + 1 >= argv.length) fail(`missing value after ${argv[i]}`);
@@ -31,6 +31,7 @@ function parseArgs(argv) {
       case "--pace": opts.pace = Number(value()); break;
       case "--seed": opts.seed = Number(value()); break;
       case "--quiet": opts.quiet = true; break;
+      case "--exit-on-eof": opts.exitOnEof = true; break;
       default: fail(`unknown option ${argv[i]}`);
     }
   }
@@ -276,4 +277,9 @@ server.listen(opts.port, "127.0.0.1", () => {
   process.stdout.write(`standin listening on 127.0.0.1:${server.address().port}\n`);
 });
 for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(0));
+// A test that starts the server holds its input open; the server ends with it, even when the test crashes.
+if (opts.exitOnEof) {
+  process.stdin.on("end", () => process.exit(0));
+  process.stdin.resume();
+}
 module.exports = { TIMES };
