@@ -21,7 +21,8 @@ std::shared_ptr<const engine::AnimatorController> walker() {
   using engine::AnimationClip;
   auto c = std::make_shared<engine::AnimatorController>();
   c->addBool("walk");
-  c->addState("Idle", AnimationClip("idle", 1, true).scale("", {{0, {1, 1, 1}}, {0.5f, {1.1f, 1.1f, 1}}, {1, {1, 1, 1}}}));
+  c->addState("Idle",
+              AnimationClip("idle", 1, true).scale("", {{0, {1, 1, 1}}, {0.5f, {1.1f, 1.1f, 1}}, {1, {1, 1, 1}}}));
   c->addState("Walk", AnimationClip("walk", 0.8f, true)
                           .position("", {{0, {0, 0, 0}}, {0.4f, {0.2f, 0.1f, 0}}, {0.8f, {0, 0, 0}}})
                           .rotation("", {{0, -5}, {0.4f, 5}, {0.8f, -5}})

@@ -70,6 +70,10 @@ void gameStartToGameLoaded(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
 }
-BENCHMARK(gameStartToGameLoaded)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(gameStartToGameLoaded)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "match/AllCitizens.h"
 #include "match/BackGround.h"
 #include "match/Citizen.h"
-#include "match/IconCitizen.h"
 #include "match/FigureBuilder.h"
+#include "match/IconCitizen.h"
 #include "match/MarkPictures.h"
 #include "match/Model.h"
 #include "match/TableBuilder.h"
@@ -47,7 +47,8 @@ void matchTable(benchmark::State& state) {
     back = &TableBuilder::buildBackGround(game.createObject("Scene"));
   });
   back->initBackGround(json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", "700"));
-  for (int n = 1; n <= 15; ++n) citizens.add(std::make_shared<Citizen>(n, IRole::createRole(n % 3 ? "mirnie" : "don"), "504"));
+  for (int n = 1; n <= 15; ++n)
+    citizens.add(std::make_shared<Citizen>(n, IRole::createRole(n % 3 ? "mirnie" : "don"), "504"));
   back->initCitizens(citizens, nullptr);
   back->setNight(true);
   for (int k = 0; k < 15; ++k) {

@@ -103,8 +103,8 @@ Figures measureOurs(const std::string& address) {
 
 Figures measureJavaScript(const std::string& address) {
   const auto script = peer::sourceDir() / "bench" / "net" / "bench.js";
-  const std::string command = "node '" + script.string() + "' " + address + " " + std::to_string(kRoundTrips) + " " +
-                              std::to_string(kEvents);
+  const std::string command =
+      "node '" + script.string() + "' " + address + " " + std::to_string(kRoundTrips) + " " + std::to_string(kEvents);
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string output;
@@ -134,9 +134,12 @@ int main() {
     if (!std::filesystem::exists(peer::sourceDir() / "bench" / "net" / "node_modules" / "socket.io-client"))
       throw std::runtime_error("run scripts/setup.sh first (npm ci in bench/net)");
     peer::PeerServer server;
-    const std::string rules = nlohmann::json::array(
-        {{{"on", "echo"}, {"send", "echoed"}, {"echo", true}},
-         {{"on", "flood"}, {"send", "n"}, {"repeat", kEvents}, {"burst", true}, {"data", {{"i", "$i"}, {"name", "player"}, {"score", 12.5}}}}})
+    const std::string rules = nlohmann::json::array({{{"on", "echo"}, {"send", "echoed"}, {"echo", true}},
+                                                     {{"on", "flood"},
+                                                      {"send", "n"},
+                                                      {"repeat", kEvents},
+                                                      {"burst", true},
+                                                      {"data", {{"i", "$i"}, {"name", "player"}, {"score", 12.5}}}}})
                                   .dump();
     if (const auto failed = server.run(rules); !failed.empty()) throw std::runtime_error(failed);
 

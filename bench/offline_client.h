@@ -5,19 +5,9 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "core/link/SocketIOComponent.h"
 #include "core/sprites/SPRITES.h"
 #include "core/sprites/SpritesLoader.h"
-#include "match/AllCitizens.h"
-#include "match/BackGround.h"
-#include "match/Citizen.h"
-#include "match/FigureBuilder.h"
-#include "match/IconCitizen.h"
-#include "match/MarkPictures.h"
-#include "match/Model.h"
-#include "match/TableBuilder.h"
-#include "roles/IRole.h"
-#include "roles/RolePictures.h"
-#include "core/link/SocketIOComponent.h"
 #include "core/state/AppSettings.h"
 #include "core/state/Main.h"
 #include "core/state/MyParametrs.h"
@@ -26,7 +16,17 @@
 #include "engine/engine.h"
 #include "engine/ui/text_case.h"
 #include "json/json.h"
+#include "match/AllCitizens.h"
+#include "match/BackGround.h"
+#include "match/Citizen.h"
+#include "match/FigureBuilder.h"
 #include "match/GameScene.h"
+#include "match/IconCitizen.h"
+#include "match/MarkPictures.h"
+#include "match/Model.h"
+#include "match/TableBuilder.h"
+#include "roles/IRole.h"
+#include "roles/RolePictures.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
 
@@ -119,7 +119,8 @@ inline void addNightTable(engine::Engine& game, AllCitizens& citizens) {
     back = &TableBuilder::buildBackGround(game.createObject("Scene"));
   });
   back->initBackGround(json::Value::object().add("DekorBack", "3").add("DekorDoor", "504").add("DekorLight", "701"));
-  for (int n = 1; n <= 15; ++n) citizens.add(std::make_shared<Citizen>(n, IRole::createRole(n % 3 ? "mirnie" : "don"), "504"));
+  for (int n = 1; n <= 15; ++n)
+    citizens.add(std::make_shared<Citizen>(n, IRole::createRole(n % 3 ? "mirnie" : "don"), "504"));
   back->initCitizens(citizens, nullptr);
   back->setNight(true);
   for (int k = 0; k < 15; ++k) {

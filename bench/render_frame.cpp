@@ -92,7 +92,10 @@ std::unique_ptr<World> makeWorld(bool offscreen) {
   canvas.addComponent<engine::Canvas>();
   for (int i = 0; i < 40; ++i) {
     auto& o = canvas.addChild("Text" + std::to_string(i));
-    engine::RectTransform::of(o).place({.anchor = {0, 1}, .position = {20.0f + 490 * (i % 4), -20.0f - 105 * (i / 4)}, .size = {460, 100}, .pivot = {0, 1}});
+    engine::RectTransform::of(o).place({.anchor = {0, 1},
+                                        .position = {20.0f + 490 * (i % 4), -20.0f - 105 * (i / 4)},
+                                        .size = {460, 100},
+                                        .pivot = {0, 1}});
     auto& text = o.addComponent<engine::Text>();
     text.fontSize = 22;
     text.setText("Игрок " + std::to_string(i) + " <color=#FFCC33>player name and a longer line</color>");

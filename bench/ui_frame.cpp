@@ -44,12 +44,16 @@ void buildScreen(engine::Engine& e) {
   for (int i = 0; i < 150; ++i) {
     engine::GameObject& o = canvas.addChild("Image" + std::to_string(i));
     auto& rt = engine::RectTransform::of(o);
-    rt.place({.anchor = {0, 0}, .position = {static_cast<float>(i % 15) * 130, static_cast<float>(i / 15) * 100}, .size = {120, 90}, .pivot = {0, 0}});
+    rt.place({.anchor = {0, 0},
+              .position = {static_cast<float>(i % 15) * 130, static_cast<float>(i / 15) * 100},
+              .size = {120, 90},
+              .pivot = {0, 0}});
     o.addComponent<engine::Image>().setSprite("Backs/Back3");
   }
   for (int i = 0; i < 30; ++i) {
     engine::GameObject& o = canvas.addChild("Text" + std::to_string(i));
-    engine::RectTransform::of(o).place({.anchor = {0, 1}, .position = {20, -30.0f * i}, .size = {600, 30}, .pivot = {0, 1}});
+    engine::RectTransform::of(o).place(
+        {.anchor = {0, 1}, .position = {20, -30.0f * i}, .size = {600, 30}, .pivot = {0, 1}});
     o.addComponent<engine::Text>().setText("<color=#FFBE00>player" + std::to_string(i) + ": </color>hello");
   }
   engine::GameObject& chat = canvas.addChild("Chat");
@@ -97,7 +101,8 @@ void uiDrawWalk(benchmark::State& state) {
   NullRenderer renderer;
   engine::UiSystem& ui = engine::UiSystem::of(*s.game);
   for (auto _ : state) ui.draw(renderer, engine::RenderMode::ScreenSpace);
-  state.counters["drawCalls"] = benchmark::Counter(static_cast<double>(renderer.calls), benchmark::Counter::kAvgIterations);
+  state.counters["drawCalls"] =
+      benchmark::Counter(static_cast<double>(renderer.calls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(uiDrawWalk)->Unit(benchmark::kMicrosecond);
 

@@ -49,11 +49,13 @@ struct Chat {
     engine::GameObject& canvas = game->createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     view = &canvas.addChild("Chat");
-    engine::RectTransform::of(*view).place({.anchor = {1, 0}, .position = {-20, 20}, .size = {600, 500}, .pivot = {1, 0}});
+    engine::RectTransform::of(*view).place(
+        {.anchor = {1, 0}, .position = {-20, 20}, .size = {600, 500}, .pivot = {1, 0}});
     messages.resize(rowCount);
   }
   void change(int round) {
-    for (int i = 0; i < rowCount; ++i) messages[i] = "player" + std::to_string(i % 7) + ": message " + std::to_string(i + round);
+    for (int i = 0; i < rowCount; ++i)
+      messages[i] = "player" + std::to_string(i % 7) + ": message " + std::to_string(i + round);
   }
   void frame() {
     clock->advanceClock(1.0 / 60.0);
@@ -82,7 +84,8 @@ void scrollRectRebuild(benchmark::State& state) {
   auto& list = engine::ScrollRect::create(*chat.view);
   std::vector<engine::ScrollRect::RowBuilder> builders;
   for (int i = 0; i < rowCount; ++i)
-    builders.push_back([&chat, i](engine::GameObject& content) -> engine::GameObject& { return makeRow(content, chat.messages[i]); });
+    builders.push_back(
+        [&chat, i](engine::GameObject& content) -> engine::GameObject& { return makeRow(content, chat.messages[i]); });
   chat.change(0);
   list.rebuild(builders);
   int round = 0;

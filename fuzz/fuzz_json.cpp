@@ -7,18 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    static const bool silenced = (json::setLogSink(nullptr), true);
-    (void)silenced;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool silenced = (json::setLogSink(nullptr), true);
+  (void)silenced;
 
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const json::ParseOutcome first = json::parseChecked(text);
-    if (!first.error.empty())
-        return 0;
-    const std::string written = first.value.write();
-    const json::ParseOutcome second = json::parseChecked(written);
-    if (!second.error.empty() || !(second.value == first.value) || second.value.write() != written)
-        __builtin_trap();
-    return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const json::ParseOutcome first = json::parseChecked(text);
+  if (!first.error.empty()) return 0;
+  const std::string written = first.value.write();
+  const json::ParseOutcome second = json::parseChecked(written);
+  if (!second.error.empty() || !(second.value == first.value) || second.value.write() != written) __builtin_trap();
+  return 0;
 }

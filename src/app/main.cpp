@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "app/scenes.h"
+#include "core/link/SocketIOComponent.h"
 #include "core/state/AppMetricaActivator.h"
 #include "core/state/AppSettings.h"
 #include "core/state/Main.h"
-#include "core/link/SocketIOComponent.h"
 #include "core/text/Texts.h"
 #include "engine/backend/sdl_backend.h"
 #include "engine/device/device.h"

@@ -15,7 +15,8 @@ void BackOnUI::onObjectClick() {
 }
 
 void BackOnUI::onBuyClick() {
-  if (BacksController* controller = lightsController.get(); controller && backObject) controller->onBuyClick(*backObject);
+  if (BacksController* controller = lightsController.get(); controller && backObject)
+    controller->onBuyClick(*backObject);
 }
 
 const engine::Prefab<BackOnUI>& prefabOf(BackOnUI*) {

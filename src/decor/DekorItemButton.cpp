@@ -40,8 +40,9 @@ void DekorItemButton::build(engine::GameObject& root) {
   namespace ui = engine::ui;
   _imgBack = &ui::image(root, notSelected);
   root.addComponent<engine::Button>().onClick.connect(*this, &DekorItemButton::onObjectClick);
-  picture_ = &ui::panel(root, "Picture", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {170, 150}, .pivot = {0.5f, 1}},
-                        engine::Color::clear());
+  picture_ =
+      &ui::panel(root, "Picture", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {170, 150}, .pivot = {0.5f, 1}},
+                 engine::Color::clear());
   const ui::TextSpec price{.fontSize = theme::font::caption, .color = theme::text};
   struct Kind {
     const char* name;
@@ -53,13 +54,15 @@ void DekorItemButton::build(engine::GameObject& root) {
   };
   for (const Kind& kind : {Kind{"Diamond", -50, "UI/icon_diamond", theme::panel, &_btnDiamond, &_txtPriceDiamond},
                            Kind{"Dollar", 50, "UI/icon_coin", theme::confirm, &_btnDollar, &_txtPriceDollar}}) {
-    engine::Button& buy =
-        ui::button(root, kind.name, "", {.anchor = {0.5f, 0}, .position = {kind.x, 12}, .size = {98, 54}, .pivot = {0.5f, 0}},
-                   {.color = kind.color, .label = price});
+    engine::Button& buy = ui::button(
+        root, kind.name, "", {.anchor = {0.5f, 0}, .position = {kind.x, 12}, .size = {98, 54}, .pivot = {0.5f, 0}},
+        {.color = kind.color, .label = price});
     // The currency's icon on the left, the price beside it.
-    engine::RectTransform::of(*buy.gameObject().findChild("Label")).place({.anchor = {1, 0.5f}, .position = {-4, 0}, .size = {58, 54}, .pivot = {1, 0.5f}});
+    engine::RectTransform::of(*buy.gameObject().findChild("Label"))
+        .place({.anchor = {1, 0.5f}, .position = {-4, 0}, .size = {58, 54}, .pivot = {1, 0.5f}});
     engine::GameObject& icon = buy.gameObject().addChild("Icon");
-    engine::RectTransform::of(icon).place({.anchor = {0, 0.5f}, .position = {6, 0}, .size = {30, 30}, .pivot = {0, 0.5f}});
+    engine::RectTransform::of(icon).place(
+        {.anchor = {0, 0.5f}, .position = {6, 0}, .size = {30, 30}, .pivot = {0, 0.5f}});
     engine::Image& picture = ui::image(icon, engine::Color::white());
     picture.setSprite(kind.icon);
     picture.raycastTarget = false;

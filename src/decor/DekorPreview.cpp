@@ -105,7 +105,10 @@ engine::Task DekorPreview::smallScreenScaling() {
     if (!rect) continue;
     rect->sizeDelta = rect->sizeDelta * f;
     const float own = rect->sizeDelta.x, back3 = widthOf(Back3);
-    const float X = piece.rule == 0 ? own : piece.rule == 1 ? 0.5f * own : piece.rule == 2 ? back3 - 0.5f * own : 0.5f * back3;
+    const float X = piece.rule == 0   ? own
+                    : piece.rule == 1 ? 0.5f * own
+                    : piece.rule == 2 ? back3 - 0.5f * own
+                                      : 0.5f * back3;
     rect->setAnchoredPosition({X, f * rect->anchoredPosition().y});
   }
   for (const auto& door : _arDoors)

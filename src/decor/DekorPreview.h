@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/color.h"
-#include "engine/math.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/object.h"
 
 namespace engine {

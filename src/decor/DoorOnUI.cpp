@@ -10,7 +10,8 @@ void DoorOnUI::init(std::shared_ptr<IDekorDoor> door, DoorController& controller
   doorObject = std::move(door);
   doorCotroller = &controller;
   if (_imgofDoor && doorObject)
-    _imgofDoor->setDoorSprites(controller.doorPicture(doorObject->serverName), controller.ramkaPicture(doorObject->serverName));
+    _imgofDoor->setDoorSprites(controller.doorPicture(doorObject->serverName),
+                               controller.ramkaPicture(doorObject->serverName));
   showItem(doorObject);
 }
 

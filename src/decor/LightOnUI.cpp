@@ -15,7 +15,8 @@ void LightOnUI::onObjectClick() {
 }
 
 void LightOnUI::onBuyClick() {
-  if (LightsController* controller = backsCotroller.get(); controller && backObject) controller->onBuyClick(*backObject);
+  if (LightsController* controller = backsCotroller.get(); controller && backObject)
+    controller->onBuyClick(*backObject);
 }
 
 const engine::Prefab<LightOnUI>& prefabOf(LightOnUI*) {

@@ -13,10 +13,12 @@ void ObjectOnUI::init(std::shared_ptr<IDekorObject> object, ObjectsController& c
   dekorObject = std::move(object);
   objectsCotroller = &controller;
   if (_imgObjects && dekorObject) {
-    if (const engine::Sprite& sprite = dekorObject->spriteRender; sprite && sprite->width() > 0 && sprite->height() > 0) {
+    if (const engine::Sprite& sprite = dekorObject->spriteRender;
+        sprite && sprite->width() > 0 && sprite->height() > 0) {
       _imgObjects->setSprite(sprite);
       // Fitted into the picture area, keeping the picture's proportions.
-      const float k = std::min(150.0f / static_cast<float>(sprite->height()), 170.0f / static_cast<float>(sprite->width()));
+      const float k =
+          std::min(150.0f / static_cast<float>(sprite->height()), 170.0f / static_cast<float>(sprite->width()));
       engine::RectTransform::of(_imgObjects->gameObject())
           .place({.size = {k * static_cast<float>(sprite->width()), k * static_cast<float>(sprite->height())}});
     } else {
@@ -31,7 +33,8 @@ void ObjectOnUI::onObjectClick() {
 }
 
 void ObjectOnUI::onBuyClick() {
-  if (ObjectsController* controller = objectsCotroller.get(); controller && dekorObject) controller->onBuyClick(*dekorObject);
+  if (ObjectsController* controller = objectsCotroller.get(); controller && dekorObject)
+    controller->onBuyClick(*dekorObject);
 }
 
 void ObjectOnUI::update() {
@@ -56,10 +59,11 @@ const engine::Prefab<ObjectOnUI>& prefabOf(ObjectOnUI*) {
     auto& picture = engine::ui::image(object, engine::Color::white());
     picture.raycastTarget = false;
     button._imgObjects = &picture;
-    engine::GameObject& badge =
-        ui::panel(root, "Count", {.anchor = {1, 1}, .position = {-8, -8}, .size = {76, 44}, .pivot = {1, 1}}, theme::cancel);
+    engine::GameObject& badge = ui::panel(
+        root, "Count", {.anchor = {1, 1}, .position = {-8, -8}, .size = {76, 44}, .pivot = {1, 1}}, theme::cancel);
     badge.getComponent<engine::Image>()->raycastTarget = false;
-    button._txtCount = &ui::text(badge, "Text", {.size = {76, 44}}, {.fontSize = theme::font::caption, .color = theme::text});
+    button._txtCount =
+        &ui::text(badge, "Text", {.size = {76, 44}}, {.fontSize = theme::font::caption, .color = theme::text});
     badge.setActive(false);
     return button;
   });

@@ -21,7 +21,6 @@ class ObjectOnUI : public DekorItemButton {
   void onObjectClick() override;
   void onBuyClick() override;
 
-
  protected:
   void update() override;
 };

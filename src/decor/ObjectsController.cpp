@@ -135,7 +135,8 @@ void ObjectsController::addSavedDekor(const json::Value& savedObj) {
 
 void ObjectsController::setBuyedAlreadyBacks() {
   for (const auto& button : _allButtonForObjects)
-    if (button && button->dekorObject && DekorItemButton::isOwned(*button->dekorObject, button->dekorObject->serverName()))
+    if (button && button->dekorObject &&
+        DekorItemButton::isOwned(*button->dekorObject, button->dekorObject->serverName()))
       button->setBuy(true);
 }
 

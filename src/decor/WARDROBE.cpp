@@ -38,9 +38,8 @@ void setActive(const engine::Handle<T>& component, bool active) {
 
 const std::vector<std::pair<std::string, std::string>>& WARDROBE::defaultLayout() {
   static const std::vector<std::pair<std::string, std::string>> layout = {
-      {"1,1", "4"},  {"1", "3"},   {"3,1", "12"},  {"6", "12"},  {"7", "2"},  {"8", "11"},
-      {"9,1", "8"},  {"9,2", "4"}, {"9", "6"},     {"11,1", "9"}, {"11", "14"}, {"12", "4"},
-      {"13", "6"},   {"14", "1"},  {"15,1", "13"}, {"15", "10"}};
+      {"1,1", "4"}, {"1", "3"},    {"3,1", "12"}, {"6", "12"}, {"7", "2"},  {"8", "11"}, {"9,1", "8"},   {"9,2", "4"},
+      {"9", "6"},   {"11,1", "9"}, {"11", "14"},  {"12", "4"}, {"13", "6"}, {"14", "1"}, {"15,1", "13"}, {"15", "10"}};
   return layout;
 }
 
@@ -54,14 +53,16 @@ std::string WARDROBE::readStored(const std::string& fileName) {
 
 void WARDROBE::init() {
   FileReader::WriteStringNoLine(startFile(MyParametrs::nick), "set");
-  for (const auto& [key, name] : defaultLayout()) FileReader::WriteStringNoLine(placeFile(MyParametrs::nick, key), name);
+  for (const auto& [key, name] : defaultLayout())
+    FileReader::WriteStringNoLine(placeFile(MyParametrs::nick, key), name);
 }
 
 bool WARDROBE::isKnownObject(std::string_view serverName) {
   if (!objectNamesRead_) {
     objectNamesRead_ = true;
     if (ObjectsController* objects = objectsController.get(); objects && !objects->isCatalogueEmpty()) {
-      for (const auto& object : objects->_allObjectsToLoad.arAllDekorObjects) objectNames_.push_back(object->serverName());
+      for (const auto& object : objects->_allObjectsToLoad.arAllDekorObjects)
+        objectNames_.push_back(object->serverName());
     } else {
       for (const auto& object : DekorAssets::loadCatalogue(engine().assets()).arAllDekorObjects)
         objectNames_.push_back(object->serverName());
@@ -89,7 +90,8 @@ json::Value WARDROBE::getDekorString() {
       const std::string name = readStored(placeFile(nick, key));
       if (name.empty()) continue;
       if (name.size() > longestStoredName || !PlaceKey::isSafeName(name) || !isKnownObject(name)) {
-        engine::Log::warning("The stored decor of place \"" + key + "\" names no decor object; the place is left empty");
+        engine::Log::warning("The stored decor of place \"" + key +
+                             "\" names no decor object; the place is left empty");
         continue;
       }
       dekor.add(key, name);
@@ -102,15 +104,16 @@ json::Value WARDROBE::getDekorString() {
     bool known;
   };
   const auto styleKnown = [](const auto& editor, const std::string& name) { return !editor || editor->hasStyle(name); };
-  const std::string back = readStored(backFile(nick)), door = readStored(doorFile(nick)), light = readStored(lightFile(nick));
+  const std::string back = readStored(backFile(nick)), door = readStored(doorFile(nick)),
+                    light = readStored(lightFile(nick));
   for (const Style& style : {Style{"DekorBack", back, defaultBack, styleKnown(backsController, back)},
                              Style{"DekorDoor", door, defaultDoor, styleKnown(doorController, door)},
                              Style{"DekorLight", light, defaultLight, styleKnown(lightController, light)}}) {
     if (style.file.empty()) {
       dekor.add(style.field, style.fallback);
     } else if (style.file.size() > longestStoredName || !PlaceKey::isSafeName(style.file) || !style.known) {
-      engine::Log::warning(std::string("The stored ") + style.field + " names no style of this client; " + style.fallback +
-                           " is used");
+      engine::Log::warning(std::string("The stored ") + style.field + " names no style of this client; " +
+                           style.fallback + " is used");
       dekor.add(style.field, style.fallback);
     } else {
       dekor.add(style.field, style.file);
@@ -207,7 +210,8 @@ void WARDROBE::onLightMenuOpen() {
 }
 
 void WARDROBE::onNightClick() {
-  if (dekorPreview) dekorPreview->onChangeNightOrDay(lightController ? lightController->globalColor : engine::Color::white());
+  if (dekorPreview)
+    dekorPreview->onChangeNightOrDay(lightController ? lightController->globalColor : engine::Color::white());
 }
 
 std::string WARDROBE::buyDialogText(std::string_view nameOfObject, int diamond, int dollars) {
@@ -216,7 +220,8 @@ std::string WARDROBE::buyDialogText(std::string_view nameOfObject, int diamond, 
          (byDiamond ? " алмазов" : " баксов");
 }
 
-void WARDROBE::onBuyDekorClick(const std::string& serverName, const std::string& nameOfObject, int diamond, int dollars) {
+void WARDROBE::onBuyDekorClick(const std::string& serverName, const std::string& nameOfObject, int diamond,
+                               int dollars) {
   AcceptMenuPanel* dialog = acceptPanel.get();
   if (!dialog) return;
   dialog->show(
@@ -242,7 +247,8 @@ void WARDROBE::onBuyDekorResult(const std::string& dekorBuy) {
       continue;
     }
     if (member.size() > longestStoredName || !isKnownItem(member)) {
-      engine::Log::warning("A purchase answer names decor that this client does not know; the bought list stays as it was");
+      engine::Log::warning(
+          "A purchase answer names decor that this client does not know; the bought list stays as it was");
       return;
     }
   }
@@ -263,7 +269,8 @@ void WARDROBE::onPositionClick(PositionOfObjectInScene& position) {
 }
 
 void WARDROBE::onCloseClick() {
-  if (dekorPreview && dekorPreview->_bntExitPreview && dekorPreview->_bntExitPreview->activeSelf()) dekorPreview->onPreviewExit();
+  if (dekorPreview && dekorPreview->_bntExitPreview && dekorPreview->_bntExitPreview->activeSelf())
+    dekorPreview->onPreviewExit();
   gameObject().setActive(false);
   onClosed();
 }

@@ -70,8 +70,8 @@ struct DoorSpot {
   int slot, floor;
   float x;
 };
-constexpr DoorSpot doorSpots[] = {{1, 3, -70},  {2, 4, -110}, {3, 4, -70},  {4, 4, -30}, {5, 4, 30},
-                                  {6, 4, 70},   {7, 4, 110},  {8, 3, 70},   {9, 2, 70},  {10, 1, 70},
+constexpr DoorSpot doorSpots[] = {{1, 3, -70},  {2, 4, -110},  {3, 4, -70},  {4, 4, -30},  {5, 4, 30},
+                                  {6, 4, 70},   {7, 4, 110},   {8, 3, 70},   {9, 2, 70},   {10, 1, 70},
                                   {11, 1, 110}, {12, 1, -110}, {13, 1, -70}, {14, 1, -30}, {15, 2, -70}};
 
 const DoorSpot& spotOf(int slot) {
@@ -87,9 +87,9 @@ struct PlaceSpot {
   float dx;
 };
 constexpr PlaceSpot placeSpots[] = {
-    {1.1f, 1, -15}, {1, 1, 15},    {2, 2, 15},   {3, 3, 15},    {3.1f, 3, -15}, {4, 4, 15},   {5, 5, 15},
-    {6, 6, 15},     {7, 7, 15},    {8, 8, 15},   {9.1f, 9, -15}, {9.2f, 9, 30}, {9, 9, 15},   {10, 10, 15},
-    {11.1f, 11, -15}, {11, 11, 15}, {12, 12, 15}, {13, 13, 15},  {14, 14, 15},  {15.1f, 15, -15}, {15, 15, 15}};
+    {1.1f, 1, -15},   {1, 1, 15},   {2, 2, 15},   {3, 3, 15},     {3.1f, 3, -15}, {4, 4, 15},       {5, 5, 15},
+    {6, 6, 15},       {7, 7, 15},   {8, 8, 15},   {9.1f, 9, -15}, {9.2f, 9, 30},  {9, 9, 15},       {10, 10, 15},
+    {11.1f, 11, -15}, {11, 11, 15}, {12, 12, 15}, {13, 13, 15},   {14, 14, 15},   {15.1f, 15, -15}, {15, 15, 15}};
 constexpr float doorWidth = 12, doorHeight = 18, objectHeight = 11;
 
 engine::SpriteRenderer& sprite(GameObject& parent, std::string name, std::string_view picture, Vec3 at, Vec2 size,
@@ -140,10 +140,13 @@ Room buildRoom(engine::Engine& engine, WARDROBE& wardrobe) {
     GameObject& door = room.content->addChild("Door" + std::to_string(spot.slot));
     door.transform().setLocalPosition({spot.x, floorBottom(spot.floor) + doorHeight / 2 + 1, 0});
     auto& shown = door.addComponent<DoorInDekor>();
-    shown._ramka = &sprite(door, "Ramka", "", {}, {doorWidth, doorHeight}, engine::Color::white(), "Doors").gameObject();
-    shown._door = &sprite(door, "Leaf", "", {}, {doorWidth, doorHeight}, engine::Color::white(), "Doors", 1).gameObject();
-    shown._numberBack =
-        &sprite(door, "Number", "Wardrobe/swatch_tile", {0, doorHeight / 2 + 1.6f, 0}, {4, 1.8f}, theme::gold, "Doors", 2).gameObject();
+    shown._ramka =
+        &sprite(door, "Ramka", "", {}, {doorWidth, doorHeight}, engine::Color::white(), "Doors").gameObject();
+    shown._door =
+        &sprite(door, "Leaf", "", {}, {doorWidth, doorHeight}, engine::Color::white(), "Doors", 1).gameObject();
+    shown._numberBack = &sprite(door, "Number", "Wardrobe/swatch_tile", {0, doorHeight / 2 + 1.6f, 0}, {4, 1.8f},
+                                theme::gold, "Doors", 2)
+                             .gameObject();
     room.doors.emplace_back(&shown);
   }
   WARDROBE* owner = &wardrobe;
@@ -170,8 +173,10 @@ Room buildRoom(engine::Engine& engine, WARDROBE& wardrobe) {
     room.slots.emplace_back(&slot);
   }
   // Lamps: two on each upper floor, one over the stairs in the middle.
-  const Vec2 lamps[] = {{-70, floorBottom(4) + floorHeight - 4}, {70, floorBottom(4) + floorHeight - 4},
-                        {-70, floorBottom(2) + floorHeight - 4}, {70, floorBottom(2) + floorHeight - 4},
+  const Vec2 lamps[] = {{-70, floorBottom(4) + floorHeight - 4},
+                        {70, floorBottom(4) + floorHeight - 4},
+                        {-70, floorBottom(2) + floorHeight - 4},
+                        {70, floorBottom(2) + floorHeight - 4},
                         {0, floorBottom(3) + floorHeight / 2}};
   int n = 0;
   for (const Vec2 at : lamps) {
@@ -188,15 +193,17 @@ Room buildRoom(engine::Engine& engine, WARDROBE& wardrobe) {
 }
 
 GameObject& editorArea(GameObject& root, const char* name) {
-  GameObject& area = ui::panel(root, name, {.anchor = {0.5f, 0}, .position = {0, 0}, .size = {2000, bottomArea}, .pivot = {0.5f, 0}},
-                               engine::Color::clear());
+  GameObject& area =
+      ui::panel(root, name, {.anchor = {0.5f, 0}, .position = {0, 0}, .size = {2000, bottomArea}, .pivot = {0.5f, 0}},
+                engine::Color::clear());
   area.setActive(false);
   return area;
 }
 
 engine::Text& title(GameObject& area, const char* name) {
-  engine::Text& shown = ui::text(area, name, {.anchor = {0, 1}, .position = {60, -20}, .size = {1400, 70}, .pivot = {0, 1}},
-                                 {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left});
+  engine::Text& shown =
+      ui::text(area, name, {.anchor = {0, 1}, .position = {60, -20}, .size = {1400, 70}, .pivot = {0, 1}},
+               {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left});
   shown.bestFit = true;
   shown.minFontSize = theme::font::body;
   return shown;
@@ -204,8 +211,9 @@ engine::Text& title(GameObject& area, const char* name) {
 
 // A one-row list of item buttons under the title.
 GameObject& itemList(GameObject& area) {
-  GameObject& view = ui::panel(area, "List", {.anchor = {0, 1}, .position = {60, -100}, .size = {1560, 270}, .pivot = {0, 1}},
-                               engine::Color::clear());
+  GameObject& view =
+      ui::panel(area, "List", {.anchor = {0, 1}, .position = {60, -100}, .size = {1560, 270}, .pivot = {0, 1}},
+                engine::Color::clear());
   view.addComponent<engine::RectMask>();
   GameObject& content = view.addChild("Content");
   engine::RectTransform::of(content).stretch();
@@ -219,7 +227,8 @@ GameObject& itemList(GameObject& area) {
 }
 
 engine::Button& sideButton(GameObject& area, const char* name, const std::string& label, float y, engine::Color color) {
-  return ui::button(area, name, label, {.anchor = {1, 1}, .position = {-60, y}, .size = {300, theme::buttonHeight}, .pivot = {1, 1}},
+  return ui::button(area, name, label,
+                    {.anchor = {1, 1}, .position = {-60, y}, .size = {300, theme::buttonHeight}, .pivot = {1, 1}},
                     {.color = color, .label = {.fontSize = theme::font::button, .color = theme::text}});
 }
 
@@ -250,7 +259,8 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   // Everything but the room strip is covered, so the room shows through its window only.
   const float side = (2000 - stripWidth) / 2;
   ui::panel(root, "Top", {.anchor = {0.5f, 1}, .size = {2000, topBar}, .pivot = {0.5f, 1}}, theme::panel);
-  ui::panel(root, "Bottom", {.anchor = {0.5f, 0}, .size = {2000, bottomArea}, .pivot = {0.5f, 0}}, theme::screenBackground);
+  ui::panel(root, "Bottom", {.anchor = {0.5f, 0}, .size = {2000, bottomArea}, .pivot = {0.5f, 0}},
+            theme::screenBackground);
   ui::panel(root, "Left", {.anchor = {0, 1}, .position = {0, -topBar}, .size = {side, stripHeight}, .pivot = {0, 1}},
             theme::screenBackground);
   ui::panel(root, "Right", {.anchor = {1, 1}, .position = {0, -topBar}, .size = {side, stripHeight}, .pivot = {1, 1}},
@@ -264,8 +274,10 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   Room room = buildRoom(engine, wardrobe);
   wardrobe.constructor = room.root;
   room.root->setActive(false);
-  GameObject& strip = ui::panel(root, "Room", {.anchor = {0.5f, 1}, .position = {0, -topBar}, .size = {stripWidth, stripHeight}, .pivot = {0.5f, 1}},
-                                engine::Color::clear());
+  GameObject& strip =
+      ui::panel(root, "Room",
+                {.anchor = {0.5f, 1}, .position = {0, -topBar}, .size = {stripWidth, stripHeight}, .pivot = {0.5f, 1}},
+                engine::Color::clear());
   // The strip lets clicks through to the room's places.
   strip.getComponent<engine::Image>()->raycastTarget = false;
   GameObject& maskObject = strip.addChild("Mask");
@@ -289,15 +301,18 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   // Floors: a beam under each floor of the room.
   for (int floor = 1; floor <= 4; ++floor) {
     GameObject& beam = ui::panel(maskObject, "Floor" + std::to_string(floor),
-                                 {.anchor = {0, 0.5f}, .position = {stripWidth / previewScale, floorBottom(floor) * panelPerWorld},
-                                  .size = {stripWidth / previewScale, 1.6f}, .pivot = {1, 0.5f}},
+                                 {.anchor = {0, 0.5f},
+                                  .position = {stripWidth / previewScale, floorBottom(floor) * panelPerWorld},
+                                  .size = {stripWidth / previewScale, 1.6f},
+                                  .pivot = {1, 0.5f}},
                                  theme::panelBorder);
     beam.getComponent<engine::Image>()->raycastTarget = false;
     preview._arFloor.emplace_back(&engine::RectTransform::of(beam));
   }
   // Wall pieces: lamp brackets along the top of the room, the middle one with its two sconces and
   // its hanging lamp.
-  const auto piece = [&](GameObject& parentPiece, const char* name, Vec2 anchor, Vec2 size, float y, engine::Color color) {
+  const auto piece = [&](GameObject& parentPiece, const char* name, Vec2 anchor, Vec2 size, float y,
+                         engine::Color color) {
     GameObject& made = ui::panel(parentPiece, name, {.anchor = anchor, .position = {0, y}, .size = size}, color);
     made.getComponent<engine::Image>()->raycastTarget = false;
     return &engine::RectTransform::of(made);
@@ -313,20 +328,26 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   preview.Back7 = piece(middle, "Back7", {0, 0.5f}, {3, 5}, -6, theme::gold);
 
   // Night/day and preview buttons in the top bar; the button that leaves the preview mode.
-  const ui::ButtonSpec topButton{.color = theme::panelBorder, .label = {.fontSize = theme::font::button, .color = theme::text}};
-  engine::Button& close = ui::button(top, "Close", "", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {80, 80}, .pivot = {1, 0.5f}},
-                                     {.color = engine::Color::clear()});
+  const ui::ButtonSpec topButton{.color = theme::panelBorder,
+                                 .label = {.fontSize = theme::font::button, .color = theme::text}};
+  engine::Button& close =
+      ui::button(top, "Close", "", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {80, 80}, .pivot = {1, 0.5f}},
+                 {.color = engine::Color::clear()});
   close.getComponent<engine::Image>()->setSprite("UI/icon_close");
   close.getComponent<engine::Image>()->color = engine::Color::white();
   close.onClick.connect(wardrobe, &WARDROBE::onCloseClick);
-  engine::Button& night = ui::button(top, "NightOrDay", txt::night(), {.anchor = {1, 0.5f}, .position = {-460, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton);
+  engine::Button& night =
+      ui::button(top, "NightOrDay", txt::night(),
+                 {.anchor = {1, 0.5f}, .position = {-460, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton);
   night.onClick.connect(wardrobe, &WARDROBE::onNightClick);
   preview._btnTextNightOrDay = night.gameObject().findChild("Label")->getComponent<engine::Text>();
-  ui::button(top, "Preview", text("wardrobePreview"), {.anchor = {1, 0.5f}, .position = {-140, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton)
+  ui::button(top, "Preview", text("wardrobePreview"),
+             {.anchor = {1, 0.5f}, .position = {-140, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton)
       .onClick.connect(preview, &DekorPreview::onPreviewClick);
-  engine::Button& exitPreview = ui::button(strip, "ExitPreview", text("wardrobeExitPreview"),
-                                           {.anchor = {1, 1}, .position = {-10, -10}, .size = {170, 64}, .pivot = {1, 1}},
-                                           {.color = theme::cancel, .label = {.fontSize = theme::font::body, .color = theme::text}});
+  engine::Button& exitPreview =
+      ui::button(strip, "ExitPreview", text("wardrobeExitPreview"),
+                 {.anchor = {1, 1}, .position = {-10, -10}, .size = {170, 64}, .pivot = {1, 1}},
+                 {.color = theme::cancel, .label = {.fontSize = theme::font::body, .color = theme::text}});
   exitPreview.onClick.connect(preview, &DekorPreview::onPreviewExit);
   exitPreview.gameObject().setActive(false);
   preview._bntExitPreview = &exitPreview.gameObject();
@@ -345,9 +366,9 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
                            {"Lights", "wardrobeLights", &WARDROBE::onLightMenuOpen}};
   float x = -690;
   for (const Category& category : list) {
-    engine::Button& button = ui::button(categories, category.name, text(category.key),
-                                        {.position = {x, 0}, .size = {420, 200}},
-                                        {.color = theme::panelBorder, .label = {.fontSize = theme::font::title, .color = theme::text}});
+    engine::Button& button =
+        ui::button(categories, category.name, text(category.key), {.position = {x, 0}, .size = {420, 200}},
+                   {.color = theme::panelBorder, .label = {.fontSize = theme::font::title, .color = theme::text}});
     auto* label = button.gameObject().findChild("Label")->getComponent<engine::Text>();
     label->bestFit = true;
     label->minFontSize = theme::font::body;
@@ -361,14 +382,16 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   wardrobe.objectsController = &objects;
   objects._wardrobe = &wardrobe;
   objects._arAllObjectsToSelect = room.slots;
-  engine::Text& prompt = ui::text(objectsArea, "SelectPlace", {.anchor = {0, 0.5f}, .position = {60, 20}, .size = {1500, 200}, .pivot = {0, 0.5f}},
+  engine::Text& prompt = ui::text(objectsArea, "SelectPlace",
+                                  {.anchor = {0, 0.5f}, .position = {60, 20}, .size = {1500, 200}, .pivot = {0, 0.5f}},
                                   {.fontSize = theme::font::title, .color = theme::mutedText});
   prompt.setText(text("wardrobeChoosePlace"));
   prompt.bestFit = true;
   prompt.minFontSize = theme::font::body;
   objects._txtSelectPlace = &prompt.gameObject();
-  GameObject& listPanel = ui::panel(objectsArea, "ListPanel", {.anchor = {0, 0}, .size = {1640, bottomArea}, .pivot = {0, 0}},
-                                    engine::Color::clear());
+  GameObject& listPanel =
+      ui::panel(objectsArea, "ListPanel", {.anchor = {0, 0}, .size = {1640, bottomArea}, .pivot = {0, 0}},
+                engine::Color::clear());
   objects._parentForObjects = &listPanel;
   objects.textPositionName = &title(listPanel, "Title");
   objects._contentForObjects = &itemList(listPanel);
@@ -380,11 +403,13 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
 
   // The style editors.
   auto& backs = styleEditor<BacksController>(root, "BacksEditor", "wardrobeBacks", wardrobe);
-  for (auto& back : DekorAssets::loadBacks(engine.assets())) backs._arDekorBacks.push_back(std::make_shared<IDekorBack>(back));
+  for (auto& back : DekorAssets::loadBacks(engine.assets()))
+    backs._arDekorBacks.push_back(std::make_shared<IDekorBack>(back));
   backs._spriteOfBack = room.back;
   wardrobe.backsController = &backs;
   auto& doors = styleEditor<DoorController>(root, "DoorsEditor", "wardrobeDoors", wardrobe);
-  for (auto& door : DekorAssets::loadDoors(engine.assets())) doors._arDekorDoors.push_back(std::make_shared<IDekorDoor>(door));
+  for (auto& door : DekorAssets::loadDoors(engine.assets()))
+    doors._arDekorDoors.push_back(std::make_shared<IDekorDoor>(door));
   doors._arAllDoors = room.doors;
   doors.SPRITES = &sprites;
   wardrobe.doorController = &doors;
@@ -402,7 +427,8 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   GameObject& wait = root.addChild("Wait");
   engine::RectTransform::of(wait).stretch();
   ui::image(wait, theme::backdrop);
-  ui::text(wait, "Text", {.size = {1200, 120}}, {.fontSize = theme::font::heading, .color = theme::text}).setText(text("wardrobeLoading"));
+  ui::text(wait, "Text", {.size = {1200, 120}}, {.fontSize = theme::font::heading, .color = theme::text})
+      .setText(text("wardrobeLoading"));
   wait.setActive(false);
   wardrobe.wait = &wait;
   return wardrobe;

@@ -9,8 +9,7 @@ namespace engine {
 
 bool Assets::isSafePath(std::string_view assetPath) {
   if (assetPath.empty() || assetPath.front() == '/') return false;
-  if (assetPath.find('\\') != std::string_view::npos || assetPath.find('\0') != std::string_view::npos)
-    return false;
+  if (assetPath.find('\\') != std::string_view::npos || assetPath.find('\0') != std::string_view::npos) return false;
   for (const auto& part : std::filesystem::path(assetPath))
     if (part == "..") return false;
   return true;

@@ -31,10 +31,8 @@ class AsyncOperation {
   void complete(V&&... value) {
     std::lock_guard lock(state_->mutex);
     if (finished()) return;
-    if constexpr (std::is_void_v<T>)
-      state_->value.emplace(true);
-    else
-      state_->value.emplace(std::forward<V>(value)...);
+    if constexpr (std::is_void_v<T>) state_->value.emplace(true);
+    else state_->value.emplace(std::forward<V>(value)...);
   }
 
   void fail(std::exception_ptr error) {

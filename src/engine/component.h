@@ -40,8 +40,7 @@ class Component : public Object {
   // Starts a task from a callable returning Task (a lambda coroutine); the callable, with its
   // captures, lives as long as the task.
   template <class F>
-    requires std::is_invocable_r_v<Task, F&>
-  TaskHandle startTask(F f) {
+  requires std::is_invocable_r_v<Task, F&> TaskHandle startTask(F f) {
     return startTask(detail::runStored(std::move(f)));
   }
   void stopAllTasks();

@@ -29,8 +29,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineConfig config) : backend_
   if (!backend_) throw std::invalid_argument("the engine needs a backend");
   random_.seed(config.randomSeed ? *config.randomSeed : std::random_device{}());
   assets_.setRoot(config.assetsDir.empty() ? defaultAssetsDir(*backend_) : config.assetsDir);
-  dataPath_ = config.dataDir.empty() ? backend_->preferencesPath(config.organisation, config.application)
-                                     : config.dataDir;
+  dataPath_ =
+      config.dataDir.empty() ? backend_->preferencesPath(config.organisation, config.application) : config.dataDir;
   if (!dataPath_.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(dataPath_, ec);
@@ -310,8 +310,7 @@ void Engine::destroyNow(GameObject& object) {
   for (auto& h : subtree) h->destroying_ = true;
   std::vector<std::pair<Handle<Component>, bool>> components;
   for (auto& h : subtree)
-    for (auto& c : h->components_)
-      components.emplace_back(c.get(), c->isActiveAndEnabled() && !c->awakeDeferred_);
+    for (auto& c : h->components_) components.emplace_back(c.get(), c->isActiveAndEnabled() && !c->awakeDeferred_);
   for (auto& [handle, wasActive] : components)
     if (Component* c = handle.get()) {
       tasks_.stopAllOf(*c);
@@ -350,10 +349,8 @@ void Engine::processDestroyQueue() {
 
 void Engine::registerScene(std::string name, std::function<void(Engine&)> builder) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
-  if (it != scenes_.end())
-    it->second = std::move(builder);
-  else
-    scenes_.emplace_back(std::move(name), std::move(builder));
+  if (it != scenes_.end()) it->second = std::move(builder);
+  else scenes_.emplace_back(std::move(name), std::move(builder));
 }
 
 bool Engine::hasScene(std::string_view name) const {
@@ -362,10 +359,8 @@ bool Engine::hasScene(std::string_view name) const {
 
 void Engine::loadScene(std::string_view name) {
   if (!hasScene(name)) throw std::out_of_range("no scene named \"" + std::string(name) + "\"");
-  if (inFrame_)
-    pendingScene_ = std::string(name);
-  else
-    switchScene(std::string(name));
+  if (inFrame_) pendingScene_ = std::string(name);
+  else switchScene(std::string(name));
 }
 
 void Engine::switchScene(const std::string& name) {

@@ -93,8 +93,7 @@ class Engine {
   T* findObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
     for (const auto& root : roots_)
-      if (!root->visit(includeInactive, [&](const GameObject& o) { return !(found = o.getComponent<T>()); }))
-        break;
+      if (!root->visit(includeInactive, [&](const GameObject& o) { return !(found = o.getComponent<T>()); })) break;
     return found;
   }
   template <class T>

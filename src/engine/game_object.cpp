@@ -7,9 +7,7 @@
 
 namespace engine {
 
-std::string GameObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
@@ -28,8 +26,7 @@ GameObject& GameObject::root() {
 }
 
 GameObject& GameObject::child(std::size_t index) const {
-  if (index >= children_.size())
-    throw std::out_of_range("\"" + path() + "\" has no child " + std::to_string(index));
+  if (index >= children_.size()) throw std::out_of_range("\"" + path() + "\" has no child " + std::to_string(index));
   return *children_[index];
 }
 

@@ -37,8 +37,7 @@ struct Quat {
       float s = std::sin(angle), c = std::cos(angle);
       return Quat{c, ax * s, ay * s, az * s};
     };
-    return axis(degrees.y * half, 0, 1, 0) * axis(degrees.x * half, 1, 0, 0) *
-           axis(degrees.z * half, 0, 0, 1);
+    return axis(degrees.y * half, 0, 1, 0) * axis(degrees.x * half, 1, 0, 0) * axis(degrees.z * half, 0, 0, 1);
   }
   Quat inverse() const { return {w, -x, -y, -z}; }
   friend Quat operator*(Quat a, Quat b) {

@@ -43,8 +43,7 @@ class Handle {
   }
   Handle(T& target) : Handle(&target) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.get()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}  // NOLINT
 
   // The object, or nullptr when missing or destroyed.
   T* get() const { return alive_.expired() ? nullptr : target_; }

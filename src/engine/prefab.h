@@ -22,7 +22,7 @@ namespace engine {
 // it. Made inside another build step (a scene builder, another template's builder), the copy wakes
 // when the outermost step ends.
 template <class T>
-  requires std::derived_from<T, Object>
+requires std::derived_from<T, Object>
 class Prefab {
  public:
   using Builder = std::function<T&(GameObject& root)>;

@@ -102,8 +102,8 @@ class Signal {
 
   // A method of an engine object (component or game object), called while the object exists.
   template <class T, class M>
-    requires std::derived_from<T, M> && std::derived_from<T, Object>
-  Connection connect(T& target, void (M::*method)(Args...)) {
+  requires std::derived_from<T, M> && std::derived_from<T, Object> Connection connect(T& target,
+                                                                                      void (M::*method)(Args...)) {
     T* object = &target;
     return add(&target, [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); });
   }

@@ -98,18 +98,11 @@ void TaskScheduler::resumeFrameWaits() {
     if (record.finished) continue;
     bool ready = false;
     switch (record.wait) {
-      case detail::WaitKind::NextFrame:
-        ready = time_.frameCount >= record.wakeFrame;
-        break;
-      case detail::WaitKind::Seconds:
-        ready = time_.time + 1e-9 >= record.wakeTime;
-        break;
-      case detail::WaitKind::Until:
-        ready = conditionHolds(record);
-        break;
+      case detail::WaitKind::NextFrame: ready = time_.frameCount >= record.wakeFrame; break;
+      case detail::WaitKind::Seconds: ready = time_.time + 1e-9 >= record.wakeTime; break;
+      case detail::WaitKind::Until: ready = conditionHolds(record); break;
       case detail::WaitKind::None:
-      case detail::WaitKind::EndOfFrame:
-        break;
+      case detail::WaitKind::EndOfFrame: break;
     }
     if (ready) resume(*records_[i]);
   }
@@ -144,8 +137,7 @@ void TaskScheduler::resumeEndOfFrame() {
   for (const auto& record : records_)
     if (!record->finished && record->wait == detail::WaitKind::EndOfFrame) due.emplace_back(record, record->waitId);
   for (auto& [record, waitId] : due)
-    if (!record->finished && record->wait == detail::WaitKind::EndOfFrame && record->waitId == waitId)
-      resume(*record);
+    if (!record->finished && record->wait == detail::WaitKind::EndOfFrame && record->waitId == waitId) resume(*record);
   compact();
 }
 

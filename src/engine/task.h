@@ -133,7 +133,9 @@ inline detail::WaitAwaiter nextFrame() { return detail::WaitAwaiter(detail::Wait
 // Resumes at the end of the current frame, after every update, task and late hook.
 inline detail::WaitAwaiter endOfFrame() { return detail::WaitAwaiter(detail::WaitKind::EndOfFrame); }
 // Resumes in the first frame at which the given game time has passed.
-inline detail::WaitAwaiter waitSeconds(double seconds) { return detail::WaitAwaiter(detail::WaitKind::Seconds, seconds); }
+inline detail::WaitAwaiter waitSeconds(double seconds) {
+  return detail::WaitAwaiter(detail::WaitKind::Seconds, seconds);
+}
 // Goes on at once when the condition holds, otherwise tests it once per frame.
 inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
   return detail::WaitAwaiter(detail::WaitKind::Until, 0, std::move(condition));

@@ -14,133 +14,117 @@ namespace {
 
 std::mutex sinkMutex;
 
-logging::LogSink& sinkSlot()
-{
-    static logging::LogSink sink = [](logging::LogLevel, std::string_view line) { std::cerr << line << '\n'; };
-    return sink;
+logging::LogSink& sinkSlot() {
+  static logging::LogSink sink = [](logging::LogLevel, std::string_view line) { std::cerr << line << '\n'; };
+  return sink;
 }
 
-void warn(std::string_view line)
-{
-    logging::LogSink sink;
-    {
-        std::lock_guard lock(sinkMutex);
-        sink = sinkSlot();
-    }
-    if (sink)
-        sink(logging::LogLevel::Warning, line);
+void warn(std::string_view line) {
+  logging::LogSink sink;
+  {
+    std::lock_guard lock(sinkMutex);
+    sink = sinkSlot();
+  }
+  if (sink) sink(logging::LogLevel::Warning, line);
 }
 
 // nlohmann's messages end with "; last read: '<token>'", which may quote payload text.
-std::string withoutQuotedInput(const std::string& message)
-{
-    const std::size_t cut = message.find("; last read:");
-    return cut == std::string::npos ? message : message.substr(0, cut);
+std::string withoutQuotedInput(const std::string& message) {
+  const std::size_t cut = message.find("; last read:");
+  return cut == std::string::npos ? message : message.substr(0, cut);
 }
 
 class Builder {
-public:
-    using number_integer_t = nlohmann::json::number_integer_t;
-    using number_unsigned_t = nlohmann::json::number_unsigned_t;
-    using number_float_t = nlohmann::json::number_float_t;
-    using string_t = nlohmann::json::string_t;
-    using binary_t = nlohmann::json::binary_t;
+ public:
+  using number_integer_t = nlohmann::json::number_integer_t;
+  using number_unsigned_t = nlohmann::json::number_unsigned_t;
+  using number_float_t = nlohmann::json::number_float_t;
+  using string_t = nlohmann::json::string_t;
+  using binary_t = nlohmann::json::binary_t;
 
-    bool null() { return put(Value::null()); }
-    bool boolean(bool v) { return put(Value::ofBool(v)); }
-    bool number_integer(number_integer_t v) { return put(Value::ofNumber(static_cast<double>(v))); }
-    bool number_unsigned(number_unsigned_t v) { return put(Value::ofNumber(static_cast<double>(v))); }
-    bool number_float(number_float_t v, const string_t&) { return put(Value::ofNumber(v)); }
-    bool string(string_t& v) { return put(Value::ofText(std::move(v))); }
-    bool binary(binary_t&) { return false; } // never produced when reading JSON text
+  bool null() { return put(Value::null()); }
+  bool boolean(bool v) { return put(Value::ofBool(v)); }
+  bool number_integer(number_integer_t v) { return put(Value::ofNumber(static_cast<double>(v))); }
+  bool number_unsigned(number_unsigned_t v) { return put(Value::ofNumber(static_cast<double>(v))); }
+  bool number_float(number_float_t v, const string_t&) { return put(Value::ofNumber(v)); }
+  bool string(string_t& v) { return put(Value::ofText(std::move(v))); }
+  bool binary(binary_t&) { return false; }  // never produced when reading JSON text
 
-    bool start_object(std::size_t) { return open(Value::object()); }
-    bool key(string_t& name)
-    {
-        pendingName_ = std::move(name);
-        return true;
+  bool start_object(std::size_t) { return open(Value::object()); }
+  bool key(string_t& name) {
+    pendingName_ = std::move(name);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Value::array()); }
+  bool end_array() { return close(); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& ex) {
+    error_ = withoutQuotedInput(ex.what());
+    return false;
+  }
+
+  Value take() { return std::move(root_); }
+  const std::string& error() const { return error_; }
+
+ private:
+  // Open containers are kept on a stack with the field name each will be stored under, and
+  // moved into their parent (or made the root) when they close.
+  bool put(Value v) {
+    if (open_.empty()) root_ = std::move(v);
+    else if (open_.back().isObject()) open_.back().add(pendingName_, std::move(v));
+    else open_.back().append(std::move(v));
+    return true;
+  }
+
+  bool open(Value container) {
+    if (open_.size() >= static_cast<std::size_t>(maxDepth)) {
+      error_ = "nesting deeper than " + std::to_string(maxDepth) + " levels";
+      return false;
     }
-    bool end_object() { return close(); }
-    bool start_array(std::size_t) { return open(Value::array()); }
-    bool end_array() { return close(); }
+    open_.push_back(std::move(container));
+    openNames_.push_back(std::move(pendingName_));
+    return true;
+  }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& ex)
-    {
-        error_ = withoutQuotedInput(ex.what());
-        return false;
-    }
+  bool close() {
+    Value done = std::move(open_.back());
+    open_.pop_back();
+    pendingName_ = std::move(openNames_.back());
+    openNames_.pop_back();
+    return put(std::move(done));
+  }
 
-    Value take() { return std::move(root_); }
-    const std::string& error() const { return error_; }
-
-private:
-    // Open containers are kept on a stack with the field name each will be stored under, and
-    // moved into their parent (or made the root) when they close.
-    bool put(Value v)
-    {
-        if (open_.empty())
-            root_ = std::move(v);
-        else if (open_.back().isObject())
-            open_.back().add(pendingName_, std::move(v));
-        else
-            open_.back().append(std::move(v));
-        return true;
-    }
-
-    bool open(Value container)
-    {
-        if (open_.size() >= static_cast<std::size_t>(maxDepth)) {
-            error_ = "nesting deeper than " + std::to_string(maxDepth) + " levels";
-            return false;
-        }
-        open_.push_back(std::move(container));
-        openNames_.push_back(std::move(pendingName_));
-        return true;
-    }
-
-    bool close()
-    {
-        Value done = std::move(open_.back());
-        open_.pop_back();
-        pendingName_ = std::move(openNames_.back());
-        openNames_.pop_back();
-        return put(std::move(done));
-    }
-
-    Value root_;
-    std::vector<Value> open_;
-    std::vector<std::string> openNames_;
-    std::string pendingName_;
-    std::string error_;
+  Value root_;
+  std::vector<Value> open_;
+  std::vector<std::string> openNames_;
+  std::string pendingName_;
+  std::string error_;
 };
 
-} // namespace
+}  // namespace
 
-void setLogSink(logging::LogSink sink)
-{
-    std::lock_guard lock(sinkMutex);
-    sinkSlot() = std::move(sink);
+void setLogSink(logging::LogSink sink) {
+  std::lock_guard lock(sinkMutex);
+  sinkSlot() = std::move(sink);
 }
 
-ParseOutcome parseChecked(std::string_view text)
-{
-    if (text.empty())
-        return {Value::null(), {}};
-    Builder builder;
-    const bool ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, false);
-    if (!ok) {
-        std::string error = builder.error().empty() ? std::string("unreadable") : builder.error();
-        return {Value::null(), std::move(error)};
-    }
-    return {builder.take(), {}};
+ParseOutcome parseChecked(std::string_view text) {
+  if (text.empty()) return {Value::null(), {}};
+  Builder builder;
+  const bool ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, false);
+  if (!ok) {
+    std::string error = builder.error().empty() ? std::string("unreadable") : builder.error();
+    return {Value::null(), std::move(error)};
+  }
+  return {builder.take(), {}};
 }
 
-Value parse(std::string_view text)
-{
-    ParseOutcome outcome = parseChecked(text);
-    if (!outcome.error.empty())
-        warn("JSON: unreadable text of " + std::to_string(text.size()) + " bytes, read as null: " + outcome.error);
-    return std::move(outcome.value);
+Value parse(std::string_view text) {
+  ParseOutcome outcome = parseChecked(text);
+  if (!outcome.error.empty())
+    warn("JSON: unreadable text of " + std::to_string(text.size()) + " bytes, read as null: " + outcome.error);
+  return std::move(outcome.value);
 }
 
-} // namespace json
+}  // namespace json

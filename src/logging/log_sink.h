@@ -17,4 +17,4 @@ enum class LogLevel { Debug, Info, Warning, Error };
 // given an empty sink drops its lines.
 using LogSink = std::function<void(LogLevel level, std::string_view text)>;
 
-} // namespace logging
+}  // namespace logging

@@ -10,7 +10,8 @@ AllCitizens AllCitizens::fromRoom(const json::Value& room, const RoomStuff& room
   const std::string door = RoomRecord::doorServerName(room);
   AllCitizens all;
   for (const json::Value& entry : room.field("allCitizen").elements())
-    all.add(std::make_shared<Citizen>(entry.field("number").toInt(), roomStuff.getRole(entry.field("role").text()), door));
+    all.add(
+        std::make_shared<Citizen>(entry.field("number").toInt(), roomStuff.getRole(entry.field("role").text()), door));
   return all;
 }
 
@@ -53,9 +54,9 @@ void AllCitizens::setActionForClick(const CitizenAction& action,
                                     const std::vector<std::shared_ptr<Citizen>>& arDisabledTargets,
                                     const std::string& textOfAction) const {
   for (const auto& citizen : _citizens) {
-    const bool isMaybeTarget = std::none_of(arDisabledTargets.begin(), arDisabledTargets.end(), [&](const auto& disabled) {
-      return disabled && disabled->_number == citizen->_number;
-    });
+    const bool isMaybeTarget =
+        std::none_of(arDisabledTargets.begin(), arDisabledTargets.end(),
+                     [&](const auto& disabled) { return disabled && disabled->_number == citizen->_number; });
     citizen->setActionOnClick(action, isMaybeTarget, textOfAction);
   }
 }

@@ -7,8 +7,8 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "match/AllCitizens.h"
-#include "match/IconCitizen.h"
 #include "match/Citizen.h"
+#include "match/IconCitizen.h"
 #include "match/PanelAccept.h"
 #include "roles/IRole.h"
 
@@ -83,7 +83,8 @@ engine::Task BackGround::Blink() {
 void BackGround::update() {
   const engine::ScreenSize screen = engine().backend().screenSize();
   if (static_cast<float>(screen.width) != _actualWidth || static_cast<float>(screen.height) != _actualHeight) locate();
-  if (randomLampForAnimate >= 0 && randomLampForAnimate < static_cast<int>(_arLamps.size()) && _arLamps[randomLampForAnimate])
+  if (randomLampForAnimate >= 0 && randomLampForAnimate < static_cast<int>(_arLamps.size()) &&
+      _arLamps[randomLampForAnimate])
     _arLamps[randomLampForAnimate]->intensity = targetIntensity;
 }
 
@@ -107,7 +108,7 @@ void BackGround::layOut() {
   const float W = H * camera->aspect();
   const float s = 10 / _startHeightOfBack;
   std::array<engine::SpriteRenderer*, 7> piece{_back1.get(), _back2.get(), _back3.get(), _back4.get(),
-                                                _back5.get(), _back6.get(), _back7.get()};
+                                               _back5.get(), _back6.get(), _back7.get()};
   for (auto* p : piece)
     if (!p) return;
   for (auto* p : piece) {
@@ -146,8 +147,8 @@ void BackGround::initCitizens(AllCitizens& citizens, IPanelAccept* card) {
   hasIcons = true;
   if (!_prefCitizen) throw std::logic_error("BackGround: no door template");
   if (citizens.size() > placeCount)
-    engine::Log::warning("BackGround: the table has " + std::to_string(citizens.size()) + " citizens, the house shows the first " +
-                         std::to_string(placeCount));
+    engine::Log::warning("BackGround: the table has " + std::to_string(citizens.size()) +
+                         " citizens, the house shows the first " + std::to_string(placeCount));
   for (const auto& citizen : citizens.citizens()) {
     IconCitizen& icon = _prefCitizen->instantiate(&gameObject());
     icon.init(citizen, SPRITES_, panelAccept);
@@ -172,7 +173,8 @@ void BackGround::locatePlayers() {
       continue;
     }
     const int p = places[k];
-    icon.transform().setLocalScale({s * _startWidthOfIconCitizen, s * _startHeightOfIconCitizen, s * _startHeightOfIconCitizen});
+    icon.transform().setLocalScale(
+        {s * _startWidthOfIconCitizen, s * _startHeightOfIconCitizen, s * _startHeightOfIconCitizen});
     if (p < static_cast<int>(arPlaceseForCitizens.size()) && arPlaceseForCitizens[p])
       icon.transform().setPosition(arPlaceseForCitizens[p]->transform().position());
     setFlorParametr(icon, p + 1);

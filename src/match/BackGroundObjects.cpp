@@ -24,7 +24,8 @@ void BackGroundObjects::fill(const RoomDecor& decor) {
     if (object.empty()) continue;
     auto dekor = DekorAssets::loadObject(engine().assets(), IDekorObject::templateNameOf(object));
     if (!dekor) continue;
-    if (!dekor->sprite.empty() && !dekor->spriteRender) dekor->spriteRender = engine::RenderSystem::of(engine()).picture(dekor->sprite);
+    if (!dekor->sprite.empty() && !dekor->spriteRender)
+      dekor->spriteRender = engine::RenderSystem::of(engine()).picture(dekor->sprite);
     slot->addObjectToPlace(dekor, true);
   }
 }

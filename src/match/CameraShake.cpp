@@ -42,8 +42,10 @@ void CameraShake::update() {
   if (updatingShakeDuration > 0) {
     const engine::Vec3 p = insideUnitSphere(engine().random());
     const engine::Vec3 r = insideUnitSphere(engine().random());
-    transform().setLocalPosition({originalPos.x + p.x * shakeAmount, originalPos.y + p.y * shakeAmount, originalPos.z + p.z * shakeAmount});
-    transform().setLocalEulerAngles({originalRotation.x + r.x * shakeAmountRotation, originalRotation.y + r.y * shakeAmountRotation,
+    transform().setLocalPosition(
+        {originalPos.x + p.x * shakeAmount, originalPos.y + p.y * shakeAmount, originalPos.z + p.z * shakeAmount});
+    transform().setLocalEulerAngles({originalRotation.x + r.x * shakeAmountRotation,
+                                     originalRotation.y + r.y * shakeAmountRotation,
                                      originalRotation.z + r.z * shakeAmountRotation});
     updatingShakeDuration -= static_cast<float>(engine().time().deltaTime) * decreaseFactor;
   } else {

@@ -29,13 +29,16 @@ void ChatAfterEnd::onMessageSendButtonClick() {
 
 ChatAfterEnd& ChatAfterEnd::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "ChatAfterEnd", {.anchor = {1, 0.5f}, .position = {-60, 0}, .size = {760, 900}, .pivot = {1, 0.5f}}, theme::panel);
+  engine::GameObject& root =
+      ui::panel(parent, "ChatAfterEnd",
+                {.anchor = {1, 0.5f}, .position = {-60, 0}, .size = {760, 900}, .pivot = {1, 0.5f}}, theme::panel);
   auto& chat = root.addComponent<ChatAfterEnd>();
   ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {700, 70}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::accent})
       .setText(Texts::get("Game_Code", "ChatAfterEnd_Title"));
   engine::GameObject& list = root.addChild("List");
-  engine::RectTransform::of(list).place({.anchor = {0.5f, 1}, .position = {0, -110}, .size = {700, 640}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(list).place(
+      {.anchor = {0.5f, 1}, .position = {0, -110}, .size = {700, 640}, .pivot = {0.5f, 1}});
   auto& view = engine::ListView::create(list);
   view.keepAtBottom = true;
   view.rowFactory = [](engine::GameObject& content) -> engine::GameObject& {
@@ -48,16 +51,22 @@ ChatAfterEnd& ChatAfterEnd::create(engine::GameObject& parent) {
     row.getComponent<MessageChat>()->init(line.nick, line.message, line.colorNick, [](const std::string&) {});
   };
   chat.contentForMessage = view;
-  engine::GameObject& field = ui::panel(root, "Input", {.anchor = {0, 0}, .position = {30, 30}, .size = {520, theme::buttonHeight}, .pivot = {0, 0}},
-                                        theme::screenBackground);
+  engine::GameObject& field = ui::panel(
+      root, "Input", {.anchor = {0, 0}, .position = {30, 30}, .size = {520, theme::buttonHeight}, .pivot = {0, 0}},
+      theme::screenBackground);
   auto& input = field.addComponent<engine::InputField>();
-  input.textComponent = ui::text(field, "Text", {.size = {490, 80}}, {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
-  auto& placeholder = ui::text(field, "Placeholder", {.size = {490, 80}}, {.fontSize = theme::font::body, .color = theme::mutedText, .align = engine::HAlign::Left, .wrap = false});
+  input.textComponent =
+      ui::text(field, "Text", {.size = {490, 80}},
+               {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  auto& placeholder = ui::text(
+      field, "Placeholder", {.size = {490, 80}},
+      {.fontSize = theme::font::body, .color = theme::mutedText, .align = engine::HAlign::Left, .wrap = false});
   placeholder.setText(Texts::get("Game_Code", "ChatAfterEnd_Placeholder"));
   input.placeholder = &placeholder.gameObject();
   input.characterLimit = 200;
   chat.textEditorMessage = input;
-  ui::button(root, "Send", Texts::get("Game_Code", "ChatAfterEnd_Send"), {.anchor = {1, 0}, .position = {-30, 30}, .size = {150, theme::buttonHeight}, .pivot = {1, 0}},
+  ui::button(root, "Send", Texts::get("Game_Code", "ChatAfterEnd_Send"),
+             {.anchor = {1, 0}, .position = {-30, 30}, .size = {150, theme::buttonHeight}, .pivot = {1, 0}},
              {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}})
       .onClick.connect(chat, &ChatAfterEnd::onMessageSendButtonClick);
   return chat;

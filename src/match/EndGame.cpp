@@ -70,7 +70,8 @@ void EndGame::openSecondPanel() {
       if (MyParametrs::friends.isArray())
         for (std::size_t i = 0; i < MyParametrs::friends.size(); ++i) {
           json::Value& record = MyParametrs::friends.at(i);
-          if (!record.isObject() || !record.field("nick").isText() || record.field("nick").text() != friendNick) continue;
+          if (!record.isObject() || !record.field("nick").isText() || record.field("nick").text() != friendNick)
+            continue;
           const char* key = isIWin ? "wins" : "loose";
           const json::Value& old = record.field(key);
           record.set(key, (old.isNumber() ? old.toInt() : 0) + 1);
@@ -109,24 +110,31 @@ EndGame& EndGame::create(engine::GameObject& parent) {
   ui::image(root, theme::backdrop);
   auto& end = root.addComponent<EndGame>();
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
-  engine::GameObject& panel1 = ui::panel(root, "Panel1", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {1080, 900}, .pivot = {0, 0.5f}}, theme::panel);
+  engine::GameObject& panel1 =
+      ui::panel(root, "Panel1", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {1080, 900}, .pivot = {0, 0.5f}},
+                theme::panel);
   end._panel1 = &panel1;
-  end._emblem = ui::panel(panel1, "Emblem", {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {340, 340}, .pivot = {0.5f, 1}},
-                          engine::Color::white()).getComponent<engine::Image>();
+  end._emblem =
+      ui::panel(panel1, "Emblem", {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {340, 340}, .pivot = {0.5f, 1}},
+                engine::Color::white())
+          .getComponent<engine::Image>();
   end._emblem->setSprite("UI/emblem_win");
   end._text = ui::text(panel1, "Text", {.anchor = {0.5f, 0.5f}, .position = {0, -60}, .size = {980, 150}},
                        {.fontSize = theme::font::heading, .color = theme::text});
   end._text->bestFit = true;
-  ui::button(panel1, "Chat", Texts::get("Game_Code", "EndGame_Chat"), {.anchor = {0.5f, 0}, .position = {-250, 70}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
+  ui::button(panel1, "Chat", Texts::get("Game_Code", "EndGame_Chat"),
+             {.anchor = {0.5f, 0}, .position = {-250, 70}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
              {.color = theme::panelBorder, .label = label})
       .onClick.connect(end, &EndGame::onButtonChatClick);
-  ui::button(panel1, "Next", Texts::get("Game_Code", "EndGame_Next"), {.anchor = {0.5f, 0}, .position = {250, 70}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
+  ui::button(panel1, "Next", Texts::get("Game_Code", "EndGame_Next"),
+             {.anchor = {0.5f, 0}, .position = {250, 70}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
              {.color = theme::confirm, .label = label})
       .onClick.connect(end, &EndGame::openSecondPanel);
   end._panelChat = ChatAfterEnd::create(root);
   panel2EndGame& second = panel2EndGame::create(root);
   end._panel2EndGame = second;
-  ui::button(second.gameObject(), "Exit", Texts::get("Game_Code", "EndGame_Exit"), {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {460, theme::buttonHeight}, .pivot = {0.5f, 0}},
+  ui::button(second.gameObject(), "Exit", Texts::get("Game_Code", "EndGame_Exit"),
+             {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {460, theme::buttonHeight}, .pivot = {0.5f, 0}},
              {.color = theme::accent, .label = label})
       .onClick.connect(end, &EndGame::onButtonExit);
   end._audioAmbient = root.addComponent<engine::AudioSource>();

@@ -67,7 +67,9 @@ AnimationClip walkClip() {
       .rotation(frontLeg, {{0, -22}, {0.3f, 22}, {0.6f, -22}})
       .rotation(backArm, {{0, -20}, {0.3f, 20}, {0.6f, -20}})
       .rotation(frontArm, {{0, 20}, {0.3f, -20}, {0.6f, 20}})
-      .position(body, {{0, {0, 0, 0}}, {0.15f, {0, 4 * px, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 4 * px, 0}}, {0.6f, {0, 0, 0}}})
+      .position(
+          body,
+          {{0, {0, 0, 0}}, {0.15f, {0, 4 * px, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 4 * px, 0}}, {0.6f, {0, 0, 0}}})
       .active(gun, {{0, false}});
 }
 
@@ -75,10 +77,8 @@ AnimationClip walkClip() {
 AnimationClip actClip(bool withGun) {
   AnimationClip clip(withGun ? "ActGun" : "Act", 0.4f, true);
   clip.rotation(backLeg, {{0, 0}}).rotation(frontLeg, {{0, 0}}).rotation(backArm, {{0, 0}});
-  if (withGun)
-    clip.rotation(frontArm, {{0, 90}, {0.2f, 94}, {0.4f, 90}});
-  else
-    clip.rotation(frontArm, {{0, 90}, {0.2f, 98}, {0.4f, 90}}).moment(0.2f, "knock");
+  if (withGun) clip.rotation(frontArm, {{0, 90}, {0.2f, 94}, {0.4f, 90}});
+  else clip.rotation(frontArm, {{0, 90}, {0.2f, 98}, {0.4f, 90}}).moment(0.2f, "knock");
   return clip.active(gun, {{0, withGun}});
 }
 
@@ -103,7 +103,12 @@ AnimationClip dieClip(const std::string& name, float fallAngle) {
 
 std::shared_ptr<const engine::AnimatorController> controllerFor(bool gunAlways) {
   auto c = std::make_shared<engine::AnimatorController>();
-  c->addBool("walk").addBool("act").addBool("secondAct").addInteger("dieDay").addInteger("dieNight").addBool("actVideo");
+  c->addBool("walk")
+      .addBool("act")
+      .addBool("secondAct")
+      .addInteger("dieDay")
+      .addInteger("dieNight")
+      .addBool("actVideo");
   c->addState("Idle", idleClip()).addState("Walk", walkClip()).addState("Act", actClip(false));
   c->addState("ActGun", actClip(true));
   c->addState("DieBack", dieClip("DieBack", 90)).addState("DieForward", dieClip("DieForward", -90));
@@ -136,7 +141,8 @@ engine::GameObject& buildFigure(engine::GameObject& root, const std::shared_ptr<
   f.part(bodyObject, "BackArm", frame(68, 152), "Figures/arm" + side, {34, 120}, {17, 14}, backTint);
   f.part(bodyObject, "BackLeg", frame(92, 256), "Figures/leg" + side, {48, 150}, {20, 8}, backTint);
   f.part(bodyObject, "FrontLeg", frame(108, 256), "Figures/leg" + side, {48, 150}, {20, 8});
-  engine::GameObject& torsoObject = f.part(bodyObject, "Torso", frame(100, 262), "Figures/torso" + side, {120, 130}, {60, 126});
+  engine::GameObject& torsoObject =
+      f.part(bodyObject, "Torso", frame(100, 262), "Figures/torso" + side, {120, 130}, {60, 126});
   const Vec3 t = frame(100, 262);
   f.part(torsoObject, "Badge", frame(100, 200) - t, "Roles/" + role->getServerNameForRoleView(), {256, 256}, {128, 128},
          engine::Color::white(), {50 * px, 50 * px});
@@ -146,11 +152,13 @@ engine::GameObject& buildFigure(engine::GameObject& root, const std::shared_ptr<
   engine::GameObject& dead = f.part(headObject, "HeadDead", {0, 0, 0}, "Figures/head_dead", {80, 90}, {40, 86});
   dead.setActive(false);
   f.part(headObject, "Hat", frame(100, 70) - frame(100, 142), "Figures/hat" + side, {110, 56}, {55, 46});
-  engine::GameObject& arm = f.part(torsoObject, "FrontArm", frame(132, 152) - t, "Figures/arm" + side, {34, 120}, {17, 14});
+  engine::GameObject& arm =
+      f.part(torsoObject, "FrontArm", frame(132, 152) - t, "Figures/arm" + side, {34, 120}, {17, 14});
   engine::GameObject& gunObject = f.part(arm, "Gun", {0, -92 * px, 0}, "Figures/gun", {64, 34}, {14, 26});
   gunObject.transform().setLocalEulerAngles({0, 0, -90});  // along the hanging arm
   gunObject.setActive(false);
-  engine::GameObject& flashObject = f.part(gunObject, "Flash", {48 * px, 17 * px, 0}, "Figures/flash", {80, 80}, {40, 40});
+  engine::GameObject& flashObject =
+      f.part(gunObject, "Flash", {48 * px, 17 * px, 0}, "Figures/flash", {80, 80}, {40, 40});
   flashObject.setActive(false);
   engine::GameObject& puff = f.part(root, "Puff", frame(100, 300), "Figures/puff", {128, 128}, {64, 64});
   puff.setActive(false);

@@ -18,17 +18,17 @@
 #include "match/GameEtap.h"
 #include "match/IBackGround.h"
 #include "match/IBackGroundObjects.h"
-#include "match/IPanelLogsOfAction.h"
 #include "match/IModel.h"
-#include "match/Model.h"
 #include "match/IPanelAccept.h"
 #include "match/IPanelDayAction.h"
+#include "match/IPanelLogsOfAction.h"
 #include "match/IPanelNightAction.h"
 #include "match/IPanelResultDay.h"
 #include "match/IPanelResultNight.h"
 #include "match/IPanelStartGame.h"
 #include "match/ISmilePanel.h"
 #include "match/IStaff_of_Room.h"
+#include "match/Model.h"
 #include "match/PanelEducation.h"
 #include "match/RoomRecord.h"
 #include "match/Timer.h"
@@ -125,7 +125,8 @@ const json::Value& GameController::getArMyLastStepsResult() {
   return _arMyLastStepsJson;
 }
 
-void GameController::moveModelToDoors(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>& targets) {
+void GameController::moveModelToDoors(const std::shared_ptr<IRole>& role,
+                                      const std::vector<std::shared_ptr<Citizen>>& targets) {
   SPRITES* registry = sprites();
   const auto* figure = registry ? registry->getModel(role->serverName()) : nullptr;
   if (!figure) return;
@@ -156,9 +157,8 @@ engine::Task GameController::nightStart(std::vector<ActingRoleRecord> arRoles, b
   for (IModel* model : arAllModelsOnScene)
     if (model) model->destroyModel();
   arAllModelsOnScene.clear();
-  co_await engine::waitUntil([this] {
-    return isActiveAndEnabled() && !startPanelShown() && !resultDayShown() && !endPanelShown();
-  });
+  co_await engine::waitUntil(
+      [this] { return isActiveAndEnabled() && !startPanelShown() && !resultDayShown() && !endPanelShown(); });
   auto open = [this, arRoles = std::move(arRoles), isMafiaKillUnstop] { openNight(arRoles, isMafiaKillUnstop); };
   offerHint(txt::help_1(), 1, [this, open] {
     offerHint(txt::help_12(), 12, [this, open] {
@@ -172,7 +172,8 @@ void GameController::openNight(const std::vector<ActingRoleRecord>& arRoles, boo
   need(_panelAccept, "PanelAccept").onEXITclick();
   need(_timer, "Timer").show(true);
   need(_panelOfLog, "PanelLogsOfAction").newLog(0, std::to_string(numberNights) + " " + txt::night(), {}, {});
-  need(_panelNightAction, "PanelNightAction").init(arRoles, *this, true, nullptr, isMafiaKillUnstop, iAmMafia() ? 4 : 3);
+  need(_panelNightAction, "PanelNightAction")
+      .init(arRoles, *this, true, nullptr, isMafiaKillUnstop, iAmMafia() ? 4 : 3);
   offerHint(txt::help_2(), 2, [] {});
   offerHint(txt::help_10(), 10, [] {});
   playMusic(_arNightMusic, false);
@@ -181,7 +182,8 @@ void GameController::openNight(const std::vector<ActingRoleRecord>& arRoles, boo
 void GameController::finishNight(const json::Value& arCitizensNumber, const json::Value& arCitizensRole,
                                  std::vector<StepRecord> arMafiaSteps, std::vector<StepRecord> arMirnieSteps,
                                  const std::vector<CitizenRoleRecord>& newRoleKnow,
-                                 const json::Value& arActualIconAOnCitizens, std::vector<CitizenRoleRecord> arResurected) {
+                                 const json::Value& arActualIconAOnCitizens,
+                                 std::vector<CitizenRoleRecord> arResurected) {
   if (!allCitizens || !roomStuff) throw std::logic_error("the night finishes before the citizens were built");
   const auto marks = ActionMarkRecord::readList(arActualIconAOnCitizens);
   Analitik::newNightFinish(numberNights);
@@ -237,9 +239,10 @@ engine::Task GameController::dayStart(std::vector<ActingRoleRecord> arRolesToAct
   Analitik::newDayStart(numberDays);
   co_await engine::waitUntil([this] { return !resultNightShown() && !endPanelShown(); });
   need(_panelAccept, "PanelAccept").onEXITclick();
-  need(_gameEtap, "GameEtap").show(true, numberDays, [this, arRolesToActAtDay = std::move(arRolesToActAtDay), numberActForMafia] {
-    openDay(arRolesToActAtDay, numberActForMafia);
-  });
+  need(_gameEtap, "GameEtap")
+      .show(true, numberDays, [this, arRolesToActAtDay = std::move(arRolesToActAtDay), numberActForMafia] {
+        openDay(arRolesToActAtDay, numberActForMafia);
+      });
 }
 
 void GameController::openDay(const std::vector<ActingRoleRecord>& arRolesToActAtDay, int numberActForMafia) {
@@ -252,7 +255,8 @@ void GameController::openDay(const std::vector<ActingRoleRecord>& arRolesToActAt
   const std::vector<StepRecord> mySteps = arMyLastStepsResult.value_or(std::vector<StepRecord>{});
   if (!mafia || !mySteps.empty()) {
     need(_panelDayAction, "PanelDayAction").show(mySteps, *this, arRolesToActAtDay, _panelNightAction);
-    const auto found = std::find_if(mySteps.begin(), mySteps.end(), [](const StepRecord& s) { return s.resultType == 2; });
+    const auto found =
+        std::find_if(mySteps.begin(), mySteps.end(), [](const StepRecord& s) { return s.resultType == 2; });
     if (found != mySteps.end()) {
       std::string text = IRole::createRole(found->actingCitizen)->name() + txt::help_19();
       bool putanaAlive = false;
@@ -272,7 +276,8 @@ void GameController::openDay(const std::vector<ActingRoleRecord>& arRolesToActAt
 }
 
 void GameController::finishDay(const json::Value& arCitizensNumber, const json::Value& arCitizensRole,
-                               std::vector<StepRecord> arMafiaSteps, int targetOfGolos, const json::Value& isExecuteRedirect) {
+                               std::vector<StepRecord> arMafiaSteps, int targetOfGolos,
+                               const json::Value& isExecuteRedirect) {
   const int redirectTo = isExecuteRedirect.field("to").toInt();
   const double redirectFrom = isExecuteRedirect.field("from").number();
   Analitik::newDayFinish(numberDays);
@@ -282,7 +287,8 @@ void GameController::finishDay(const json::Value& arCitizensNumber, const json::
   need(_timer, "Timer").show(false);
   need(_panelResultDay, "PanelResultDay")
       .show(arCitizensNumber, arCitizensRole, arMafiaSteps, sprites(), *this,
-            [this, arMafiaSteps, targetOfGolos, redirectTo, redirectFrom](const std::vector<std::shared_ptr<Citizen>>& executed) {
+            [this, arMafiaSteps, targetOfGolos, redirectTo,
+             redirectFrom](const std::vector<std::shared_ptr<Citizen>>& executed) {
               finishDayCallback(executed, arMafiaSteps, targetOfGolos, redirectTo, redirectFrom);
             });
 }

@@ -12,9 +12,9 @@
 #include "engine/task.h"
 #include "json/json.h"
 #include "match/ActingRoleRecord.h"
+#include "match/ActionMarkRecord.h"
 #include "match/AllCitizens.h"
 #include "match/AllPlayers.h"
-#include "match/ActionMarkRecord.h"
 #include "match/CitizenRoleRecord.h"
 #include "match/IGameController.h"
 #include "match/RoomStuff.h"
@@ -71,7 +71,7 @@ class GameController : public engine::Component, public IGameController {
   IOpponentSmile* _opponentSmile = nullptr;
   int numberDays = 0;
   int numberNights = 0;
-  engine::Handle<SPRITES> SPRITES_;  // the registry; found by the tag "SPRITES" when not set
+  engine::Handle<SPRITES> SPRITES_;                            // the registry; found by the tag "SPRITES" when not set
   std::optional<std::vector<StepRecord>> arMyLastStepsResult;  // none before the first night finish
   std::vector<IModel*> arAllModelsOnScene;
 
@@ -105,7 +105,8 @@ class GameController : public engine::Component, public IGameController {
   const AllPlayers& getArPlayers() override { return arPlayers; }
   int getNumberNights() const override { return numberNights; }
   const json::Value& getArMyLastStepsResult() override;
-  void moveModelToDoors(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>& targets) override;
+  void moveModelToDoors(const std::shared_ptr<IRole>& role,
+                        const std::vector<std::shared_ptr<Citizen>>& targets) override;
   bool isEndGameShown() const override { return endPanelShown(); }
   void showEducation(const std::string& text, int number, std::function<void()> callback) override {
     offerHint(text, number, std::move(callback));

@@ -51,8 +51,9 @@ GameEtap& GameEtap::create(engine::GameObject& parent) {
   engine::GameObject& box = ui::panel(root, "Box", {.size = {1400, 240}}, theme::panel);
   ui::panel(box, "LineTop", {.anchor = {0.5f, 1}, .size = {1400, 8}, .pivot = {0.5f, 1}}, theme::accent);
   ui::panel(box, "LineBottom", {.anchor = {0.5f, 0}, .size = {1400, 8}, .pivot = {0.5f, 0}}, theme::accent);
-  engine::GameObject& icon = ui::panel(box, "Icon", {.anchor = {0, 0.5f}, .position = {60, 0}, .size = {200, 200}, .pivot = {0, 0.5f}},
-                                       engine::Color::white());
+  engine::GameObject& icon =
+      ui::panel(box, "Icon", {.anchor = {0, 0.5f}, .position = {60, 0}, .size = {200, 200}, .pivot = {0, 0.5f}},
+                engine::Color::white());
   banner._icon = icon.getComponent<engine::Image>();
   banner._icon->setSprite("UI/phase_night");
   banner._text = ui::text(box, "Text", {.anchor = {0.5f, 0.5f}, .position = {130, 0}, .size = {1000, 200}},
@@ -62,7 +63,10 @@ GameEtap& GameEtap::create(engine::GameObject& parent) {
   banner._animation = animation;
   const auto fade = [](engine::AnimationClip clip, float length) {
     for (const char* path : {"Box", "Box/Icon", "Box/Text", "Box/LineTop", "Box/LineBottom"})
-      clip.alpha(path, {{0, 0}, {0.35f, path == std::string("Box") ? theme::panel.a : 1}, {length - 0.4f, path == std::string("Box") ? theme::panel.a : 1}, {length, 0}});
+      clip.alpha(path, {{0, 0},
+                        {0.35f, path == std::string("Box") ? theme::panel.a : 1},
+                        {length - 0.4f, path == std::string("Box") ? theme::panel.a : 1},
+                        {length, 0}});
     clip.scale("Box", {{0, {1.25f, 1.25f, 1}}, {0.35f, {1, 1, 1}}, {length, {1, 1, 1}}});
     return clip;
   };

@@ -14,19 +14,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "match/BackGround.h"
 #include "match/ConnectionGame.h"
 #include "match/EndGame.h"
+#include "match/FigureBuilder.h"
 #include "match/GameController.h"
 #include "match/GameEtap.h"
-#include "match/BackGround.h"
-#include "match/PanelAccept.h"
-#include "match/TableBuilder.h"
-#include "match/PanelEducation.h"
-#include "match/Timer.h"
-#include "match/FigureBuilder.h"
 #include "match/MarkPictures.h"
 #include "match/OpponentSmile.h"
+#include "match/PanelAccept.h"
 #include "match/PanelDayAction.h"
+#include "match/PanelEducation.h"
 #include "match/PanelKit.h"
 #include "match/PanelLogsOfAction.h"
 #include "match/PanelNightAction.h"
@@ -35,6 +33,8 @@
 #include "match/PanelStartGame.h"
 #include "match/SmilePanel.h"
 #include "match/Staff_of_Room.h"
+#include "match/TableBuilder.h"
+#include "match/Timer.h"
 #include "roles/RolePictures.h"
 
 void buildGameScene(engine::Engine& game) { buildGameScene(game, {}); }
@@ -60,17 +60,22 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   canvasObject.addComponent<engine::Canvas>();
   Timer& timer = Timer::create(canvasObject);
   GameEtap& etap = GameEtap::create(canvasObject);
-  engine::GameObject& waiting = ui::panel(canvasObject, "PanelWaitingOpponent", {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
-  ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text}).setText(txt::waitPlayer());
+  engine::GameObject& waiting =
+      ui::panel(canvasObject, "PanelWaitingOpponent",
+                {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
+  ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text})
+      .setText(txt::waitPlayer());
   // The table: the house with its doors and decor slots.
   BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));
   if (!parts.backGround) parts.backGround = &table;
   if (!parts.backGroundObjects) parts.backGroundObjects = table._objects.get();
   // The two buttons of the match screen, the roster and the log, at the top between the doors.
-  engine::Button& rosterButton = panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
-                                                      {.anchor = {0.5f, 1}, .position = {-60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
-  engine::Button& logButton = panelkit::iconButton(canvasObject, "ButtonLog", "UI/icon_log",
-                                                   {.anchor = {0.5f, 1}, .position = {60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
+  engine::Button& rosterButton =
+      panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
+                           {.anchor = {0.5f, 1}, .position = {-60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
+  engine::Button& logButton =
+      panelkit::iconButton(canvasObject, "ButtonLog", "UI/icon_log",
+                           {.anchor = {0.5f, 1}, .position = {60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
   // The match panels; a part given by the caller replaces its panel.
   if (!parts.panelNightAction) parts.panelNightAction = &PanelNightAction::create(canvasObject);
   if (!parts.panelDayAction) parts.panelDayAction = &PanelDayAction::create(canvasObject);
@@ -123,8 +128,8 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   etap._panelOfDayAction = parts.panelDayAction;
   endGame._gameController = &controller;
   card._gameController = &controller;
-  card._education = [controller = engine::Handle<GameController>(&controller), education = engine::Handle<PanelEducation>(&education)](
-                        const std::string& text, int number) {
+  card._education = [controller = engine::Handle<GameController>(&controller),
+                     education = engine::Handle<PanelEducation>(&education)](const std::string& text, int number) {
     if (PanelEducation* hint = education.get()) hint->init(text, number, controller.get(), [] {});
   };
 }

@@ -15,9 +15,9 @@
 #include "match/ScreenShaker.h"
 #include "roles/IRole.h"
 
-engine::Task IKillPanel::showDie(json::Value arCitizensNumber, json::Value arCitizensRole, IGameController& gameController,
-                                 Callback callback, ScreenShaker* screenShaker, SPRITES& sprites, bool isDay,
-                                 bool isDestroyAfterEnd) {
+engine::Task IKillPanel::showDie(json::Value arCitizensNumber, json::Value arCitizensRole,
+                                 IGameController& gameController, Callback callback, ScreenShaker* screenShaker,
+                                 SPRITES& sprites, bool isDay, bool isDestroyAfterEnd) {
   _isDestroyAfterEnd = isDestroyAfterEnd;
   _screenShaker = screenShaker;
   _callback = std::move(callback);
@@ -29,8 +29,8 @@ engine::Task IKillPanel::showDie(json::Value arCitizensNumber, json::Value arCit
   const std::size_t numbers = arCitizensNumber.isArray() ? arCitizensNumber.size() : 0;
   const std::size_t roles = arCitizensRole.isArray() ? arCitizensRole.size() : 0;
   if (numbers != roles)
-    engine::Log::warning("The dead and their roles differ in count (" + std::to_string(numbers) + " and " + std::to_string(roles) +
-                         "); only pairs are shown");
+    engine::Log::warning("The dead and their roles differ in count (" + std::to_string(numbers) + " and " +
+                         std::to_string(roles) + "); only pairs are shown");
   AllCitizens& all = gameController.getAllCitizens();
   for (std::size_t i = 0; i < std::min(numbers, roles); ++i) {
     const json::Value& number = arCitizensNumber.elements()[i].field("number");
@@ -40,7 +40,9 @@ engine::Task IKillPanel::showDie(json::Value arCitizensNumber, json::Value arCit
       continue;
     }
     const auto role = arCitizensRole.elements()[i].field("role").tryText();
-    if (!role) engine::Log::warning("The role of dead citizen " + std::to_string(citizen->_number) + " is not a text; it reads \"unknown\"");
+    if (!role)
+      engine::Log::warning("The role of dead citizen " + std::to_string(citizen->_number) +
+                           " is not a text; it reads \"unknown\"");
     dead.push_back({citizen, role ? std::string(*role) : std::string("unknown")});
   }
   for (std::size_t i = 0; i < dead.size(); ++i) {
@@ -50,7 +52,8 @@ engine::Task IKillPanel::showDie(json::Value arCitizensNumber, json::Value arCit
     if (!spawn) continue;
     engine::GameObject* parent = spawn->parent();
     IconCitizenUI& door = _prefDieCitizen->instantiate(parent);
-    engine::RectTransform::of(door.gameObject()).setAnchoredPosition(engine::RectTransform::of(*spawn).anchoredPosition());
+    engine::RectTransform::of(door.gameObject())
+        .setAnchoredPosition(engine::RectTransform::of(*spawn).anchoredPosition());
     door.transform().setLocalEulerAngles(spawn->transform().localEulerAngles());
     door.init(dead[i].citizen, std::nullopt, sprites);
     arDieCitizens.emplace_back(&door);
@@ -74,8 +77,9 @@ engine::Task IKillPanel::showRole(std::vector<Dead> dead, bool isDay) {
       IconCitizenUI* door = handle.get();
       if (!door || door->_number != d.citizen->_number || !door->gameObject().activeInHierarchy()) continue;
       std::shared_ptr<Citizen> citizen = d.citizen;
-      door->startTask(door->showDie(isDay, d.role, [this] { audioShoot(); },
-                                    [this, citizen, batch](const std::string& role) { reveal(citizen, role, batch); }));
+      door->startTask(door->showDie(
+          isDay, d.role, [this] { audioShoot(); },
+          [this, citizen, batch](const std::string& role) { reveal(citizen, role, batch); }));
     }
   }
   if (dead.empty() && _callback) {
@@ -91,8 +95,7 @@ void IKillPanel::reveal(const std::shared_ptr<Citizen>& citizen, const std::stri
                         const std::vector<std::shared_ptr<Citizen>>& all) {
   if (RoomStuff* roomStuff = _gameController ? _gameController->getRoomStuff() : nullptr)
     citizen->setRole(roomStuff->getAliveRole(serverName));
-  else
-    citizen->setRole(IRole::createRole(serverName));
+  else citizen->setRole(IRole::createRole(serverName));
   citizen->setDie(nullptr, true, false);
   if (_callback) {
     Callback run = std::move(_callback);
@@ -125,9 +128,11 @@ IKillPanel& IKillPanel::create(engine::GameObject& parent, const std::string& na
     engine::RectTransform::of(root).sizeDelta = {220, 300};
     IconCitizenUI& widget = root.addComponent<IconCitizenUI>();
     IconRole::buildParts(root, widget);
-    engine::GameObject& badge = ui::panel(root, "NumberBadge", {.anchor = {0.5f, 0}, .position = {0, -10}, .size = {120, 56}, .pivot = {0.5f, 1}},
-                                          theme::panel);
-    widget._textNumber = ui::text(badge, "Number", {.size = {120, 56}}, {.fontSize = theme::font::body, .color = theme::text});
+    engine::GameObject& badge =
+        ui::panel(root, "NumberBadge",
+                  {.anchor = {0.5f, 0}, .position = {0, -10}, .size = {120, 56}, .pivot = {0.5f, 1}}, theme::panel);
+    widget._textNumber =
+        ui::text(badge, "Number", {.size = {120, 56}}, {.fontSize = theme::font::body, .color = theme::text});
     return widget;
   });
   engine::GameObject& root = parent.addChild(name);
@@ -138,9 +143,9 @@ IKillPanel& IKillPanel::create(engine::GameObject& parent, const std::string& na
   engine::RectTransform::of(stage).stretch();
   const char* scenery[] = {"Effects/ghost", "Effects/skull", "Effects/slash", "UI/death_skull"};
   for (int i = 0; i < 4; ++i) {
-    engine::Image& object = panelkit::picture(stage, std::string("Scenery") + std::to_string(i),
-                                              {.position = {-820.0f + 540.0f * static_cast<float>(i), i % 2 ? 330.0f : -330.0f},
-                                               .size = {140, 140}});
+    engine::Image& object = panelkit::picture(
+        stage, std::string("Scenery") + std::to_string(i),
+        {.position = {-820.0f + 540.0f * static_cast<float>(i), i % 2 ? 330.0f : -330.0f}, .size = {140, 140}});
     object.setSprite(scenery[i]);
     object.color = isDay ? engine::Color{1, 1, 1, 0.5f} : engine::Color{0.7f, 0.75f, 1, 0.5f};
     panel.arObjectsOnScene.emplace_back(&object.gameObject());

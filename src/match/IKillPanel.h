@@ -41,8 +41,9 @@ class IKillPanel : public engine::Component {
   // The whole scene (9.25 s). Numbers and roles ({"number"} and {"role"} records) are paired up to
   // the shorter list; a role that is not a text reads "unknown", a number without a citizen is left
   // out with a warning; spawn points bound how many doors are shown.
-  engine::Task showDie(json::Value arCitizensNumber, json::Value arCitizensRole, IGameController& gameController, Callback callback,
-                       ScreenShaker* screenShaker, SPRITES& sprites, bool isDay, bool isDestroyAfterEnd);
+  engine::Task showDie(json::Value arCitizensNumber, json::Value arCitizensRole, IGameController& gameController,
+                       Callback callback, ScreenShaker* screenShaker, SPRITES& sprites, bool isDay,
+                       bool isDestroyAfterEnd);
   void destroyAfterEnd();
   void audioShoot();
 
@@ -55,5 +56,6 @@ class IKillPanel : public engine::Component {
     std::string role;
   };
   engine::Task showRole(std::vector<Dead> dead, bool isDay);
-  void reveal(const std::shared_ptr<Citizen>& citizen, const std::string& serverName, const std::vector<std::shared_ptr<Citizen>>& all);
+  void reveal(const std::shared_ptr<Citizen>& citizen, const std::string& serverName,
+              const std::vector<std::shared_ptr<Citizen>>& all);
 };

@@ -53,7 +53,8 @@ void IconCitizen::update() {
 void IconCitizen::recieveAction(const std::shared_ptr<IRole>& role, int numberOfAction) {
   const std::string suffix = actionSuffix(role.get(), numberOfAction);
   show(_actionRecieve, false);
-  if (_actionRecieve && _actionRecieve->sprite && SPRITES::nameOf(_actionRecieve->sprite) != "don_action" && _priviosActions)
+  if (_actionRecieve && _actionRecieve->sprite && SPRITES::nameOf(_actionRecieve->sprite) != "don_action" &&
+      _priviosActions)
     _priviosActions->addAct(_actionRecieve->sprite);
   if (role) {
     if (_actionRecieve && _SPRITES) {

@@ -32,7 +32,8 @@ void setShown(engine::Component* part, bool shown) {
 
 bool isNone(const std::string& text) {
   std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower == "none";
 }
 
@@ -96,7 +97,7 @@ void IconCitizenUI::init(std::shared_ptr<Citizen> citizen, std::optional<std::st
     } else {
       const std::string view = citizen->_role ? citizen->_role->getServerNameForRoleView() : std::string("unknown");
       image->setSprite(view == "unknown" || MyParametrs::isStreamerModeOn ? sprites.getDoor(citizen->_doorServerName)
-                                                                         : sprites.getRole(view));
+                                                                          : sprites.getRole(view));
     }
   }
   if (citizen)
@@ -119,7 +120,8 @@ void IconCitizenUI::copyMarksOfDoor(const Citizen& citizen) {
   setShown(_paintImage.get(), paint != nullptr);
   engine::Sprite mark;
   if (door)
-    if (engine::SpriteRenderer* first = door->getIconOfAct(); first && first->gameObject().activeSelf()) mark = first->sprite;
+    if (engine::SpriteRenderer* first = door->getIconOfAct(); first && first->gameObject().activeSelf())
+      mark = first->sprite;
   if (engine::Image* icon = _iconOfAct.get()) {
     icon->setSprite(mark);
     setShown(icon, mark != nullptr);
@@ -195,21 +197,23 @@ IconCitizenUI& IconCitizenUI::create(engine::GameObject& parent, const engine::u
   const engine::Vec2 size = place.size;
   icon._paintImage = picture(root, "Paint", {.size = {size.x * 0.9f, size.y * 0.9f}});
   icon._paintImage->gameObject().setActive(false);
-  icon._iconOfAct = picture(root, "IconOfAct", {.anchor = {1, 1}, .position = {-size.x * 0.12f, -size.y * 0.1f},
-                                                .size = {size.x * 0.26f, size.x * 0.26f}});
+  icon._iconOfAct = picture(
+      root, "IconOfAct",
+      {.anchor = {1, 1}, .position = {-size.x * 0.12f, -size.y * 0.1f}, .size = {size.x * 0.26f, size.x * 0.26f}});
   icon._iconOfAct->gameObject().setActive(false);
-  engine::GameObject& band = ui::panel(root, "IdeaBand", {.anchor = {0.5f, 0.5f}, .position = {0, size.y * 0.12f},
-                                                          .size = {size.x * 1.04f, 46}},
-                                       theme::backdrop);
-  icon._textIdeaOfRole = ui::text(band, "IdeaOfRole", {.size = {size.x, 46}}, {.fontSize = theme::font::caption, .color = theme::gold});
+  engine::GameObject& band = ui::panel(
+      root, "IdeaBand", {.anchor = {0.5f, 0.5f}, .position = {0, size.y * 0.12f}, .size = {size.x * 1.04f, 46}},
+      theme::backdrop);
+  icon._textIdeaOfRole =
+      ui::text(band, "IdeaOfRole", {.size = {size.x, 46}}, {.fontSize = theme::font::caption, .color = theme::gold});
   icon._textIdeaOfRole->bestFit = true;
   icon._textIdeaOfRole->minFontSize = 16;
   icon._ideaBand = band;
   band.setActive(false);
-  engine::GameObject& badge = ui::panel(root, "NumberBadge",
-                                        {.anchor = {0.5f, 0}, .position = {0, -6}, .size = {std::max(size.x * 0.6f, 60.0f), 48},
-                                         .pivot = {0.5f, 1}},
-                                        theme::panel);
+  engine::GameObject& badge = ui::panel(
+      root, "NumberBadge",
+      {.anchor = {0.5f, 0}, .position = {0, -6}, .size = {std::max(size.x * 0.6f, 60.0f), 48}, .pivot = {0.5f, 1}},
+      theme::panel);
   icon._textNumber = ui::text(badge, "Number", {.size = {std::max(size.x * 0.6f, 60.0f), 48}},
                               {.fontSize = theme::font::caption, .color = theme::text});
   engine::GameObject& spawn = root.addChild("PointToSpawnModel");
@@ -217,9 +221,11 @@ IconCitizenUI& IconCitizenUI::create(engine::GameObject& parent, const engine::u
   icon._pointToSpawnModel = spawn;
   for (int i = 0; i < 3; ++i) {
     const float k = static_cast<float>(i);
-    engine::Image& puff = picture(root, "Puff" + std::to_string(i),
-                                  {.anchor = {0.5f, 0}, .position = {-size.x * 0.2f + size.x * 0.2f * k, size.y * (0.15f + 0.05f * static_cast<float>(i % 2))},
-                                   .size = {size.x * (0.8f + 0.15f * k), size.y * 0.4f}});
+    engine::Image& puff =
+        picture(root, "Puff" + std::to_string(i),
+                {.anchor = {0.5f, 0},
+                 .position = {-size.x * 0.2f + size.x * 0.2f * k, size.y * (0.15f + 0.05f * static_cast<float>(i % 2))},
+                 .size = {size.x * (0.8f + 0.15f * k), size.y * 0.4f}});
     puff.setSprite("Figures/puff");
     puff.gameObject().addComponent<engine::ParticleBurst>().duration = 0.6f;
     puff.gameObject().setActive(false);

@@ -12,7 +12,8 @@
 #include "match/PanelKit.h"
 #include "roles/IRole.h"
 
-void IconRoleTournament::init(std::shared_ptr<IRole> role, SPRITES& sprites, bool isModelNeed, PanelChooseRoleTournament* mainPanel) {
+void IconRoleTournament::init(std::shared_ptr<IRole> role, SPRITES& sprites, bool isModelNeed,
+                              PanelChooseRoleTournament* mainPanel) {
   if (!role) throw std::invalid_argument("IconRoleTournament::init without a role");
   _role = std::move(role);
   _SPRITES = &sprites;
@@ -30,18 +31,19 @@ void IconRoleTournament::onButtonClick() {
 }
 
 const engine::Prefab<IconRoleTournament>& iconRoleTournamentPrefab() {
-  static const engine::Prefab<IconRoleTournament> candidate("IconRoleTournament", [](engine::GameObject& root) -> IconRoleTournament& {
-    engine::RectTransform::of(root).sizeDelta = {150, 150};
-    auto& icon = root.addComponent<IconRoleTournament>();
-    engine::ui::image(root, theme::panelBorder);
-    engine::Button& button = root.addComponent<engine::Button>();
-    button.onClick.connect(icon, &IconRoleTournament::onButtonClick);
-    icon._image = panelkit::picture(root, "Image", {.size = {136, 136}});
-    engine::Image& frame = panelkit::picture(root, "MainRole", {.size = {150, 150}});
-    frame.setSprite("UI/main_role_frame");
-    frame.gameObject().setActive(false);
-    icon._mainRole = frame.gameObject();
-    return icon;
-  });
+  static const engine::Prefab<IconRoleTournament> candidate(
+      "IconRoleTournament", [](engine::GameObject& root) -> IconRoleTournament& {
+        engine::RectTransform::of(root).sizeDelta = {150, 150};
+        auto& icon = root.addComponent<IconRoleTournament>();
+        engine::ui::image(root, theme::panelBorder);
+        engine::Button& button = root.addComponent<engine::Button>();
+        button.onClick.connect(icon, &IconRoleTournament::onButtonClick);
+        icon._image = panelkit::picture(root, "Image", {.size = {136, 136}});
+        engine::Image& frame = panelkit::picture(root, "MainRole", {.size = {150, 150}});
+        frame.setSprite("UI/main_role_frame");
+        frame.gameObject().setActive(false);
+        icon._mainRole = frame.gameObject();
+        return icon;
+      });
   return candidate;
 }

@@ -1,10 +1,10 @@
 #include "match/LogText_0.h"
 
 #include "core/text/txt.h"
+#include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text_case.h"
-#include "core/widgets/Theme.h"
 
 ILog* LogText_0::create(const std::string& text, const json::Value& arRole,
                         const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) {

@@ -24,8 +24,9 @@ engine::Prefab<ILog> LogText_1::prefab(float width) {
     engine::RectTransform::of(root).sizeDelta = {96, 128};
     IconCitizenUI& widget = root.addComponent<IconCitizenUI>();
     IconRole::buildParts(root, widget);
-    widget._textNumber = engine::ui::text(root, "Number", {.anchor = {0.5f, 0}, .position = {0, 4}, .size = {90, 34}, .pivot = {0.5f, 0}},
-                                          {.fontSize = theme::font::caption, .color = theme::text});
+    widget._textNumber = engine::ui::text(
+        root, "Number", {.anchor = {0.5f, 0}, .position = {0, 4}, .size = {90, 34}, .pivot = {0.5f, 0}},
+        {.fontSize = theme::font::caption, .color = theme::text});
     return widget;
   });
   return engine::Prefab<ILog>("LogText_1", [width](engine::GameObject& root) -> ILog& {
@@ -33,10 +34,12 @@ engine::Prefab<ILog> LogText_1::prefab(float width) {
     root.addComponent<engine::LayoutElement>().minHeight = 210;
     auto& row = root.addComponent<LogText_1>();
     row._back = engine::ui::image(root, engine::Color{0.25f, 0.09f, 0.12f, 1});
-    row._text = engine::ui::text(root, "Text", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {width - 40, 56}, .pivot = {0.5f, 1}},
-                                 {.fontSize = theme::font::body, .color = theme::text});
+    row._text = engine::ui::text(
+        root, "Text", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {width - 40, 56}, .pivot = {0.5f, 1}},
+        {.fontSize = theme::font::body, .color = theme::text});
     engine::GameObject& icons = root.addChild("PanelOfIcon");
-    engine::RectTransform::of(icons).place({.anchor = {0.5f, 0}, .position = {0, 10}, .size = {width - 40, 136}, .pivot = {0.5f, 0}});
+    engine::RectTransform::of(icons).place(
+        {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {width - 40, 136}, .pivot = {0.5f, 0}});
     auto& layout = icons.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 16;
     layout.childHAlign = engine::HAlign::Center;

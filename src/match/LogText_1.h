@@ -14,8 +14,8 @@ class LogText_1 : public ILog {
   engine::Handle<engine::Image> _back;
   engine::Color color1{0.55f, 0.4f, 0.1f, 1};  // a redirected execution
 
-  ILog* create(const std::string& text, const json::Value& arRole, const std::vector<std::shared_ptr<Citizen>>& arCitizen,
-               SPRITES& sprites) override;
+  ILog* create(const std::string& text, const json::Value& arRole,
+               const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) override;
   int logType() const override { return 1; }
 
   static engine::Prefab<ILog> prefab(float width);

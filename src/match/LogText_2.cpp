@@ -11,7 +11,8 @@ ILog* LogText_2::create(const std::string& text, const json::Value& arRole,
   ILog::create(text, arRole, arCitizen, sprites);
   if (arRole.isArray() && _prefIcon && _panelOfRole)
     for (const json::Value& record : arRole.elements())
-      _prefIcon->instantiate(_panelOfRole.get()).init(IRole::createRole(record.field("actingCitizen").text()), sprites, true);
+      _prefIcon->instantiate(_panelOfRole.get())
+          .init(IRole::createRole(record.field("actingCitizen").text()), sprites, true);
   return this;
 }
 
@@ -27,10 +28,12 @@ engine::Prefab<ILog> LogText_2::prefab(float width) {
     root.addComponent<engine::LayoutElement>().minHeight = 184;
     engine::ui::image(root, engine::Color{0.1f, 0.16f, 0.28f, 1});
     auto& row = root.addComponent<LogText_2>();
-    row._text = engine::ui::text(root, "Text", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {width - 40, 56}, .pivot = {0.5f, 1}},
-                                 {.fontSize = theme::font::body, .color = theme::text});
+    row._text = engine::ui::text(
+        root, "Text", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {width - 40, 56}, .pivot = {0.5f, 1}},
+        {.fontSize = theme::font::body, .color = theme::text});
     engine::GameObject& icons = root.addChild("PanelOfRole");
-    engine::RectTransform::of(icons).place({.anchor = {0.5f, 0}, .position = {0, 10}, .size = {width - 40, 110}, .pivot = {0.5f, 0}});
+    engine::RectTransform::of(icons).place(
+        {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {width - 40, 110}, .pivot = {0.5f, 0}});
     auto& layout = icons.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 16;
     layout.childHAlign = engine::HAlign::Center;

@@ -11,8 +11,8 @@ class LogText_2 : public ILog {
   const engine::Prefab<IconRole>* _prefIcon = nullptr;
   engine::Handle<engine::GameObject> _panelOfRole;
 
-  ILog* create(const std::string& text, const json::Value& arRole, const std::vector<std::shared_ptr<Citizen>>& arCitizen,
-               SPRITES& sprites) override;
+  ILog* create(const std::string& text, const json::Value& arRole,
+               const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) override;
   int logType() const override { return 2; }
 
   static engine::Prefab<ILog> prefab(float width);

@@ -18,8 +18,8 @@ class LogText_3 : public ILog {
 
   // The text shown is the first record's "result"; the text argument is not used. arRole needs at
   // least one record.
-  ILog* create(const std::string& text, const json::Value& arRole, const std::vector<std::shared_ptr<Citizen>>& arCitizen,
-               SPRITES& sprites) override;
+  ILog* create(const std::string& text, const json::Value& arRole,
+               const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) override;
   int logType() const override { return 3; }
 
   // The row's height as the template gives it.

@@ -36,7 +36,8 @@ void Model::setBool(const char* name, bool value) {
   if (_animator) _animator->setBool(name, value);
 }
 
-void Model::init(std::shared_ptr<IRole> role, const std::string& layer, std::function<void()> callbackForAudioShoot, int) {
+void Model::init(std::shared_ptr<IRole> role, const std::string& layer, std::function<void()> callbackForAudioShoot,
+                 int) {
   _callbackForAudioShoot = std::move(callbackForAudioShoot);
   _role = std::move(role);
   setlayer(layer);
@@ -129,8 +130,9 @@ void Model::moveToDoor(std::shared_ptr<Citizen> citizen, std::shared_ptr<Citizen
   }
 }
 
-engine::Task Model::moveTo(engine::Vec3 point, std::shared_ptr<Citizen> citizen, std::shared_ptr<Citizen> anotherCitizen,
-                           std::shared_ptr<Citizen> moreCitizen, bool isOnNewSeason) {
+engine::Task Model::moveTo(engine::Vec3 point, std::shared_ptr<Citizen> citizen,
+                           std::shared_ptr<Citizen> anotherCitizen, std::shared_ptr<Citizen> moreCitizen,
+                           bool isOnNewSeason) {
   const float speed = (_role ? _role->getSppedOfModelMove() : 2.0f) * (isOnNewSeason ? seasonSpeedFactor : 1.0f);
   while (!(_animator && !_animator->getBool("walk"))) {
     if (stepTowards(point, speed)) break;
@@ -163,7 +165,8 @@ engine::Task Model::moveTo(engine::Vec3 point, std::shared_ptr<Citizen> citizen,
       isLeft = !isLeft;
     }
     const engine::Vec3 at = transform().position();
-    const engine::Vec3 target{moveToXofCitizen(*anotherCitizen, checkNumberOfActOnCitizen(*anotherCitizen)), at.y, at.z};
+    const engine::Vec3 target{moveToXofCitizen(*anotherCitizen, checkNumberOfActOnCitizen(*anotherCitizen)), at.y,
+                              at.z};
     co_await moveTo(target, anotherCitizen, moreCitizen, citizen, false);
     co_return;
   }

@@ -17,11 +17,14 @@ void OpponentSmile::playerDisconnect(const std::string& name) {
 
 OpponentSmile& OpponentSmile::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "OpponentSmile",
-                                       {.anchor = {1, 1}, .position = {-20, -130}, .size = {620, 120}, .pivot = {1, 1}}, theme::panel);
+  engine::GameObject& root =
+      ui::panel(parent, "OpponentSmile",
+                {.anchor = {1, 1}, .position = {-20, -130}, .size = {620, 120}, .pivot = {1, 1}}, theme::panel);
   auto& notice = root.addComponent<OpponentSmile>();
-  notice._image = panelkit::picture(root, "Image", {.anchor = {0, 0.5f}, .position = {14, 0}, .size = {96, 96}, .pivot = {0, 0.5f}});
-  notice._text = panelkit::fitText(root, "Text", {.anchor = {0, 0.5f}, .position = {124, 0}, .size = {480, 104}, .pivot = {0, 0.5f}},
+  notice._image = panelkit::picture(root, "Image",
+                                    {.anchor = {0, 0.5f}, .position = {14, 0}, .size = {96, 96}, .pivot = {0, 0.5f}});
+  notice._text = panelkit::fitText(root, "Text",
+                                   {.anchor = {0, 0.5f}, .position = {124, 0}, .size = {480, 104}, .pivot = {0, 0.5f}},
                                    theme::font::body, theme::text, 20);
   notice._text->hAlign = engine::HAlign::Left;
   notice._disconnectSprite = engine::RenderSystem::of(root.engine()).picture("UI/icon_disconnect");

@@ -29,8 +29,8 @@ class SPRITES;
 class PanelAccept : public engine::Component, public IPanelAccept {
  public:
   // Makes one guess button for a role under a parent; the button runs the callback when tapped.
-  using GuessButtonMaker =
-      std::function<void(engine::GameObject& parent, const std::shared_ptr<IRole>& role, SPRITES* sprites, std::function<void()> onTap)>;
+  using GuessButtonMaker = std::function<void(engine::GameObject& parent, const std::shared_ptr<IRole>& role,
+                                              SPRITES* sprites, std::function<void()> onTap)>;
   // Offers a numbered tutorial hint (text, number); it shows once per install.
   using HintOffer = std::function<void(const std::string& text, int number)>;
 
@@ -60,7 +60,8 @@ class PanelAccept : public engine::Component, public IPanelAccept {
   static constexpr engine::Color tabOn{1, 1, 1, 1};
   static constexpr engine::Color tabOff{1, 1, 1, 0.235f};
 
-  void show(const std::shared_ptr<Citizen>& citizen, SPRITES* sprites, CitizenAction action, const std::string& textOfAction);
+  void show(const std::shared_ptr<Citizen>& citizen, SPRITES* sprites, CitizenAction action,
+            const std::string& textOfAction);
   void onOKclick();
   void onEXITclick() override;
   void show_OK_NO_Panel();

@@ -42,12 +42,15 @@ engine::GameObject& area(engine::GameObject& parent, std::string name, const ui:
   return object;
 }
 
-engine::GameObject& guessGrid(engine::GameObject& parent, std::string name, const ui::Place& place, std::string_view heading) {
+engine::GameObject& guessGrid(engine::GameObject& parent, std::string name, const ui::Place& place,
+                              std::string_view heading) {
   engine::GameObject& box = area(parent, name + "Box", place);
   ui::text(box, "Heading", {.anchor = {0.5f, 1}, .size = {place.size.x, 44}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::caption, .color = theme::mutedText})
       .setText(word(heading));
-  engine::GameObject& grid = area(box, std::move(name), {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {place.size.x, place.size.y - 50}, .pivot = {0.5f, 1}});
+  engine::GameObject& grid =
+      area(box, std::move(name),
+           {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {place.size.x, place.size.y - 50}, .pivot = {0.5f, 1}});
   auto& layout = grid.addComponent<engine::GridLayoutGroup>();
   layout.cellSize = guessCell;
   layout.spacing = {12, 12};
@@ -74,7 +77,8 @@ std::shared_ptr<const engine::AnimationClip> revertClip() {
 }  // namespace
 
 const std::vector<std::string>& PanelAccept::paintNames() {
-  static const std::vector<std::string> names{"Ramka_Red", "Ramka_RedYellow", "Ramka_RedGreen", "Ramka_Green", "Ramka_Yellow", ""};
+  static const std::vector<std::string> names{"Ramka_Red",   "Ramka_RedYellow", "Ramka_RedGreen",
+                                              "Ramka_Green", "Ramka_Yellow",    ""};
   return names;
 }
 
@@ -104,19 +108,25 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
     float x;
     void (PanelAccept::*open)();
   };
-  for (const Tab tab : {Tab{"TabPaint", "Marks/Paint/Ramka_Red", "Accept_TabPaint", rightX + 170, &PanelAccept::show_Paint_Panel},
-                        Tab{"TabAction", "UI/icon_day_action", "Accept_TabAction", rightX - 250, &PanelAccept::show_OK_NO_Panel}}) {
-    engine::Button& button = ui::button(box, tab.name, "", {.anchor = {0.5f, 1}, .position = {tab.x, -40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 1}},
-                                        {.color = theme::panelBorder});
-    engine::Image& mark = picture(button.gameObject(), "Icon", {.anchor = {0, 0.5f}, .position = {60, 0}, .size = {64, 80}}, tab.icon);
-    ui::text(button.gameObject(), "Label", {.anchor = {0, 0.5f}, .position = {110, 0}, .size = {290, 80}, .pivot = {0, 0.5f}},
+  for (const Tab tab :
+       {Tab{"TabPaint", "Marks/Paint/Ramka_Red", "Accept_TabPaint", rightX + 170, &PanelAccept::show_Paint_Panel},
+        Tab{"TabAction", "UI/icon_day_action", "Accept_TabAction", rightX - 250, &PanelAccept::show_OK_NO_Panel}}) {
+    engine::Button& button = ui::button(
+        box, tab.name, "",
+        {.anchor = {0.5f, 1}, .position = {tab.x, -40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 1}},
+        {.color = theme::panelBorder});
+    engine::Image& mark =
+        picture(button.gameObject(), "Icon", {.anchor = {0, 0.5f}, .position = {60, 0}, .size = {64, 80}}, tab.icon);
+    ui::text(button.gameObject(), "Label",
+             {.anchor = {0, 0.5f}, .position = {110, 0}, .size = {290, 80}, .pivot = {0, 0.5f}},
              {.fontSize = theme::font::button, .color = theme::text, .align = engine::HAlign::Left})
         .setText(word(tab.label));
     button.onClick.connect(card, tab.open);
     card._allToggle.emplace_back(&mark);
   }
-  engine::Button& close = ui::button(box, "Close", "", {.anchor = {1, 1}, .position = {-20, -20}, .size = {90, 90}, .pivot = {1, 1}},
-                                     {.color = theme::cancel});
+  engine::Button& close =
+      ui::button(box, "Close", "", {.anchor = {1, 1}, .position = {-20, -20}, .size = {90, 90}, .pivot = {1, 1}},
+                 {.color = theme::cancel});
   picture(close.gameObject(), "Icon", {.size = {56, 56}}, "UI/icon_close");
   close.onClick.connect(card, &PanelAccept::onEXITclick);
 
@@ -124,16 +134,21 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
 
   // The confirm tab.
   engine::GameObject& okNo = area(box, "Panel_OK_NO", page);
-  engine::Text& prompt = ui::text(okNo, "TextOfAction", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {940, 300}, .pivot = {0.5f, 1}},
+  engine::Text& prompt = ui::text(okNo, "TextOfAction",
+                                  {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {940, 300}, .pivot = {0.5f, 1}},
                                   {.fontSize = theme::font::heading, .color = theme::text});
   prompt.bestFit = true;
   prompt.minFontSize = theme::font::body;
   card._textOfAction = prompt;
-  engine::Button& ok = ui::button(okNo, "OK", word("Accept_OK"), {.anchor = {0.5f, 0}, .position = {-240, 120}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
-                                  {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::Button& ok =
+      ui::button(okNo, "OK", word("Accept_OK"),
+                 {.anchor = {0.5f, 0}, .position = {-240, 120}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
+                 {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}});
   ok.onClick.connect(card, &PanelAccept::onOKclick);
-  engine::Button& no = ui::button(okNo, "NO", word("Accept_NO"), {.anchor = {0.5f, 0}, .position = {240, 120}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
-                                  {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::Button& no =
+      ui::button(okNo, "NO", word("Accept_NO"),
+                 {.anchor = {0.5f, 0}, .position = {240, 120}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
+                 {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}});
   no.onClick.connect(card, &PanelAccept::onEXITclick);
   card._panel_OK_NO = okNo;
 
@@ -144,9 +159,10 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i];
     const float x = (static_cast<float>(i) - static_cast<float>(names.size() - 1) / 2.0f) * step;
-    engine::Button& button = ui::button(paint, name.empty() ? std::string("Paint_None") : "Paint_" + name,
-                                        "", {.anchor = {0.5f, 1}, .position = {x, -20}, .size = {126, 150}, .pivot = {0.5f, 1}},
-                                        {.color = theme::panelBorder});
+    engine::Button& button =
+        ui::button(paint, name.empty() ? std::string("Paint_None") : "Paint_" + name, "",
+                   {.anchor = {0.5f, 1}, .position = {x, -20}, .size = {126, 150}, .pivot = {0.5f, 1}},
+                   {.color = theme::panelBorder});
     const std::string sprite = name.empty() ? std::string("UI/icon_close") : "Marks/Paint/" + name;
     picture(button.gameObject(), "Icon", {.size = {100, 130}}, sprite);
     engine::Handle<PanelAccept> self(&card);
@@ -172,8 +188,10 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
   card.changeToggle(card._allToggle[1].get());
 
   // One guess button: the role's picture; a tap notes the guess.
-  card._prefIconRole = [](engine::GameObject& parent, const std::shared_ptr<IRole>& role, SPRITES* sprites, std::function<void()> onTap) {
-    engine::Button& button = ui::button(parent, "Guess_" + role->serverName(), "", {.size = guessCell}, {.color = theme::panelBorder});
+  card._prefIconRole = [](engine::GameObject& parent, const std::shared_ptr<IRole>& role, SPRITES* sprites,
+                          std::function<void()> onTap) {
+    engine::Button& button =
+        ui::button(parent, "Guess_" + role->serverName(), "", {.size = guessCell}, {.color = theme::panelBorder});
     IconRole& face = IconRole::create(button.gameObject(), {.size = {guessCell.x - 8, guessCell.y - 8}});
     if (sprites) face.init(role, *sprites, false);
     button.onClick.connect(button, std::move(onTap));

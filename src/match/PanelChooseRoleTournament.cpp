@@ -29,12 +29,15 @@ std::vector<std::string> pieces(const std::string& list) {
 }  // namespace
 
 const std::vector<std::string>& PanelChooseRoleTournament::ownedRoles() {
-  static const std::vector<std::string> roles{"don", "lawyer", "spy", "bodyguard", "putana", "sherif", "doc", "vor", "journalist", "witness"};
+  static const std::vector<std::string> roles{"don",    "lawyer", "spy", "bodyguard",  "putana",
+                                              "sherif", "doc",    "vor", "journalist", "witness"};
   return roles;
 }
 
-std::vector<std::shared_ptr<IRole>> PanelChooseRoleTournament::candidates(const std::string& rolesBuy, const std::string& rolesSet,
-                                                                          const std::string& rolesBan, bool isBan, bool iAmMafia) {
+std::vector<std::shared_ptr<IRole>> PanelChooseRoleTournament::candidates(const std::string& rolesBuy,
+                                                                          const std::string& rolesSet,
+                                                                          const std::string& rolesBan, bool isBan,
+                                                                          bool iAmMafia) {
   std::vector<std::shared_ptr<IRole>> list;
   // Empty pieces (an empty offer, a trailing '/') are no roles: skipped, as the line-up skips them.
   for (const std::string& piece : pieces(rolesBuy))
@@ -51,8 +54,8 @@ std::vector<std::shared_ptr<IRole>> PanelChooseRoleTournament::candidates(const 
   return list;
 }
 
-void PanelChooseRoleTournament::init(const std::string& rolesBuy, const std::string& rolesSet, const std::string& rolesBan, bool isBan,
-                                     SPRITES& sprites) {
+void PanelChooseRoleTournament::init(const std::string& rolesBuy, const std::string& rolesSet,
+                                     const std::string& rolesBan, bool isBan, SPRITES& sprites) {
   _isBan = isBan;
   _textOfIShouldChoose->setText(isBan ? txt::banRole() : txt::chooseRole());
   _textOfIShouldChoose->gameObject().setActive(true);
@@ -92,27 +95,34 @@ PanelChooseRoleTournament& PanelChooseRoleTournament::create(engine::GameObject&
   engine::GameObject& root = ui::panel(parent, "PanelChooseRole", {.size = {1800, 500}}, theme::panel);
   auto& chooser = root.addComponent<PanelChooseRoleTournament>();
   chooser._prefRole = &iconRoleTournamentPrefab();
-  chooser._textOfIShouldChoose = panelkit::fitText(root, "Instruction", {.anchor = {0, 1}, .position = {30, -14}, .size = {1500, 66}, .pivot = {0, 1}},
-                                                   theme::font::title, theme::accent, 30);
+  chooser._textOfIShouldChoose = panelkit::fitText(
+      root, "Instruction", {.anchor = {0, 1}, .position = {30, -14}, .size = {1500, 66}, .pivot = {0, 1}},
+      theme::font::title, theme::accent, 30);
   chooser._textOfIShouldChoose->hAlign = engine::HAlign::Left;
-  engine::GameObject& clock = ui::panel(root, "Time", {.anchor = {1, 1}, .position = {-24, -12}, .size = {160, 76}, .pivot = {1, 1}},
-                                        theme::panelBorder);
-  chooser._txtTime = ui::text(clock, "Text", {.size = {160, 80}}, {.fontSize = theme::font::title, .color = theme::text});
+  engine::GameObject& clock = ui::panel(
+      root, "Time", {.anchor = {1, 1}, .position = {-24, -12}, .size = {160, 76}, .pivot = {1, 1}}, theme::panelBorder);
+  chooser._txtTime =
+      ui::text(clock, "Text", {.size = {160, 80}}, {.fontSize = theme::font::title, .color = theme::text});
   engine::GameObject& content = root.addChild("Content");
-  engine::RectTransform::of(content).place({.anchor = {0.5f, 1}, .position = {0, -96}, .size = {1740, 150}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(content).place(
+      {.anchor = {0.5f, 1}, .position = {0, -96}, .size = {1740, 150}, .pivot = {0.5f, 1}});
   auto& grid = content.addComponent<engine::GridLayoutGroup>();
   grid.cellSize = {150, 150};
   grid.spacing = {20, 20};
   chooser._contentForRole = content;
 
-  engine::GameObject& accept = ui::panel(root, "PanelAccept", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {1740, 200}, .pivot = {0.5f, 0}},
-                                         theme::screenBackground);
-  chooser._acceptRole = IconRole::create(accept, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {140, 140}, .pivot = {0, 0.5f}});
-  chooser._textDescription = panelkit::fitText(accept, "Description", {.anchor = {0, 0.5f}, .position = {180, 0}, .size = {1240, 180}, .pivot = {0, 0.5f}},
-                                               theme::font::body, theme::text, 20);
+  engine::GameObject& accept = ui::panel(
+      root, "PanelAccept", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {1740, 200}, .pivot = {0.5f, 0}},
+      theme::screenBackground);
+  chooser._acceptRole =
+      IconRole::create(accept, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {140, 140}, .pivot = {0, 0.5f}});
+  chooser._textDescription = panelkit::fitText(
+      accept, "Description", {.anchor = {0, 0.5f}, .position = {180, 0}, .size = {1240, 180}, .pivot = {0, 0.5f}},
+      theme::font::body, theme::text, 20);
   chooser._textDescription->hAlign = engine::HAlign::Left;
   ui::button(accept, "ButtonAccept", Texts::get("Game_Code", "accept"),
-             {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {260, theme::buttonHeight}, .pivot = {1, 0.5f}}, {.color = theme::confirm})
+             {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {260, theme::buttonHeight}, .pivot = {1, 0.5f}},
+             {.color = theme::confirm})
       .onClick.connect(chooser, &PanelChooseRoleTournament::onButtonAccept);
   accept.setActive(false);
   chooser._panelAccept = accept;

@@ -32,7 +32,8 @@ class PanelChooseRoleTournament : public engine::Component {
   static std::vector<std::shared_ptr<IRole>> candidates(const std::string& rolesBuy, const std::string& rolesSet,
                                                         const std::string& rolesBan, bool isBan, bool iAmMafia);
 
-  void init(const std::string& rolesBuy, const std::string& rolesSet, const std::string& rolesBan, bool isBan, SPRITES& sprites);
+  void init(const std::string& rolesBuy, const std::string& rolesSet, const std::string& rolesBan, bool isBan,
+            SPRITES& sprites);
   void onRoleClick(IconRoleTournament& icon, SPRITES& sprites);
   void onButtonAccept();
   void timerTick(int time);

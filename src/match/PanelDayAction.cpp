@@ -1,6 +1,5 @@
 #include "match/PanelDayAction.h"
 
-#include "match/GameController.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "core/widgets/Theme.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "match/AllCitizens.h"
 #include "match/Citizen.h"
+#include "match/GameController.h"
 #include "match/IGameController.h"
 #include "match/LogText_3.h"
 #include "match/PanelKit.h"
@@ -27,7 +27,8 @@ void PanelDayAction::show(const json::Value& arRoleResultOfAction, IGameControll
                           std::shared_ptr<json::Value> arRolesToActAtDay, PanelNightAction* panelNightAction) {
   panelkit::destroyChildren(*_contentOfLogs);
   _gameController = &gameController;
-  _arRolesToActAtDay = arRolesToActAtDay ? std::move(arRolesToActAtDay) : std::make_shared<json::Value>(json::Value::array());
+  _arRolesToActAtDay =
+      arRolesToActAtDay ? std::move(arRolesToActAtDay) : std::make_shared<json::Value>(json::Value::array());
   _panelNightAction = panelNightAction;
   SPRITES_ = &panelkit::spritesOf(SPRITES_, engine());
   showPanel(arRoleResultOfAction);
@@ -50,8 +51,8 @@ void PanelDayAction::show(const json::Value& arRoleResultOfAction, IGameControll
 void PanelDayAction::showPanel(const json::Value& arRoleResultOfAction) {
   if (!panelkit::iAmMafia() && _gameController)
     _gameController->getAllCitizens().setActionForClick(
-        [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChoosePlayerToExecute(c, r); }, {},
-        txt::executeQuextion());
+        [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChoosePlayerToExecute(c, r); },
+        {}, txt::executeQuextion());
   if (!arRoleResultOfAction.isArray()) return;
   SPRITES& sprites = panelkit::spritesOf(SPRITES_, engine());
   for (const json::Value& step : arRoleResultOfAction.elements()) {
@@ -102,10 +103,12 @@ PanelDayAction& PanelDayAction::create(engine::GameObject& parent) {
   engine::GameObject& logs = root.addChild("PanelOfLogs");
   engine::RectTransform::of(logs).stretch();
   panel._panelOfLogs = logs;
-  panel._textTitle = ui::text(logs, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
-                              {.fontSize = theme::font::title - 8, .color = theme::accent});
+  panel._textTitle =
+      ui::text(logs, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::title - 8, .color = theme::accent});
   engine::GameObject& list = logs.addChild("List");
-  engine::RectTransform::of(list).place({.anchor = {0.5f, 1}, .position = {0, -84}, .size = {1200, 320}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(list).place(
+      {.anchor = {0.5f, 1}, .position = {0, -84}, .size = {1200, 320}, .pivot = {0.5f, 1}});
   engine::ScrollRect& scroll = engine::ScrollRect::create(list);
   if (auto* layout = scroll.content->gameObject().getComponent<engine::VerticalLayoutGroup>()) layout->spacing = 8;
   panel._contentOfLogs = scroll.content->gameObject();
@@ -113,19 +116,22 @@ PanelDayAction& PanelDayAction::create(engine::GameObject& parent) {
   engine::GameObject& waiting = root.addChild("Waiting");
   engine::RectTransform::of(waiting).stretch();
   panelkit::picture(waiting, "Icon", {.position = {-420, 0}, .size = {120, 120}}).setSprite("UI/icon_wait");
-  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}}, {.fontSize = theme::font::title, .color = theme::mutedText})
+  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}},
+           {.fontSize = theme::font::title, .color = theme::mutedText})
       .setText(txt::waitPlayer());
   waiting.setActive(false);
   panel._waiting = waiting;
 
-  engine::Button& day = ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "dayActions"),
-                                   {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                                   {.color = theme::accent, .label = label});
+  engine::Button& day =
+      ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "dayActions"),
+                 {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
+                 {.color = theme::accent, .label = label});
   day.onClick.connect(panel, &PanelDayAction::onButtonDayRoleAction);
   panel._buttonDayAction = day.gameObject();
-  engine::Button& end = ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
-                                   {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                                   {.color = theme::confirm, .label = label});
+  engine::Button& end =
+      ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
+                 {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
+                 {.color = theme::confirm, .label = label});
   end.onClick.connect(panel, &PanelDayAction::onButtonEndTurn);
   panel._buttonEndTurn = end.gameObject();
   root.setActive(false);
@@ -135,7 +141,8 @@ PanelDayAction& PanelDayAction::create(engine::GameObject& parent) {
 void PanelDayAction::show(const std::vector<StepRecord>& arMyLastStepsResult, GameController& gameController,
                           const std::vector<ActingRoleRecord>& arRolesToActAtDay, IPanelNightAction* panelNightAction) {
   show(StepRecord::toList(arMyLastStepsResult), static_cast<IGameController&>(gameController),
-       std::make_shared<json::Value>(ActingRoleRecord::toList(arRolesToActAtDay)), dynamic_cast<PanelNightAction*>(panelNightAction));
+       std::make_shared<json::Value>(ActingRoleRecord::toList(arRolesToActAtDay)),
+       dynamic_cast<PanelNightAction*>(panelNightAction));
 }
 
 void PanelDayAction::hide() { gameObject().setActive(false); }

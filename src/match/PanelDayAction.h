@@ -11,8 +11,8 @@
 
 class Citizen;
 class IGameController;
-#include "match/ILog.h"
 #include "match/ActingRoleRecord.h"
+#include "match/ILog.h"
 #include "match/IPanelDayAction.h"
 #include "match/StepRecord.h"
 class IRole;
@@ -38,8 +38,8 @@ class PanelDayAction : public engine::Component, public IPanelDayAction {
   std::shared_ptr<json::Value> _arRolesToActAtDay;
 
   // arRoleResultOfAction: a list of step records (null: none).
-  void show(const json::Value& arRoleResultOfAction, IGameController& gameController, std::shared_ptr<json::Value> arRolesToActAtDay,
-            PanelNightAction* panelNightAction);
+  void show(const json::Value& arRoleResultOfAction, IGameController& gameController,
+            std::shared_ptr<json::Value> arRolesToActAtDay, PanelNightAction* panelNightAction);
   void showPanel(const json::Value& arRoleResultOfAction);
   void onChoosePlayerToExecute(const std::shared_ptr<Citizen>& citizen, const std::shared_ptr<IRole>& roleAsTarget);
   void onButtonDayRoleAction();

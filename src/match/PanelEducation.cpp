@@ -69,7 +69,9 @@ bool PanelEducation::checkIsHelpNeed(int number) {
 bool PanelEducation::checkConditionOfHelp(int numberHelp) const {
   switch (numberHelp) {
     case 0: return MyParametrs::nick.find('#') == std::string::npos;
-    case 24: case 25: case 26: return true;
+    case 24:
+    case 25:
+    case 26: return true;
     default: break;
   }
   if (!_gameController || !MyParametrs::myPlayer) return false;
@@ -87,18 +89,27 @@ bool PanelEducation::checkConditionOfHelp(int numberHelp) const {
     return n;
   };
   switch (numberHelp) {
-    case 1: case 2: case 3: case 4: return firstNight && peaceful;
-    case 5: case 17: case 19: return peaceful;
-    case 6: case 8: return game.numberDays == 2 && peaceful;
+    case 1:
+    case 2:
+    case 3:
+    case 4: return firstNight && peaceful;
+    case 5:
+    case 17:
+    case 19: return peaceful;
+    case 6:
+    case 8: return game.numberDays == 2 && peaceful;
     case 9: return MyParametrs::mmr == 0 && peaceful;
     case 10: return firstNight && mafia;
     case 11: return mafia;
-    case 12: case 13: case 20: return peaceful && citizens == 15;
+    case 12:
+    case 13:
+    case 20: return peaceful && citizens == 15;
     case 14: return mafia && allowance == 0 && livingRole(game, "lawyer");
     case 15: return mafia && allowance >= 1 && livingRole(game, "lawyer");
     case 16: return peaceful && inPlay("", true) == 2;
     case 18: return peaceful && citizens == 8 && inPlay("vor", false) > 0;
-    case 21: case 22: return peaceful && codePoints(_text) > 25;
+    case 21:
+    case 22: return peaceful && codePoints(_text) > 25;
     case 23: return peaceful && MyParametrs::howManyEducationGameShouldBe == 2;
     default: return false;
   }
@@ -112,13 +123,16 @@ PanelEducation& PanelEducation::create(engine::GameObject& parent) {
   ui::image(root, theme::backdrop);
   auto& panel = root.addComponent<PanelEducation>();
   tap.onClick.connect(panel, &PanelEducation::onClick);
-  engine::GameObject& card = ui::panel(root, "Card", {.anchor = {0.5f, 0}, .position = {0, 90}, .size = {1500, 330}, .pivot = {0.5f, 0}}, theme::panel);
+  engine::GameObject& card = ui::panel(
+      root, "Card", {.anchor = {0.5f, 0}, .position = {0, 90}, .size = {1500, 330}, .pivot = {0.5f, 0}}, theme::panel);
   ui::panel(card, "Accent", {.anchor = {0, 0.5f}, .size = {14, 330}, .pivot = {0, 0.5f}}, theme::accent);
-  panel._textOfHelp = ui::text(card, "Text", {.anchor = {0.5f, 1}, .position = {10, -30}, .size = {1380, 220}, .pivot = {0.5f, 1}},
-                               {.fontSize = theme::font::body, .color = theme::text});
+  panel._textOfHelp =
+      ui::text(card, "Text", {.anchor = {0.5f, 1}, .position = {10, -30}, .size = {1380, 220}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::body, .color = theme::text});
   panel._textOfHelp->bestFit = true;
-  auto& more = ui::text(card, "TapToGoOn", {.anchor = {1, 0}, .position = {-40, 20}, .size = {700, 50}, .pivot = {1, 0}},
-                        {.fontSize = theme::font::caption, .color = theme::mutedText, .align = engine::HAlign::Right});
+  auto& more =
+      ui::text(card, "TapToGoOn", {.anchor = {1, 0}, .position = {-40, 20}, .size = {700, 50}, .pivot = {1, 0}},
+               {.fontSize = theme::font::caption, .color = theme::mutedText, .align = engine::HAlign::Right});
   more.setText("\u25B6");
   root.setActive(false);
   return panel;

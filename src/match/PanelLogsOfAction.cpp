@@ -1,7 +1,7 @@
 #include "match/PanelLogsOfAction.h"
 
-#include "match/GameController.h"
 #include <stdexcept>
+#include "match/GameController.h"
 
 #include "core/sprites/SPRITES.h"
 #include "core/text/Texts.h"
@@ -62,12 +62,14 @@ void PanelLogsOfAction::addAllEnemyLogs(const json::Value& allEnemyLogs, IGameCo
 
 void PanelLogsOfAction::show() {
   gameObject().setActive(true);
-  for (PanelLogsOfAction* e = _logsOfEnemy; e && e->isEnemyLogsInit; e = e->_logsOfEnemy) e->gameObject().setActive(true);
+  for (PanelLogsOfAction* e = _logsOfEnemy; e && e->isEnemyLogsInit; e = e->_logsOfEnemy)
+    e->gameObject().setActive(true);
 }
 
 void PanelLogsOfAction::close() {
   gameObject().setActive(false);
-  for (PanelLogsOfAction* e = _logsOfEnemy; e && e->isEnemyLogsInit; e = e->_logsOfEnemy) e->gameObject().setActive(false);
+  for (PanelLogsOfAction* e = _logsOfEnemy; e && e->isEnemyLogsInit; e = e->_logsOfEnemy)
+    e->gameObject().setActive(false);
 }
 
 PanelLogsOfAction& PanelLogsOfAction::buildPanel(engine::GameObject& root, const engine::ui::Place& place,
@@ -88,8 +90,8 @@ PanelLogsOfAction& PanelLogsOfAction::buildPanel(engine::GameObject& root, const
   panel.rowTemplates = {LogText_0::prefab(rowWidth), LogText_1::prefab(rowWidth), LogText_2::prefab(rowWidth),
                         LogText_3::prefab(rowWidth)};
   if (withClose)
-    panelkit::iconButton(box, "Close", "UI/icon_close", {.anchor = {1, 1}, .position = {-20, -20}, .size = {80, 80}, .pivot = {1, 1}},
-                         theme::cancel)
+    panelkit::iconButton(box, "Close", "UI/icon_close",
+                         {.anchor = {1, 1}, .position = {-20, -20}, .size = {80, 80}, .pivot = {1, 1}}, theme::cancel)
         .onClick.connect(panel, &PanelLogsOfAction::close);
   return panel;
 }
@@ -105,8 +107,8 @@ PanelLogsOfAction& PanelLogsOfAction::create(engine::GameObject& parent, bool wi
   if (withEnemy) {
     engine::GameObject& enemyRoot = parent.addChild("PanelLogsOfEnemy");
     engine::RectTransform::of(enemyRoot).stretch();
-    PanelLogsOfAction& enemy =
-        buildPanel(enemyRoot, {.position = {480, 0}, .size = {width, 1000}}, Texts::get("Game_Code", "opponentLogTitle"), false);
+    PanelLogsOfAction& enemy = buildPanel(enemyRoot, {.position = {480, 0}, .size = {width, 1000}},
+                                          Texts::get("Game_Code", "opponentLogTitle"), false);
     panel._logsOfEnemy = &enemy;
     enemyRoot.setActive(false);
   }

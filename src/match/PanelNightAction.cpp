@@ -1,7 +1,7 @@
 #include "match/PanelNightAction.h"
 
-#include "match/GameController.h"
 #include <algorithm>
+#include "match/GameController.h"
 
 #include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
@@ -108,8 +108,8 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
           if (record.has("rolesAsTarget")) targets = roomStuff->getRoles(acting.rolesAsTarget);
           RoleIconButton& button = _prefIconButton->instantiate(_panelRole.get());
           button.init(roomStuff->getRole(acting.serverName), sprites, citizensOf(all, acting.disbledTargets),
-                      citizensOf(all, acting.disbledTargets_2), citizensOf(all, acting.disbledTargets_3), std::move(targets),
-                      callback);
+                      citizensOf(all, acting.disbledTargets_2), citizensOf(all, acting.disbledTargets_3),
+                      std::move(targets), callback);
           made.push_back(&button);
         } catch (const std::exception& e) {
           engine::Log::warning(std::string("An acting role is left out: ") + e.what());
@@ -190,7 +190,8 @@ void PanelNightAction::chooseTargetForRole(const std::shared_ptr<IRole>& role,
       if (!target) continue;
       std::shared_ptr<IRole> shown = roomStuff ? roomStuff->getRole(target->serverName()) : target;
       RoleIconButton& choice = _prefIconButton->instantiate(_objectOfChooseRole.get());
-      choice.init(shown, sprites, {}, {}, {}, {}, [this, shown](RoleIconButton&) { onChooseRoleAction(nullptr, shown); });
+      choice.init(shown, sprites, {}, {}, {}, {},
+                  [this, shown](RoleIconButton&) { onChooseRoleAction(nullptr, shown); });
     }
     setShown(_objectOfChooseRole, true);
     setShown(_objectOfChooseDoor, false);
@@ -201,11 +202,12 @@ void PanelNightAction::chooseTargetForRole(const std::shared_ptr<IRole>& role,
   _roleIcon->init(role, sprites, true);
   _txtRoleDescription->setText(role->description());
   _gameController->getAllCitizens().setActionForClick(
-      [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChooseRoleAction(c, r); }, disabledTargets,
-      role->textOfAction());
+      [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChooseRoleAction(c, r); },
+      disabledTargets, role->textOfAction());
 }
 
-void PanelNightAction::onChooseRoleAction(const std::shared_ptr<Citizen>& citizen, const std::shared_ptr<IRole>& roleAsTarget) {
+void PanelNightAction::onChooseRoleAction(const std::shared_ptr<Citizen>& citizen,
+                                          const std::shared_ptr<IRole>& roleAsTarget) {
   const std::shared_ptr<IRole> role = _actingRole;
   if (!role || !_gameController) return;
   AllCitizens& all = _gameController->getAllCitizens();
@@ -217,7 +219,9 @@ void PanelNightAction::onChooseRoleAction(const std::shared_ptr<Citizen>& citize
   } else if (role->className() == "rDon") {
     for (const auto& mafia : all.getAllAliveMafia()) mafia->recieveAction(role, 1);
   }
-  const auto callback = [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChooseRoleAction(c, r); };
+  const auto callback = [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) {
+    onChooseRoleAction(c, r);
+  };
   if (citizen && static_cast<int>(arTargetCitizen.size()) < role->numberTargets()) {
     std::vector<std::shared_ptr<Citizen>>& barred = arTargetCitizen.size() == 1 ? _disabled2 : _disabled3;
     if (arTargetCitizen.size() == 1) {
@@ -288,16 +292,18 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   engine::GameObject& choose = root.addChild("PanelChooseRole");
   engine::RectTransform::of(choose).stretch();
   panel._panelChooseRole = choose;
-  panel.textOfTitle = ui::text(choose, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
-                               {.fontSize = theme::font::title - 8, .color = theme::accent});
-  engine::GameObject& pulse = ui::panel(choose, "AnimationForRole",
-                                        {.anchor = {0.5f, 1}, .position = {0, -80}, .size = {1280, 176}, .pivot = {0.5f, 1}},
-                                        engine::Color{0.85f, 0.62f, 0.2f, 0.18f});
+  panel.textOfTitle =
+      ui::text(choose, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::title - 8, .color = theme::accent});
+  engine::GameObject& pulse = ui::panel(
+      choose, "AnimationForRole", {.anchor = {0.5f, 1}, .position = {0, -80}, .size = {1280, 176}, .pivot = {0.5f, 1}},
+      engine::Color{0.85f, 0.62f, 0.2f, 0.18f});
   pulse.setActive(false);
   panel._animationForRole = pulse;
   const auto row = [&](const char* name, float y) -> engine::HorizontalLayoutGroup& {
     engine::GameObject& r = choose.addChild(name);
-    engine::RectTransform::of(r).place({.anchor = {0.5f, 1}, .position = {0, y}, .size = {1280, 170}, .pivot = {0.5f, 1}});
+    engine::RectTransform::of(r).place(
+        {.anchor = {0.5f, 1}, .position = {0, y}, .size = {1280, 170}, .pivot = {0.5f, 1}});
     auto& layout = r.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 40;
     layout.childHAlign = engine::HAlign::Center;
@@ -310,18 +316,19 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   engine::GameObject& target = root.addChild("PanelChooseTarget");
   engine::RectTransform::of(target).stretch();
   panel._panelChooseTarget = target;
-  panel._textAction = panelkit::fitText(target, "TextAction",
-                                        {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 64}, .pivot = {0.5f, 1}},
-                                        theme::font::title - 8, theme::accent, 24);
+  panel._textAction = panelkit::fitText(
+      target, "TextAction", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 64}, .pivot = {0.5f, 1}},
+      theme::font::title - 8, theme::accent, 24);
   engine::GameObject& door = target.addChild("ObjectOfChooseDoor");
   engine::RectTransform::of(door).stretch(0, 0, 0, 90);
   panel._objectOfChooseDoor = door;
   panel._roleIcon = IconRole::create(door, {.anchor = {0.5f, 0.5f}, .position = {-520, 0}, .size = {200, 200}});
-  panel._txtRoleDescription = panelkit::fitText(door, "Description", {.position = {120, 0}, .size = {1000, 240}}, theme::font::body,
-                                                theme::text, 20);
+  panel._txtRoleDescription = panelkit::fitText(door, "Description", {.position = {120, 0}, .size = {1000, 240}},
+                                                theme::font::body, theme::text, 20);
   panel._txtRoleDescription->hAlign = engine::HAlign::Left;
   engine::GameObject& roles = target.addChild("ObjectOfChooseRole");
-  engine::RectTransform::of(roles).place({.anchor = {0.5f, 1}, .position = {0, -100}, .size = {1280, 170}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(roles).place(
+      {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {1280, 170}, .pivot = {0.5f, 1}});
   auto& rolesLayout = roles.addComponent<engine::HorizontalLayoutGroup>();
   rolesLayout.spacing = 40;
   rolesLayout.childHAlign = engine::HAlign::Center;
@@ -331,32 +338,37 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   engine::GameObject& waiting = root.addChild("Waiting");
   engine::RectTransform::of(waiting).stretch();
   panelkit::picture(waiting, "Icon", {.position = {-420, 0}, .size = {120, 120}}).setSprite("UI/icon_wait");
-  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}}, {.fontSize = theme::font::title, .color = theme::mutedText})
+  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}},
+           {.fontSize = theme::font::title, .color = theme::mutedText})
       .setText(txt::waitPlayer());
   waiting.setActive(false);
   panel._waiting = waiting;
 
-  engine::Button& end = ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
-                                   {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                                   {.color = theme::confirm, .label = label});
+  engine::Button& end =
+      ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
+                 {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
+                 {.color = theme::confirm, .label = label});
   end.onClick.connect(panel, &PanelNightAction::onButtonEndTurn);
   panel._buttonEndTurn = end.gameObject();
-  engine::Button& exit = ui::button(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
-                                    {.anchor = {0, 0}, .position = {40, 40}, .size = {260, theme::buttonHeight}, .pivot = {0, 0}},
-                                    {.color = theme::cancel, .label = label});
+  engine::Button& exit =
+      ui::button(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
+                 {.anchor = {0, 0}, .position = {40, 40}, .size = {260, theme::buttonHeight}, .pivot = {0, 0}},
+                 {.color = theme::cancel, .label = label});
   exit.onClick.connect(panel, &PanelNightAction::onButtonExitChooseTargetForRole);
   panel._buttonExitChoosingRole = exit.gameObject();
-  engine::Button& day = ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "toDayPanel"),
-                                   {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                                   {.color = theme::panelBorder, .label = label});
+  engine::Button& day =
+      ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "toDayPanel"),
+                 {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
+                 {.color = theme::panelBorder, .label = label});
   day.onClick.connect(panel, &PanelNightAction::onButtonDayRoleAction);
   panel._buttonDayAction = day.gameObject();
   day.gameObject().setActive(false);
 
   for (int i = 0; i < 4; ++i) {
-    engine::GameObject& frame = ui::panel(root, "Slot" + std::to_string(i),
-                                          {.anchor = {0, 1}, .position = {40.0f + 96.0f * static_cast<float>(i), -20}, .size = {84, 84}, .pivot = {0, 1}},
-                                          theme::panelBorder);
+    engine::GameObject& frame = ui::panel(
+        root, "Slot" + std::to_string(i),
+        {.anchor = {0, 1}, .position = {40.0f + 96.0f * static_cast<float>(i), -20}, .size = {84, 84}, .pivot = {0, 1}},
+        theme::panelBorder);
     auto& slot = frame.addComponent<SlotForAction>();
     slot._imgAction = panelkit::picture(frame, "ImgAction", {.size = {76, 76}});
     slot.reset();
@@ -368,8 +380,8 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
 
 void PanelNightAction::init(const std::vector<ActingRoleRecord>& arRoles, GameController& gameController, bool isNight,
                             IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
-  init(std::make_shared<json::Value>(ActingRoleRecord::toList(arRoles)), static_cast<IGameController&>(gameController), isNight,
-       dynamic_cast<PanelDayAction*>(panelDayAction), isMafiaKillUnstop, numberOfActAllowGiven);
+  init(std::make_shared<json::Value>(ActingRoleRecord::toList(arRoles)), static_cast<IGameController&>(gameController),
+       isNight, dynamic_cast<PanelDayAction*>(panelDayAction), isMafiaKillUnstop, numberOfActAllowGiven);
 }
 
 void PanelNightAction::hide() { gameObject().setActive(false); }

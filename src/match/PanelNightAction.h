@@ -17,9 +17,9 @@ class IconRole;
 class IGameController;
 class IRole;
 class PanelDayAction;
-#include "match/RoleIconButton.h"
 #include "match/ActingRoleRecord.h"
 #include "match/IPanelNightAction.h"
+#include "match/RoleIconButton.h"
 class SlotForAction;
 class SPRITES;
 
@@ -66,10 +66,11 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
 
   // numberOfActAllow 99 keeps the stored allowance. A record that cannot be read is left out with
   // a warning.
-  void init(std::shared_ptr<json::Value> arRoles, IGameController& gameController, bool isNight, PanelDayAction* panelDayAction,
-            bool isMafiaKillUnstop, int numberOfActAllow);
+  void init(std::shared_ptr<json::Value> arRoles, IGameController& gameController, bool isNight,
+            PanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllow);
   void onSelectRoleToActClick(RoleIconButton& iconRole);
-  void chooseTargetForRole(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>& disabledTargets,
+  void chooseTargetForRole(const std::shared_ptr<IRole>& role,
+                           const std::vector<std::shared_ptr<Citizen>>& disabledTargets,
                            RoleIconButton& roleIconButton);
   void onChooseRoleAction(const std::shared_ptr<Citizen>& citizen, const std::shared_ptr<IRole>& roleAsTarget);
   void onButtonExitChooseTargetForRole();

@@ -27,8 +27,8 @@ std::size_t sizeOf(const json::Value& list) { return list.isArray() ? list.size(
 }  // namespace
 
 void PanelResultDay::show(const json::Value& arCitizensNumber, const json::Value& arCitizensRole,
-                          const std::vector<StepRecord>& arMafiaSteps, SPRITES& sprites, IGameController& gameController,
-                          Callback callback) {
+                          const std::vector<StepRecord>& arMafiaSteps, SPRITES& sprites,
+                          IGameController& gameController, Callback callback) {
   const std::size_t n = sizeOf(arCitizensNumber);
   _text->setText(n == 0 ? txt::nobodyExecute() : txt::executeCitizen());
   _callback = std::move(callback);
@@ -90,10 +90,10 @@ engine::Task PanelResultDay::reveal(json::Value numbers, json::Value roles) {
   Callback callback = std::move(_callback);
   _callback = nullptr;
   if (kill && _SPRITES) {
-    engine::Task scene = kill->showDie(numbers, roles, *_gameController, std::move(callback), _screenShaker.get(), *_SPRITES, true, false);
+    engine::Task scene = kill->showDie(numbers, roles, *_gameController, std::move(callback), _screenShaker.get(),
+                                       *_SPRITES, true, false);
     co_await std::move(scene);
-  } else if (callback)
-    callback({});
+  } else if (callback) callback({});
   if (role->isMafia()) _gameController->showEducation(txt::help_16(), 16, [this] { finishExecute(); });
   else _gameController->showEducation(txt::help_17(), 17, [this] { finishExecute(); });
 }
@@ -115,10 +115,11 @@ void PanelResultDay::finishExecute() {
   if (IKillPanel* k = _killPanel_2.get()) k->destroyAfterEnd();
 }
 
-void PanelResultDay::show(const json::Value& arDayDie, const json::Value& arDayDieRole, const std::vector<StepRecord>& stepsMafia,
-                          SPRITES* sprites, GameController& gameController, Callback callback) {
-  show(arDayDie, arDayDieRole, stepsMafia, panelkit::spritesOf(sprites, engine()), static_cast<IGameController&>(gameController),
-       std::move(callback));
+void PanelResultDay::show(const json::Value& arDayDie, const json::Value& arDayDieRole,
+                          const std::vector<StepRecord>& stepsMafia, SPRITES* sprites, GameController& gameController,
+                          Callback callback) {
+  show(arDayDie, arDayDieRole, stepsMafia, panelkit::spritesOf(sprites, engine()),
+       static_cast<IGameController&>(gameController), std::move(callback));
 }
 
 void PanelResultDay::hide() {
@@ -154,20 +155,25 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   panel._killPanel = IKillPanel::create(stage, "KillPanel", 1, true);
   panel._killPanel_2 = IKillPanel::create(stage, "KillPanel_2", 3, true);
 
-  engine::GameObject& top = ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
-                                      theme::panel);
+  engine::GameObject& top =
+      ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
+                theme::panel);
   panel._text = panelkit::fitText(top, "Text", {.size = {1440, 100}}, theme::font::heading, theme::text, 36);
-  panel._txtOfTeamHelp = panelkit::fitText(root, "TeamHelp", {.anchor = {0.5f, 1}, .position = {0, -160}, .size = {900, 80}, .pivot = {0.5f, 1}},
-                                           theme::font::title, theme::text, 30);
+  panel._txtOfTeamHelp = panelkit::fitText(
+      root, "TeamHelp", {.anchor = {0.5f, 1}, .position = {0, -160}, .size = {900, 80}, .pivot = {0.5f, 1}},
+      theme::font::title, theme::text, 30);
   panel._txtOfTeamHelp->gameObject().setActive(false);
 
-  engine::GameObject& acting = ui::panel(root, "MafiaActing", {.anchor = {0, 0}, .position = {30, 30}, .size = {1300, 200}, .pivot = {0, 0}},
-                                         theme::panel);
-  panel._txtDayActingRole = panelkit::fitText(acting, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {1260, 50}, .pivot = {0.5f, 1}},
-                                              theme::font::caption, theme::mutedText);
+  engine::GameObject& acting =
+      ui::panel(root, "MafiaActing", {.anchor = {0, 0}, .position = {30, 30}, .size = {1300, 200}, .pivot = {0, 0}},
+                theme::panel);
+  panel._txtDayActingRole = panelkit::fitText(
+      acting, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {1260, 50}, .pivot = {0.5f, 1}},
+      theme::font::caption, theme::mutedText);
   panel._txtDayActingRole->setText(Texts::get("Game_Code", "mafiaActedByDay"));
   engine::GameObject& items = acting.addChild("Roles");
-  engine::RectTransform::of(items).place({.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1260, 120}, .pivot = {0.5f, 0}});
+  engine::RectTransform::of(items).place(
+      {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1260, 120}, .pivot = {0.5f, 0}});
   auto& layout = items.addComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = 12;
   layout.childHAlign = engine::HAlign::Center;

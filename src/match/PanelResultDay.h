@@ -48,13 +48,14 @@ class PanelResultDay : public engine::Component, public IPanelResultDay {
   SPRITES* _SPRITES = nullptr;
   Callback _callback;
 
-  void show(const json::Value& arCitizensNumber, const json::Value& arCitizensRole, const std::vector<StepRecord>& arMafiaSteps,
-            SPRITES& sprites, IGameController& gameController, Callback callback);
+  void show(const json::Value& arCitizensNumber, const json::Value& arCitizensRole,
+            const std::vector<StepRecord>& arMafiaSteps, SPRITES& sprites, IGameController& gameController,
+            Callback callback);
   void finishExecute();
 
   // The match flow's form.
-  void show(const json::Value& arDayDie, const json::Value& arDayDieRole, const std::vector<StepRecord>& stepsMafia, SPRITES* sprites,
-            GameController& gameController, Callback callback) override;
+  void show(const json::Value& arDayDie, const json::Value& arDayDieRole, const std::vector<StepRecord>& stepsMafia,
+            SPRITES* sprites, GameController& gameController, Callback callback) override;
   void hide() override;
   bool isShown() const override;
 

@@ -45,8 +45,8 @@ std::string PanelResultNight::headline(std::size_t n) {
 
 void PanelResultNight::show(const json::Value& arCitizensNumber, const json::Value& arCitizensRole,
                             const std::vector<StepRecord>& arMafiaSteps, const std::vector<StepRecord>& arMirnieSteps,
-                            const std::vector<CitizenRoleRecord>& arResurected, SPRITES& sprites, IGameController& gameController,
-                            Callback callback) {
+                            const std::vector<CitizenRoleRecord>& arResurected, SPRITES& sprites,
+                            IGameController& gameController, Callback callback) {
   Model::arTargetsOfNight().clear();
   _callback = std::move(callback);
   _arMirnieSteps = arMirnieSteps;
@@ -61,7 +61,8 @@ void PanelResultNight::show(const json::Value& arCitizensNumber, const json::Val
   for (const StepRecord& step : opponentSteps) {
     std::shared_ptr<IRole> role = roomStuff ? roomStuff->getRole(step.actingCitizen) : nullptr;
     if (!role) role = IRole::createRole(step.actingCitizen);
-    if (_prefIconRole && _panelMafiaActing) _prefIconRole->instantiate(_panelMafiaActing.get()).init(role, sprites, true);
+    if (_prefIconRole && _panelMafiaActing)
+      _prefIconRole->instantiate(_panelMafiaActing.get()).init(role, sprites, true);
   }
   setShown(_parentPanelMafiaActing, !opponentSteps.empty());
 
@@ -133,8 +134,8 @@ engine::Task PanelResultNight::showBatches(json::Value numbers, json::Value role
         IKillPanel::Callback addToReturned = [returned](const std::vector<std::shared_ptr<Citizen>>& dead) {
           returned->insert(returned->end(), dead.begin(), dead.end());
         };
-        engine::Task scene = kill->showDie(batchNumbers, batchRoles, *_gameController, std::move(addToReturned), _screenShaker.get(),
-                                           *_SPRITES, false, true);
+        engine::Task scene = kill->showDie(batchNumbers, batchRoles, *_gameController, std::move(addToReturned),
+                                           _screenShaker.get(), *_SPRITES, false, true);
         co_await std::move(scene);
       }
       if (!finished) continue;
@@ -158,7 +159,8 @@ engine::Task PanelResultNight::showBatches(json::Value numbers, json::Value role
         selected = txt::help_22();
       }
     }
-    _gameController->showEducation(txt::help_21() + selected, thief ? 21 : 22, [this, returned] { goToGame(*returned); });
+    _gameController->showEducation(txt::help_21() + selected, thief ? 21 : 22,
+                                   [this, returned] { goToGame(*returned); });
     co_return;
   }
 }
@@ -172,9 +174,10 @@ void PanelResultNight::goToGame(const std::vector<std::shared_ptr<Citizen>>& arC
   showAllDie = {};
 }
 
-void PanelResultNight::show(const json::Value& arNightDie, const json::Value& arNightDieRole, const std::vector<StepRecord>& stepsMafia,
-                            const std::vector<StepRecord>& stepsMirnie, const std::vector<CitizenRoleRecord>& newAliveCitizens,
-                            SPRITES* sprites, GameController& gameController, Callback callback) {
+void PanelResultNight::show(const json::Value& arNightDie, const json::Value& arNightDieRole,
+                            const std::vector<StepRecord>& stepsMafia, const std::vector<StepRecord>& stepsMirnie,
+                            const std::vector<CitizenRoleRecord>& newAliveCitizens, SPRITES* sprites,
+                            GameController& gameController, Callback callback) {
   show(arNightDie, arNightDieRole, stepsMafia, stepsMirnie, newAliveCitizens, panelkit::spritesOf(sprites, engine()),
        static_cast<IGameController&>(gameController), std::move(callback));
 }
@@ -212,19 +215,23 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   shaker.setEnabled(false);
   panel._screenShaker = shaker;
   for (int places = 1; places <= 3; ++places)
-    panel.arAllKillPanels.emplace_back(&IKillPanel::create(stage, "KillPanel_" + std::to_string(places), places, false));
+    panel.arAllKillPanels.emplace_back(
+        &IKillPanel::create(stage, "KillPanel_" + std::to_string(places), places, false));
 
-  engine::GameObject& top = ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
-                                      theme::panel);
+  engine::GameObject& top =
+      ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
+                theme::panel);
   panel._textResultNight = panelkit::fitText(top, "Text", {.size = {1440, 100}}, theme::font::heading, theme::text, 36);
 
-  engine::GameObject& acting = ui::panel(root, "MafiaActing", {.anchor = {0, 0}, .position = {30, 30}, .size = {1100, 200}, .pivot = {0, 0}},
-                                         theme::panel);
+  engine::GameObject& acting =
+      ui::panel(root, "MafiaActing", {.anchor = {0, 0}, .position = {30, 30}, .size = {1100, 200}, .pivot = {0, 0}},
+                theme::panel);
   panelkit::fitText(acting, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {1060, 50}, .pivot = {0.5f, 1}},
                     theme::font::caption, theme::mutedText)
       .setText(Texts::get("Game_Code", "opponentActed"));
   engine::GameObject& row = acting.addChild("Roles");
-  engine::RectTransform::of(row).place({.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1060, 120}, .pivot = {0.5f, 0}});
+  engine::RectTransform::of(row).place(
+      {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1060, 120}, .pivot = {0.5f, 0}});
   auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = 12;
   layout.childHAlign = engine::HAlign::Center;
@@ -237,13 +244,16 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   panel._panelMirnieActing = mirnie;
   panel._panelDie = die;
 
-  engine::GameObject& back2 = ui::panel(root, "Resurected", {.anchor = {1, 0}, .position = {-30, 30}, .size = {560, 200}, .pivot = {1, 0}},
-                                        engine::Color{0.1f, 0.3f, 0.18f, 0.9f});
-  panelkit::fitText(back2, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {520, 50}, .pivot = {0.5f, 1}}, theme::font::caption,
-                    theme::text)
+  engine::GameObject& back2 =
+      ui::panel(root, "Resurected", {.anchor = {1, 0}, .position = {-30, 30}, .size = {560, 200}, .pivot = {1, 0}},
+                engine::Color{0.1f, 0.3f, 0.18f, 0.9f});
+  panelkit::fitText(back2, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {520, 50}, .pivot = {0.5f, 1}},
+                    theme::font::caption, theme::text)
       .setText(Texts::get("Game_Code", "resurrected"));
-  panel._resuretedCitizen = IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {-90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
-  panel._resuretedCitizen2 = IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
+  panel._resuretedCitizen =
+      IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {-90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
+  panel._resuretedCitizen2 =
+      IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
   panel._resuretedCitizen->gameObject().setActive(false);
   panel._resuretedCitizen2->gameObject().setActive(false);
 

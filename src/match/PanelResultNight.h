@@ -13,9 +13,9 @@
 #include "engine/ui/text.h"
 #include "json/json.h"
 #include "match/CitizenRoleRecord.h"
+#include "match/IPanelResultNight.h"
 #include "match/IconCitizenUI.h"
 #include "match/IconRole.h"
-#include "match/IPanelResultNight.h"
 #include "match/StepRecord.h"
 
 class IGameController;
@@ -52,15 +52,16 @@ class PanelResultNight : public engine::Component, public IPanelResultNight {
   engine::TaskHandle showAllDie;
 
   // Numbers and roles: {"number"} and {"role"} records, paired by position.
-  void show(const json::Value& arCitizensNumber, const json::Value& arCitizensRole, const std::vector<StepRecord>& arMafiaSteps,
-            const std::vector<StepRecord>& arMirnieSteps, const std::vector<CitizenRoleRecord>& arResurected, SPRITES& sprites,
-            IGameController& gameController, Callback callback);
+  void show(const json::Value& arCitizensNumber, const json::Value& arCitizensRole,
+            const std::vector<StepRecord>& arMafiaSteps, const std::vector<StepRecord>& arMirnieSteps,
+            const std::vector<CitizenRoleRecord>& arResurected, SPRITES& sprites, IGameController& gameController,
+            Callback callback);
   void goToGame(const std::vector<std::shared_ptr<Citizen>>& arCitizensReturnForLogs);
 
   // The match flow's form.
   void show(const json::Value& arNightDie, const json::Value& arNightDieRole, const std::vector<StepRecord>& stepsMafia,
-            const std::vector<StepRecord>& stepsMirnie, const std::vector<CitizenRoleRecord>& newAliveCitizens, SPRITES* sprites,
-            GameController& gameController, Callback callback) override;
+            const std::vector<StepRecord>& stepsMirnie, const std::vector<CitizenRoleRecord>& newAliveCitizens,
+            SPRITES* sprites, GameController& gameController, Callback callback) override;
   // Hiding the panel shows the phase banner's "prepareForDay".
   void hide() override;
   bool isShown() const override;

@@ -31,7 +31,8 @@ void PanelStartGame::init(GameController& gameController, const std::string& dek
   init(static_cast<IGameController&>(gameController), dekorOfPlayer, isTournament);
 }
 
-void PanelStartGame::init(IGameController& gameController, const std::string& nameOfPlayerWichDekor, bool isTournament) {
+void PanelStartGame::init(IGameController& gameController, const std::string& nameOfPlayerWichDekor,
+                          bool isTournament) {
   arPickedRole.clear();
   _gameController = &gameController;
   _isTournament = isTournament;
@@ -46,7 +47,8 @@ void PanelStartGame::init(IGameController& gameController, const std::string& na
     me = firstIsMe ? players[0] : players[1];
     opponent = firstIsMe ? players[1] : players[0];
   } else {
-    engine::Log::warning("The match has " + std::to_string(players.size()) + " players; the start panel shows what there is");
+    engine::Log::warning("The match has " + std::to_string(players.size()) +
+                         " players; the start panel shows what there is");
     if (!players.empty()) me = players[0];
   }
   _txtPlayer2->setText(MyParametrs::nick);
@@ -117,7 +119,8 @@ void PanelStartGame::addPickedRole(const std::string& mySet, const std::string& 
       start = slash == std::string::npos ? set->size() + 1 : slash + 1;
       if (piece.empty()) continue;
       std::shared_ptr<IRole> role = IRole::createRole(piece);
-      const bool isNew = std::none_of(arPickedRole.begin(), arPickedRole.end(), [&](const auto& r) { return r->name() == role->name(); });
+      const bool isNew = std::none_of(arPickedRole.begin(), arPickedRole.end(),
+                                      [&](const auto& r) { return r->name() == role->name(); });
       if (isNew) arPickedRole.push_back(role);
       addIcon(role, isNew);
     }
@@ -140,8 +143,8 @@ void PanelStartGame::addPickedRole(const std::string& mySet, const std::string& 
   }
 }
 
-void PanelStartGame::opponentChooseRole(const std::string& mySet, const std::string& opponentSet, const std::string& myBan,
-                                        const std::string& opponentBan) {
+void PanelStartGame::opponentChooseRole(const std::string& mySet, const std::string& opponentSet,
+                                        const std::string& myBan, const std::string& opponentBan) {
   setShown(_panelAcceptRole, false);
   addPickedRole(mySet, opponentSet, myBan, opponentBan, false, false);
   _textOfOpponentChoose->setText(txt::opponentChoose());
@@ -158,15 +161,17 @@ void PanelStartGame::opponentBanRole(const std::string& mySet, const std::string
   if (PanelChooseRoleTournament* chooser = _panelChooseRole.get()) chooser->close();
 }
 
-void PanelStartGame::IshouldChooseRole(const std::string& buyRole, const std::string& mySet, const std::string& opponentSet,
-                                       const std::string& myBan, const std::string& opponentBan) {
+void PanelStartGame::IshouldChooseRole(const std::string& buyRole, const std::string& mySet,
+                                       const std::string& opponentSet, const std::string& myBan,
+                                       const std::string& opponentBan) {
   addPickedRole(mySet, opponentSet, myBan, opponentBan, false, false);
   _panelChooseRole->init(buyRole, mySet, myBan, false, *SPRITES_);
   setShown(_textOfOpponentChoose, false);
 }
 
-void PanelStartGame::IshouldBanRole(const std::string& buyRole, const std::string& mySet, const std::string& opponentSet,
-                                    const std::string& myBan, const std::string& opponentBan) {
+void PanelStartGame::IshouldBanRole(const std::string& buyRole, const std::string& mySet,
+                                    const std::string& opponentSet, const std::string& myBan,
+                                    const std::string& opponentBan) {
   addPickedRole(mySet, opponentSet, myBan, opponentBan, true, false);
   _panelChooseRole->init(buyRole, opponentSet, "", true, *SPRITES_);
   setShown(_textOfOpponentChoose, false);
@@ -212,45 +217,63 @@ PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
   panel._prefIconRole = &icon;
 
   // One half per side: the opponent's at the top, the player's at the bottom.
-  const auto half = [&](const char* name, bool top, engine::Handle<engine::GameObject>& icons, engine::Handle<engine::Text>& team,
-                        engine::Handle<engine::Text>& player, engine::Handle<engine::GameObject>& dekor, engine::Handle<IconRole>& ban) {
-    engine::GameObject& box = ui::panel(root, name, {.anchor = {0.5f, top ? 1.0f : 0.0f}, .position = {0, top ? -24.0f : 24.0f},
-                                                     .size = {1940, 270}, .pivot = {0.5f, top ? 1.0f : 0.0f}},
+  const auto half = [&](const char* name, bool top, engine::Handle<engine::GameObject>& icons,
+                        engine::Handle<engine::Text>& team, engine::Handle<engine::Text>& player,
+                        engine::Handle<engine::GameObject>& dekor, engine::Handle<IconRole>& ban) {
+    engine::GameObject& box = ui::panel(root, name,
+                                        {.anchor = {0.5f, top ? 1.0f : 0.0f},
+                                         .position = {0, top ? -24.0f : 24.0f},
+                                         .size = {1940, 270},
+                                         .pivot = {0.5f, top ? 1.0f : 0.0f}},
                                         theme::panel);
-    team = panelkit::fitText(box, "Team", {.anchor = {0, top ? 1.0f : 0.0f}, .position = {30, top ? -14.0f : 14.0f}, .size = {520, 70},
-                                           .pivot = {0, top ? 1.0f : 0.0f}},
+    team = panelkit::fitText(box, "Team",
+                             {.anchor = {0, top ? 1.0f : 0.0f},
+                              .position = {30, top ? -14.0f : 14.0f},
+                              .size = {520, 70},
+                              .pivot = {0, top ? 1.0f : 0.0f}},
                              theme::font::heading, theme::text, 36);
     team->hAlign = engine::HAlign::Left;
-    player = panelkit::fitText(box, "Player", {.anchor = {0, top ? 1.0f : 0.0f}, .position = {620, top ? -20.0f : 20.0f}, .size = {760, 60},
-                                               .pivot = {0, top ? 1.0f : 0.0f}},
+    player = panelkit::fitText(box, "Player",
+                               {.anchor = {0, top ? 1.0f : 0.0f},
+                                .position = {620, top ? -20.0f : 20.0f},
+                                .size = {760, 60},
+                                .pivot = {0, top ? 1.0f : 0.0f}},
                                theme::font::title, theme::text, 28);
     player->hAlign = engine::HAlign::Left;
-    engine::Image& house = panelkit::picture(box, "Dekor", {.anchor = {0, top ? 1.0f : 0.0f}, .position = {540, top ? -14.0f : 14.0f},
-                                                          .size = {64, 64}, .pivot = {0, top ? 1.0f : 0.0f}});
+    engine::Image& house = panelkit::picture(box, "Dekor",
+                                             {.anchor = {0, top ? 1.0f : 0.0f},
+                                              .position = {540, top ? -14.0f : 14.0f},
+                                              .size = {64, 64},
+                                              .pivot = {0, top ? 1.0f : 0.0f}});
     house.setSprite("UI/tab_wardrobe");
     house.color = theme::accent;
     dekor = house.gameObject();
     engine::GameObject& row = box.addChild("Roles");
-    engine::RectTransform::of(row).place({.anchor = {0.5f, top ? 0.0f : 1.0f}, .position = {-120, top ? 16.0f : -16.0f}, .size = {1640, 150},
+    engine::RectTransform::of(row).place({.anchor = {0.5f, top ? 0.0f : 1.0f},
+                                          .position = {-120, top ? 16.0f : -16.0f},
+                                          .size = {1640, 150},
                                           .pivot = {0.5f, top ? 0.0f : 1.0f}});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 16;
     layout.childHAlign = engine::HAlign::Center;
     layout.childVAlign = engine::VAlign::Middle;
     icons = row;
-    engine::GameObject& banBox = ui::panel(box, "Ban", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {170, 170}, .pivot = {1, 0.5f}},
-                                           engine::Color{0, 0, 0, 0});
+    engine::GameObject& banBox =
+        ui::panel(box, "Ban", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {170, 170}, .pivot = {1, 0.5f}},
+                  engine::Color{0, 0, 0, 0});
     ban = IconRole::create(banBox, {.size = {140, 140}});
     if (top) ban->transform().setLocalEulerAngles({0, 0, 180});
     ban->gameObject().setActive(false);
   };
-  half("SideOne", true, panel._panelOne, panel._nameOfTeam1, panel._txtPlayer1, panel._visionOfDekorPlayer1, panel._banRoleOpponent);
-  half("SideTwo", false, panel._panelTwo, panel._nameOfTeam2, panel._txtPlayer2, panel._visionOfDekorPlayer2, panel._banRoleMy);
+  half("SideOne", true, panel._panelOne, panel._nameOfTeam1, panel._txtPlayer1, panel._visionOfDekorPlayer1,
+       panel._banRoleOpponent);
+  half("SideTwo", false, panel._panelTwo, panel._nameOfTeam2, panel._txtPlayer2, panel._visionOfDekorPlayer2,
+       panel._banRoleMy);
   engine::Image& vs = panelkit::picture(root, "Vs", {.size = {300, 300}});
   vs.setSprite("UI/versus");
   panel._vs = vs.gameObject();
-  panel._textOfOpponentChoose = panelkit::fitText(root, "OpponentChoose", {.position = {0, 0}, .size = {1400, 90}}, theme::font::heading,
-                                                  theme::accent, 36);
+  panel._textOfOpponentChoose = panelkit::fitText(root, "OpponentChoose", {.position = {0, 0}, .size = {1400, 90}},
+                                                  theme::font::heading, theme::accent, 36);
   panel._textOfOpponentChoose->gameObject().setActive(false);
   PanelChooseRoleTournament& chooser = PanelChooseRoleTournament::create(root);
   panel._panelChooseRole = chooser;

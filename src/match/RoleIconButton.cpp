@@ -8,10 +8,12 @@
 #include "match/PanelKit.h"
 #include "roles/IRole.h"
 
-void RoleIconButton::init(std::shared_ptr<IRole> role, SPRITES& sprites, std::vector<std::shared_ptr<Citizen>> disableTargets,
+void RoleIconButton::init(std::shared_ptr<IRole> role, SPRITES& sprites,
+                          std::vector<std::shared_ptr<Citizen>> disableTargets,
                           std::vector<std::shared_ptr<Citizen>> disableTargets_2,
                           std::vector<std::shared_ptr<Citizen>> disableTargets_3,
-                          std::vector<std::shared_ptr<IRole>> arRolesAsTargets, std::function<void(RoleIconButton&)> callback) {
+                          std::vector<std::shared_ptr<IRole>> arRolesAsTargets,
+                          std::function<void(RoleIconButton&)> callback) {
   _disabledTargets = std::move(disableTargets);
   _disabledTargets_2 = std::move(disableTargets_2);
   _disabledTargets_3 = std::move(disableTargets_3);

@@ -20,7 +20,8 @@ class RoleIconButton : public IconRole {
   std::vector<std::shared_ptr<IRole>> _arRolesAsTargets;
 
   void init(std::shared_ptr<IRole> role, SPRITES& sprites, std::vector<std::shared_ptr<Citizen>> disableTargets,
-            std::vector<std::shared_ptr<Citizen>> disableTargets_2, std::vector<std::shared_ptr<Citizen>> disableTargets_3,
+            std::vector<std::shared_ptr<Citizen>> disableTargets_2,
+            std::vector<std::shared_ptr<Citizen>> disableTargets_3,
             std::vector<std::shared_ptr<IRole>> arRolesAsTargets, std::function<void(RoleIconButton&)> callback);
   void onIconClick();
 };

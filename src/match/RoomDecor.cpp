@@ -20,8 +20,8 @@ std::optional<std::string> styleText(const json::Value& dekor, std::string_view 
 }
 
 void warn(std::string_view what, std::string_view value, std::string_view fallback) {
-  engine::Log::warning("Room decor: " + std::string(what) + " \"" + std::string(value) + "\" is not one of this client's, using " +
-                       std::string(fallback));
+  engine::Log::warning("Room decor: " + std::string(what) + " \"" + std::string(value) +
+                       "\" is not one of this client's, using " + std::string(fallback));
 }
 
 std::string shown(const json::Value& value) {
@@ -43,41 +43,38 @@ bool RoomDecor::isStyleNumber(std::string_view text, int first, int count) {
 RoomDecor RoomDecor::read(const json::Value& dekor, const json::Value& room, const Limits& limits, Parts parts) {
   RoomDecor decor;
   if (parts & Styles) {
-  if (!dekor.isObject()) engine::Log::warning("Room decor: the room has no decor object, using the default room");
+    if (!dekor.isObject()) engine::Log::warning("Room decor: the room has no decor object, using the default room");
 
-  const auto door = styleText(dekor, "DekorDoor");
-  if (door && isStyleNumber(*door, limits.firstDoor, limits.doorCount))
-    decor.dekorDoor = *door;
-  else
-    warn("door style", door ? *door : shown(dekor.isObject() ? dekor.field("DekorDoor") : json::Value()), defaultDoor);
-
-  const auto light = styleText(dekor, "DekorLight");
-  if (light && isStyleNumber(*light, limits.firstLight, limits.lightCount))
-    decor.dekorLight = *light;
-  else
-    warn("light style", light ? *light : shown(dekor.isObject() ? dekor.field("DekorLight") : json::Value()), defaultLight);
-
-  const auto back = styleText(dekor, "DekorBack");
-  const bool backKnown = back && !back->empty() &&
-                         std::all_of(back->begin(), back->end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-                         std::find(limits.backNames.begin(), limits.backNames.end(), *back) != limits.backNames.end();
-  if (backKnown)
-    decor.dekorBack = *back;
-  else
-    warn("background", back ? *back : shown(dekor.isObject() ? dekor.field("DekorBack") : json::Value()), defaultBack);
-
-  // The blinking lamp: no field means none; anything but -1 or a lamp of the scene is a bad value.
-  if (room.isObject() && room.has("randomLampForAnimate")) {
-    const json::Value& lamp = room.field("randomLampForAnimate");
-    const bool whole = lamp.isNumber() && std::isfinite(lamp.number()) && lamp.number() > -2 &&
-                       lamp.number() < static_cast<double>(limits.lampCount);
-    const int number = whole ? lamp.toInt() : -1;
-    if (whole && number >= -1 && number < limits.lampCount)
-      decor.randomLampForAnimate = number;
+    const auto door = styleText(dekor, "DekorDoor");
+    if (door && isStyleNumber(*door, limits.firstDoor, limits.doorCount)) decor.dekorDoor = *door;
     else
-      warn("blinking lamp", shown(lamp), "-1");
-  }
+      warn("door style", door ? *door : shown(dekor.isObject() ? dekor.field("DekorDoor") : json::Value()),
+           defaultDoor);
 
+    const auto light = styleText(dekor, "DekorLight");
+    if (light && isStyleNumber(*light, limits.firstLight, limits.lightCount)) decor.dekorLight = *light;
+    else
+      warn("light style", light ? *light : shown(dekor.isObject() ? dekor.field("DekorLight") : json::Value()),
+           defaultLight);
+
+    const auto back = styleText(dekor, "DekorBack");
+    const bool backKnown = back && !back->empty() &&
+                           std::all_of(back->begin(), back->end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                           std::find(limits.backNames.begin(), limits.backNames.end(), *back) != limits.backNames.end();
+    if (backKnown) decor.dekorBack = *back;
+    else
+      warn("background", back ? *back : shown(dekor.isObject() ? dekor.field("DekorBack") : json::Value()),
+           defaultBack);
+
+    // The blinking lamp: no field means none; anything but -1 or a lamp of the scene is a bad value.
+    if (room.isObject() && room.has("randomLampForAnimate")) {
+      const json::Value& lamp = room.field("randomLampForAnimate");
+      const bool whole = lamp.isNumber() && std::isfinite(lamp.number()) && lamp.number() > -2 &&
+                         lamp.number() < static_cast<double>(limits.lampCount);
+      const int number = whole ? lamp.toInt() : -1;
+      if (whole && number >= -1 && number < limits.lampCount) decor.randomLampForAnimate = number;
+      else warn("blinking lamp", shown(lamp), "-1");
+    }
   }
   if ((parts & Places) && dekor.isObject()) {
     const auto& names = dekor.fieldNames();
@@ -85,8 +82,9 @@ RoomDecor RoomDecor::read(const json::Value& dekor, const json::Value& room, con
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (isStyleField(names[i])) continue;
       const auto object = values[i].tryText();
-      const bool known = object && PlaceKey::isSafeName(*object) && PlaceKey::isSafeName(names[i]) &&
-                         std::find(limits.objectNames.begin(), limits.objectNames.end(), *object) != limits.objectNames.end();
+      const bool known =
+          object && PlaceKey::isSafeName(*object) && PlaceKey::isSafeName(names[i]) &&
+          std::find(limits.objectNames.begin(), limits.objectNames.end(), *object) != limits.objectNames.end();
       if (!known) {
         warn("object on place " + names[i], object ? std::string(*object) : shown(values[i]), "an empty place");
         continue;

@@ -16,7 +16,8 @@ void SmilePanel::init() {
     engine::Button* button = _allSmile[i].get();
     if (!button || button->gameObject().childCount() == 0) continue;
     // The picture is the button's first child; the button's own image is its background.
-    if (auto* image = button->gameObject().children().front()->getComponent<engine::Image>()) _arSmilesSprites[static_cast<int>(i)] = image->sprite();
+    if (auto* image = button->gameObject().children().front()->getComponent<engine::Image>())
+      _arSmilesSprites[static_cast<int>(i)] = image->sprite();
   }
 }
 
@@ -28,7 +29,8 @@ bool SmilePanel::CheckAndLoadNumber(int number) {
   }
   const std::string path = "Smiles/smile_" + n;
   engine::Sprite picture;
-  if (number >= 0 && engine().assets().find(path, {".svg", ".png"})) picture = engine::RenderSystem::of(engine()).picture(path);
+  if (number >= 0 && engine().assets().find(path, {".svg", ".png"}))
+    picture = engine::RenderSystem::of(engine()).picture(path);
   if (!picture) {
     MyDebug::Log("Не удалось найти файл для цифры " + n + ".");
     return false;
@@ -56,7 +58,8 @@ void SmilePanel::onOpenPanel() {
     if (!CheckAndLoadNumber(number)) continue;
     engine::Button& button = _prefSmile->instantiate(_contentForSmile.get());
     if (button.gameObject().childCount() > 0)
-      if (auto* image = button.gameObject().children().front()->getComponent<engine::Image>()) image->setSprite(_arSmilesSprites[number]);
+      if (auto* image = button.gameObject().children().front()->getComponent<engine::Image>())
+        image->setSprite(_arSmilesSprites[number]);
     button.onClick.connect(*this, [this, number] { onSmileClick(number); });
     button.gameObject().setAsFirstSibling();
     button.gameObject().setActive(!isSmileDisabled);
@@ -76,8 +79,8 @@ void SmilePanel::disabledSmile() {
   if (isSmileDisabled) onOpenPanel();
 }
 
-void SmilePanel::showBubble(engine::GameObject* bubble, engine::Text* text, engine::Image* image, const std::string& name,
-                            int index) {
+void SmilePanel::showBubble(engine::GameObject* bubble, engine::Text* text, engine::Image* image,
+                            const std::string& name, int index) {
   if (!bubble) return;
   bubble->setActive(false);
   if (text) text->setText(name);
@@ -115,8 +118,9 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
   panel._close = render.picture("UI/icon_close");
 
   // The picker: a box of smiles above the smile button, with the mute switch.
-  engine::GameObject& picker = ui::panel(root, "PanelOfSmiles",
-                                         {.anchor = {1, 0}, .position = {-20, 150}, .size = {700, 470}, .pivot = {1, 0}}, theme::panel);
+  engine::GameObject& picker =
+      ui::panel(root, "PanelOfSmiles", {.anchor = {1, 0}, .position = {-20, 150}, .size = {700, 470}, .pivot = {1, 0}},
+                theme::panel);
   panel._panelOfSmiles = picker;
   engine::GameObject& content = picker.addChild("Content");
   engine::RectTransform::of(content).stretch(20, 20, 20, 110);
@@ -129,15 +133,18 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
   panel._contentForSmile = content;
   for (int i = 0; i < freeSmiles; ++i) {
     engine::Button& button = smile.instantiate(&content);
-    button.gameObject().children().front()->getComponent<engine::Image>()->setSprite(render.picture("Smiles/smile_" + std::to_string(i)));
+    button.gameObject().children().front()->getComponent<engine::Image>()->setSprite(
+        render.picture("Smiles/smile_" + std::to_string(i)));
     button.onClick.connect(panel, [&panel, i] { panel.onSmileClick(i); });
     panel._allSmile.emplace_back(&button);
   }
-  panelkit::iconButton(picker, "Mute", "UI/icon_smile_off", {.anchor = {0, 1}, .position = {20, -16}, .size = {80, 80}, .pivot = {0, 1}})
+  panelkit::iconButton(picker, "Mute", "UI/icon_smile_off",
+                       {.anchor = {0, 1}, .position = {20, -16}, .size = {80, 80}, .pivot = {0, 1}})
       .onClick.connect(panel, &SmilePanel::disabledSmile);
   picker.setActive(false);
 
-  engine::Button& open = ui::button(root, "BtnOfSmiles", "", {.anchor = {1, 0}, .position = {-30, 30}, .size = {110, 110}, .pivot = {1, 0}},
+  engine::Button& open = ui::button(root, "BtnOfSmiles", "",
+                                    {.anchor = {1, 0}, .position = {-30, 30}, .size = {110, 110}, .pivot = {1, 0}},
                                     {.color = theme::panelBorder});
   engine::Image& icon = panelkit::picture(open.gameObject(), "Icon", {.size = {90, 90}});
   icon.setSprite(panel._open);
@@ -149,16 +156,18 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
   const auto bubble = [&](const char* name, const engine::ui::Place& place, engine::Handle<engine::GameObject>& object,
                           engine::Handle<engine::Text>& text, engine::Handle<engine::Image>& image) {
     engine::GameObject& box = ui::panel(root, name, place, engine::Color{0.95f, 0.9f, 0.81f, 1});
-    image = panelkit::picture(box, "Image", {.anchor = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}, .pivot = {0, 0.5f}});
-    text = panelkit::fitText(box, "Nick", {.anchor = {0, 0.5f}, .position = {144, 0}, .size = {250, 100}, .pivot = {0, 0.5f}},
+    image = panelkit::picture(box, "Image",
+                              {.anchor = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}, .pivot = {0, 0.5f}});
+    text = panelkit::fitText(box, "Nick",
+                             {.anchor = {0, 0.5f}, .position = {144, 0}, .size = {250, 100}, .pivot = {0, 0.5f}},
                              theme::font::body, engine::Color{0.1f, 0.05f, 0.05f, 1}, 18);
     text->hAlign = engine::HAlign::Left;
     box.setActive(false);
     object = box;
   };
-  bubble("MySmile", {.anchor = {1, 0}, .position = {-160, 30}, .size = {410, 140}, .pivot = {1, 0}}, panel._mySmile, panel._textMySmile,
-         panel._imgMySmile);
-  bubble("OpponentSmileBubble", {.anchor = {1, 1}, .position = {-20, -260}, .size = {410, 140}, .pivot = {1, 1}}, panel._opponentSmile,
-         panel._textOpponentSmile, panel._imgOpponentSmile);
+  bubble("MySmile", {.anchor = {1, 0}, .position = {-160, 30}, .size = {410, 140}, .pivot = {1, 0}}, panel._mySmile,
+         panel._textMySmile, panel._imgMySmile);
+  bubble("OpponentSmileBubble", {.anchor = {1, 1}, .position = {-20, -260}, .size = {410, 140}, .pivot = {1, 1}},
+         panel._opponentSmile, panel._textOpponentSmile, panel._imgOpponentSmile);
   return panel;
 }

@@ -48,5 +48,6 @@ class SmilePanel : public engine::Component, public ISmilePanel {
   static SmilePanel& create(engine::GameObject& parent);
 
  private:
-  void showBubble(engine::GameObject* bubble, engine::Text* text, engine::Image* image, const std::string& name, int index);
+  void showBubble(engine::GameObject* bubble, engine::Text* text, engine::Image* image, const std::string& name,
+                  int index);
 };

@@ -1,6 +1,5 @@
 #include "match/Staff_of_Room.h"
 
-#include "match/GameController.h"
 #include "core/state/Player.h"
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "match/AllPlayers.h"
 #include "match/DescriptionOfRole.h"
+#include "match/GameController.h"
 #include "match/IGameController.h"
 #include "match/IconRole.h"
 #include "match/PanelKit.h"
@@ -50,7 +50,8 @@ void Staff_of_Room::open(IGameController& gameController) {
   if (firstMirnie && mirnie > 1 && _prefNumberMirn) {
     engine::GameObject& badge = _prefNumberMirn->instantiate(&firstMirnie->gameObject());
     if (!badge.children().empty())
-      if (auto* text = badge.children().front()->getComponent<engine::Text>()) text->setText("x" + std::to_string(mirnie));
+      if (auto* text = badge.children().front()->getComponent<engine::Text>())
+        text->setText("x" + std::to_string(mirnie));
   }
   gameObject().setActive(true);
 }
@@ -65,12 +66,15 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
     IconRole::buildParts(root, widget);
     return widget;
   });
-  static const engine::Prefab<engine::GameObject> badge("NumberMirn", [](engine::GameObject& root) -> engine::GameObject& {
-    engine::RectTransform::of(root).place({.anchor = {1, 0}, .position = {10, -10}, .size = {72, 48}, .pivot = {1, 0}});
-    ui::image(root, theme::accent);
-    ui::text(root, "Text", {.size = {72, 48}}, {.fontSize = theme::font::caption + 4, .color = engine::Color{0, 0, 0, 1}});
-    return root;
-  });
+  static const engine::Prefab<engine::GameObject> badge(
+      "NumberMirn", [](engine::GameObject& root) -> engine::GameObject& {
+        engine::RectTransform::of(root).place(
+            {.anchor = {1, 0}, .position = {10, -10}, .size = {72, 48}, .pivot = {1, 0}});
+        ui::image(root, theme::accent);
+        ui::text(root, "Text", {.size = {72, 48}},
+                 {.fontSize = theme::font::caption + 4, .color = engine::Color{0, 0, 0, 1}});
+        return root;
+      });
   static const engine::Prefab<DescriptionOfRole> description = descriptionOfRolePrefab(1660);
 
   engine::GameObject& root = parent.addChild("Staff_of_Room");
@@ -81,17 +85,19 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
   ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -16}, .size = {1200, 70}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::accent})
       .setText(Texts::get("Game_Code", "rosterTitle"));
-  panelkit::iconButton(box, "Close", "UI/icon_close", {.anchor = {1, 1}, .position = {-20, -20}, .size = {80, 80}, .pivot = {1, 1}},
-                       theme::cancel)
+  panelkit::iconButton(box, "Close", "UI/icon_close",
+                       {.anchor = {1, 1}, .position = {-20, -20}, .size = {80, 80}, .pivot = {1, 1}}, theme::cancel)
       .onClick.connect(roster, &Staff_of_Room::onPanelExitClick);
   const auto side = [&](const char* name, float x, engine::Color colour, engine::Handle<engine::Text>& nick,
                         engine::Handle<engine::GameObject>& panel) {
-    engine::GameObject& column = ui::panel(box, name, {.anchor = {0.5f, 1}, .position = {x, -100}, .size = {860, 250}, .pivot = {0.5f, 1}},
-                                           engine::Color{colour.r * 0.35f, colour.g * 0.35f, colour.b * 0.35f, 1});
+    engine::GameObject& column =
+        ui::panel(box, name, {.anchor = {0.5f, 1}, .position = {x, -100}, .size = {860, 250}, .pivot = {0.5f, 1}},
+                  engine::Color{colour.r * 0.35f, colour.g * 0.35f, colour.b * 0.35f, 1});
     nick = ui::text(column, "Nick", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {820, 60}, .pivot = {0.5f, 1}},
                     {.fontSize = theme::font::body, .color = colour});
     engine::GameObject& icons = column.addChild("Icons");
-    engine::RectTransform::of(icons).place({.anchor = {0.5f, 0}, .position = {0, 20}, .size = {820, 140}, .pivot = {0.5f, 0}});
+    engine::RectTransform::of(icons).place(
+        {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {820, 140}, .pivot = {0.5f, 0}});
     auto& layout = icons.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 14;
     layout.childHAlign = engine::HAlign::Center;

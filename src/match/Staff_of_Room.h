@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 
 #include "match/DescriptionOfRole.h"
-#include "match/IconRole.h"
 #include "match/IStaff_of_Room.h"
+#include "match/IconRole.h"
 
 class IGameController;
 class SPRITES;

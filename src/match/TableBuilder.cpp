@@ -3,23 +3,23 @@
 #include <array>
 #include <string>
 
+#include <cmath>
+#include "core/widgets/Theme.h"
 #include "engine/engine.h"
+#include "engine/input/click_target.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/input/click_target.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "core/widgets/Theme.h"
 #include "match/BackGround.h"
 #include "match/BackGroundObjects.h"
+#include "match/IconCitizen.h"
 #include "match/Model.h"
 #include "match/PlaceKey.h"
 #include "match/PositionOfObjectInScene.h"
-#include <cmath>
-#include "match/IconCitizen.h"
 #include "roles/IRole.h"
 
 namespace {
@@ -36,8 +36,8 @@ engine::SpriteRenderer& sprite(engine::GameObject& parent, const std::string& na
 }
 
 // The decor catalogue's place numbers: n beside door slot n, n.1 and n.2 as variants.
-constexpr std::array<float, 21> decorPlaces{1,  1.1f, 2,  3,  3.1f, 4,  5,  6,    7,  8,  9,
-                                             9.1f, 9.2f, 10, 11, 11.1f, 12, 13, 14, 15, 15.1f};
+constexpr std::array<float, 21> decorPlaces{1,    1.1f, 2,  3,  3.1f,  4,  5,  6,  7,  8,    9,
+                                            9.1f, 9.2f, 10, 11, 11.1f, 12, 13, 14, 15, 15.1f};
 
 // Door places (world), index = slot - 1: floors bottom to top, slots going round the house.
 constexpr std::array<engine::Vec2, 15> doorPlaces{{
@@ -96,8 +96,12 @@ IconCitizen& fillIconCitizen(engine::GameObject& root) {
                            &sprite(strip, "Act1", {0.45f, 0.45f}, {0.3f, 0, 0}, 4)};
   door._priviosActions = &previous;
   // The effects sit round the action picture, each on a spot of its own so that two lit at once both show.
-  const std::array<engine::Vec3, 6> effectSpots{{{-0.5f, 0.65f, 0}, {0.5f, 0.65f, 0}, {-0.55f, -0.2f, 0},
-                                                  {0.55f, -0.2f, 0}, {-0.35f, -0.7f, 0}, {0.35f, -0.7f, 0}}};
+  const std::array<engine::Vec3, 6> effectSpots{{{-0.5f, 0.65f, 0},
+                                                 {0.5f, 0.65f, 0},
+                                                 {-0.55f, -0.2f, 0},
+                                                 {0.55f, -0.2f, 0},
+                                                 {-0.35f, -0.7f, 0},
+                                                 {0.35f, -0.7f, 0}}};
   for (int i = 0; i < 6; ++i) {
     const auto name = std::string(IRole::nameOfParticle(static_cast<IRole::NameOfParticleAct>(i)));
     auto& effect = sprite(root, name, {0.5f, 0.5f}, effectSpots[static_cast<std::size_t>(i)], 3);
@@ -145,8 +149,9 @@ IconCitizen& fillIconCitizen(engine::GameObject& root) {
   door.setIdeaOfRole("none");
 
   auto& pulse = root.addComponent<engine::Animation>();
-  pulse.addClip(engine::AnimationClip("pulse", 1.0f, true)
-                    .scale("", {{0.0f, {0.75f, 0.75f, 0.75f}}, {0.5f, {0.85f, 0.85f, 0.85f}}, {1.0f, {0.75f, 0.75f, 0.75f}}}));
+  pulse.addClip(
+      engine::AnimationClip("pulse", 1.0f, true)
+          .scale("", {{0.0f, {0.75f, 0.75f, 0.75f}}, {0.5f, {0.85f, 0.85f, 0.85f}}, {1.0f, {0.75f, 0.75f, 0.75f}}}));
   door._animationHelpToClickOnDoor = &pulse;
   auto& click = root.addComponent<engine::ClickTarget>();
   click.size = IconCitizen::doorSize;
@@ -170,14 +175,20 @@ BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
   engine::GameObject& root = parent.addChild("BackGround");
   auto& back = root.addComponent<BackGround>();
   back._mainBack = &sprite(root, "MainBack", {20, 10.8f}, {0, 0, 0}, -10, "Background");
-  const std::array<engine::Vec2, 7> pieceSizes{{{0.5f, 10}, {0.35f, 10}, {9.4f, 0.45f}, {9.4f, 0.45f}, {0.35f, 10}, {0.5f, 10}, {20, 0.4f}}};
+  const std::array<engine::Vec2, 7> pieceSizes{
+      {{0.5f, 10}, {0.35f, 10}, {9.4f, 0.45f}, {9.4f, 0.45f}, {0.35f, 10}, {0.5f, 10}, {20, 0.4f}}};
   std::array<engine::SpriteRenderer*, 7> pieces{};
   for (int i = 0; i < 7; ++i) {
     pieces[i] = &sprite(root, "Back" + std::to_string(i + 1), pieceSizes[i], {0, 0, 0}, -5, "Background");
     pieces[i]->setSprite("Table/Frame" + std::to_string(i + 1));
   }
-  back._back1 = pieces[0]; back._back2 = pieces[1]; back._back3 = pieces[2]; back._back4 = pieces[3];
-  back._back5 = pieces[4]; back._back6 = pieces[5]; back._back7 = pieces[6];
+  back._back1 = pieces[0];
+  back._back2 = pieces[1];
+  back._back3 = pieces[2];
+  back._back4 = pieces[3];
+  back._back5 = pieces[4];
+  back._back6 = pieces[5];
+  back._back7 = pieces[6];
   back._globalLight = &root.addComponent<engine::GlobalLight2D>();
   const std::array<engine::Vec2, 6> lamps{{{-6, 4.9f}, {0, 4.9f}, {6, 4.9f}, {-6, -0.2f}, {6, -0.2f}, {0, -2.8f}}};
   for (std::size_t i = 0; i < lamps.size(); ++i) {

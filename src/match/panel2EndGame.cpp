@@ -75,16 +75,19 @@ panel2EndGame& panel2EndGame::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
   engine::GameObject& root = ui::panel(parent, "Panel2EndGame", {.size = {1300, 920}}, theme::panel);
   auto& panel = root.addComponent<panel2EndGame>();
-  panel._title = ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1200, 110}, .pivot = {0.5f, 1}},
-                          {.fontSize = theme::font::heading, .color = theme::accent});
+  panel._title =
+      ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1200, 110}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::heading, .color = theme::accent});
   panel._title->bestFit = true;
   Rang& badge = Rang::create(root);
-  engine::RectTransform::of(badge.gameObject()).place({.anchor = {0.5f, 1}, .position = {0, -190}, .size = {300, 380}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(badge.gameObject())
+      .place({.anchor = {0.5f, 1}, .position = {0, -190}, .size = {300, 380}, .pivot = {0.5f, 1}});
   panel.rang = badge;
   for (const auto& image : badge._allStars) panel._arStars.push_back(star::attach(*image));
   auto& rangAnimation = badge.gameObject().addComponent<engine::Animation>();
   engine::AnimationClip plusRang("PlusRang", 1.0f);
-  plusRang.scale("", {{0, {1, 1, 1}}, {0.5f, {1.25f, 1.25f, 1}}, {1.0f, {1, 1, 1}}}).moment(0.5f, "animEventToChangeRang");
+  plusRang.scale("", {{0, {1, 1, 1}}, {0.5f, {1.25f, 1.25f, 1}}, {1.0f, {1, 1, 1}}})
+      .moment(0.5f, "animEventToChangeRang");
   rangAnimation.addClip(plusRang);
   rangAnimation.onMoment("animEventToChangeRang", [&badge] { badge.animEventToChangeRang(); });
   panel._rangAnimation = rangAnimation;
@@ -93,11 +96,14 @@ panel2EndGame& panel2EndGame::create(engine::GameObject& parent) {
   ui::text(hint, "Text", {.size = {1100, 60}}, {.fontSize = theme::font::body, .color = theme::mutedText})
       .setText(Texts::get("Game_Code", "EndGame_DontMissStars"));
   panel._textDontMissStars = &hint;
-  engine::GameObject& coin = ui::panel(root, "Coin", {.anchor = {0.5f, 0.5f}, .position = {-140, -250}, .size = {90, 90}}, engine::Color::white());
+  engine::GameObject& coin = ui::panel(
+      root, "Coin", {.anchor = {0.5f, 0.5f}, .position = {-140, -250}, .size = {90, 90}}, engine::Color::white());
   coin.getComponent<engine::Image>()->setSprite("UI/icon_coin");
-  panel._textMoney = ui::text(root, "Money", {.anchor = {0.5f, 0.5f}, .position = {40, -250}, .size = {260, 90}},
-                              {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
-  engine::GameObject& box = ui::panel(root, "PlusBoxes", {.anchor = {0.5f, 0.5f}, .position = {330, -250}, .size = {120, 120}}, engine::Color::white());
+  panel._textMoney =
+      ui::text(root, "Money", {.anchor = {0.5f, 0.5f}, .position = {40, -250}, .size = {260, 90}},
+               {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
+  engine::GameObject& box = ui::panel(
+      root, "PlusBoxes", {.anchor = {0.5f, 0.5f}, .position = {330, -250}, .size = {120, 120}}, engine::Color::white());
   box.getComponent<engine::Image>()->setSprite("UI/reward_box");
   panel._imgPlusBoxes = &box;
   panel._audioSource = root.addComponent<engine::AudioSource>();

@@ -68,8 +68,8 @@ void AppleAuthMy::succesLogin(const services::AppleCredential& credential) {
 }
 
 void AppleAuthMy::fail(const services::AppleError& error) {
-  MyDebug::Log(std::string("Apple login error - ") + services::appleErrorName(error.code) + " domain - " + error.domain +
-               " description - " + error.localizedDescription + " reason - " + error.failureReason +
+  MyDebug::Log(std::string("Apple login error - ") + services::appleErrorName(error.code) + " domain - " +
+               error.domain + " description - " + error.localizedDescription + " reason - " + error.failureReason +
                " recovery options - " + error.recoveryOptions + " suggestion - " + error.recoverySuggestion);
   json::Value record =
       json::Value::object().add("result", 1).add("authorizationErrorCode", services::appleErrorName(error.code));

@@ -75,58 +75,67 @@ void BoxOpenPanel::onExitClick() { gameObject().setActive(false); }
 
 BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "BoxOpenPanel", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::backdrop);
+  engine::GameObject& root =
+      ui::panel(parent, "BoxOpenPanel", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::backdrop);
   auto& panel = root.addComponent<BoxOpenPanel>();
   engine::GameObject& box = ui::panel(root, "Box", {.size = {1500, 860}}, theme::panel);
-  engine::Text& title = ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -theme::padding}, .size = {1400, 80}, .pivot = {0.5f, 1}},
-                             {.fontSize = theme::font::title, .color = theme::accent});
+  engine::Text& title = ui::text(
+      box, "Title", {.anchor = {0.5f, 1}, .position = {0, -theme::padding}, .size = {1400, 80}, .pivot = {0.5f, 1}},
+      {.fontSize = theme::font::title, .color = theme::accent});
   title.setText(Texts::get("Menu_Code", "boxTitle"));
 
   engine::GameObject& opening = box.addChild("OpenBox");
   engine::RectTransform::of(opening).place({.anchor = {0.5f, 0.5f}, .size = {1500, 860}});
   panel._openBoxPanel = opening;
   engine::GameObject& chest = opening.addChild("Chest");
-  engine::RectTransform::of(chest).place({.anchor = {0.5f, 1}, .position = {0, -130}, .size = {200, 200}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(chest).place(
+      {.anchor = {0.5f, 1}, .position = {0, -130}, .size = {200, 200}, .pivot = {0.5f, 1}});
   ui::image(chest, engine::Color::white()).setSprite("UI/reward_box");
   engine::GameObject& row = opening.addChild("Rewards");
   engine::RectTransform::of(row).place({.anchor = {0.5f, 0.5f}, .position = {0, -90}, .size = {1400, 340}});
   for (int i = 0; i < rewardWidgets; ++i) {
     Reward& reward = Reward::create(row, "Reward" + std::to_string(i));
-    engine::RectTransform::of(reward.gameObject()).place({.position = {-560.0f + 280.0f * static_cast<float>(i), 0}, .size = {260, 320}});
+    engine::RectTransform::of(reward.gameObject())
+        .place({.position = {-560.0f + 280.0f * static_cast<float>(i), 0}, .size = {260, 320}});
     panel.arPossibleRewards.emplace_back(reward);
   }
   // The seven box smiles, kept as hidden pictures that the smile rewards copy.
   engine::GameObject& smiles = opening.addChild("Smiles");
   smiles.setActive(false);
   for (int n = firstBoxSmile; n <= lastBoxSmile; ++n)
-    panel._arImagesOfSmiles.emplace_back(ui::image(smiles.addChild("Smile" + std::to_string(n)), engine::Color::white()));
+    panel._arImagesOfSmiles.emplace_back(
+        ui::image(smiles.addChild("Smile" + std::to_string(n)), engine::Color::white()));
   opening.setActive(false);
 
-  engine::Button& exit = ui::button(box, "Exit", Texts::get("Menu_Code", "boxTake"),
-                                    {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
-                                    {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::Button& exit = ui::button(
+      box, "Exit", Texts::get("Menu_Code", "boxTake"),
+      {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
+      {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}});
   exit.onClick.connect(panel, &BoxOpenPanel::onExitClick);
   panel._buttonExit = exit.gameObject();
   exit.gameObject().setActive(false);
 
   engine::GameObject& info = ui::panel(box, "Information", {.anchor = {0.5f, 0.5f}, .size = {1500, 860}}, theme::panel);
   engine::Text& none = ui::text(info, "Text", {.anchor = {0.5f, 0.5f}, .position = {0, 80}, .size = {1200, 300}},
-                            {.fontSize = theme::font::title, .color = theme::text});
+                                {.fontSize = theme::font::title, .color = theme::text});
   none.bestFit = true;
   none.minFontSize = theme::font::body;
   none.setText(Texts::get("Menu_Code", "boxNoBoxes"));
-  engine::Button& ok = ui::button(info, "OK", Texts::get("Menu_Code", "boxClose"),
-                                  {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
-                                  {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::Button& ok = ui::button(
+      info, "OK", Texts::get("Menu_Code", "boxClose"),
+      {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {420, theme::buttonHeight}, .pivot = {0.5f, 0}},
+      {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}});
   ok.onClick.connect(panel, &BoxOpenPanel::onExitClick);
   panel._informationPanel = info;
   info.setActive(false);
 
   // The chest swells and bursts, the rewards pop up, then the button to collect them appears.
   engine::AnimationClip clip(openClip, 1.2f);
-  clip.scale("Box/OpenBox/Chest", {{0, {1, 1, 1}}, {0.3f, {1.25f, 1.25f, 1}}, {0.45f, {0.9f, 0.9f, 1}}, {0.6f, {1, 1, 1}}});
+  clip.scale("Box/OpenBox/Chest",
+             {{0, {1, 1, 1}}, {0.3f, {1.25f, 1.25f, 1}}, {0.45f, {0.9f, 0.9f, 1}}, {0.6f, {1, 1, 1}}});
   for (int i = 0; i < rewardWidgets; ++i)
-    clip.scale("Box/OpenBox/Rewards/Reward" + std::to_string(i), {{0, {0.2f, 0.2f, 1}}, {0.5f, {0.2f, 0.2f, 1}}, {0.8f, {1, 1, 1}}});
+    clip.scale("Box/OpenBox/Rewards/Reward" + std::to_string(i),
+               {{0, {0.2f, 0.2f, 1}}, {0.5f, {0.2f, 0.2f, 1}}, {0.8f, {1, 1, 1}}});
   clip.active("Box/Exit", {{0, false}, {1.0f, true}});
   panel._animation = root.addComponent<engine::Animation>(std::vector<engine::AnimationClip>{clip});
   auto& audio = root.addComponent<engine::AudioSource>();

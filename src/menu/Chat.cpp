@@ -8,8 +8,8 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "menu/CommunityWidgets.h"
 #include "menu/FriendsPanel.h"
@@ -29,7 +29,8 @@ void Chat::AddAllMesseges(const std::string& name, const json::Value& messeges) 
   Clear();
   currentFriendName = name;
   for (const json::Value& message : messeges.elements())
-    chatMesseges.push_back({message.field("author").text(), message.field("message").text(), message.field("colorNick").text()});
+    chatMesseges.push_back(
+        {message.field("author").text(), message.field("message").text(), message.field("colorNick").text()});
   content->setCount(chatMesseges.size());
 }
 
@@ -110,12 +111,14 @@ Chat& Chat::create(engine::GameObject& parent, FriendsPanel& friendsPanel) {
   list.scrollRect->onBeginDrag.connect(chat, &Chat::OnBeginDrag);
   list.scrollRect->onEndDrag.connect(chat, &Chat::OnEndDrag);
 
-  chat.inputField = community::inputField(root, "Input", {.anchor = {0, 0}, .size = {0, theme::buttonHeight}, .pivot = {0, 0}},
-                                          Texts::get("Menu_Code", "FriendsMessageHint"));
+  chat.inputField =
+      community::inputField(root, "Input", {.anchor = {0, 0}, .size = {0, theme::buttonHeight}, .pivot = {0, 0}},
+                            Texts::get("Menu_Code", "FriendsMessageHint"));
   engine::RectTransform::of(chat.inputField->gameObject()).anchorMax = {1, 0};
   engine::RectTransform::of(chat.inputField->gameObject()).sizeDelta = {-(200 + theme::gap), theme::buttonHeight};
-  engine::Button& send = ui::button(root, "Send", "", {.anchor = {1, 0}, .size = {200, theme::buttonHeight}, .pivot = {1, 0}},
-                                    {.color = theme::confirm});
+  engine::Button& send =
+      ui::button(root, "Send", "", {.anchor = {1, 0}, .size = {200, theme::buttonHeight}, .pivot = {1, 0}},
+                 {.color = theme::confirm});
   community::picture(send.gameObject(), "Icon", {.size = {64, 64}}, "UI/icon_send");
   send.onClick.connect(chat, &Chat::SendMessageToFriend);
   return chat;

@@ -30,15 +30,18 @@ void emit(const std::string& event) {
 }
 
 engine::GameObject& heading(engine::GameObject& panel, const std::string& text) {
-  engine::Text& title = engine::ui::text(panel, "Heading", {.anchor = {0, 1}, .position = {theme::padding + 10, -30}, .size = {1400, 100}, .pivot = {0, 1}},
-                                         {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& title = engine::ui::text(
+      panel, "Heading",
+      {.anchor = {0, 1}, .position = {theme::padding + 10, -30}, .size = {1400, 100}, .pivot = {0, 1}},
+      {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   title.setText(text);
   return title.gameObject();
 }
 
 engine::Button& closeButton(engine::GameObject& panel) {
-  engine::Button& close = engine::ui::button(panel, "Close", "", {.anchor = {1, 1}, .position = {-theme::padding, -30}, .size = {100, 100}, .pivot = {1, 1}},
-                                             {.color = theme::cancel});
+  engine::Button& close = engine::ui::button(
+      panel, "Close", "", {.anchor = {1, 1}, .position = {-theme::padding, -30}, .size = {100, 100}, .pivot = {1, 1}},
+      {.color = theme::cancel});
   picture(close.gameObject(), "Icon", {.size = {60, 60}}, "UI/icon_close");
   return close;
 }
@@ -46,10 +49,14 @@ engine::Button& closeButton(engine::GameObject& panel) {
 engine::InputField& inputField(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
                                const std::string& placeholder) {
   engine::GameObject& box = engine::ui::panel(parent, std::move(name), place, {0.92f, 0.92f, 0.96f, 1});
-  engine::Text& typed = engine::ui::text(box, "Text", {}, {.fontSize = theme::font::body, .color = {0.1f, 0.1f, 0.15f, 1}, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& typed = engine::ui::text(
+      box, "Text", {},
+      {.fontSize = theme::font::body, .color = {0.1f, 0.1f, 0.15f, 1}, .align = engine::HAlign::Left, .wrap = false});
   engine::RectTransform::of(typed.gameObject()).stretch(20, 20);
   typed.setRichText(false);
-  engine::Text& hint = engine::ui::text(box, "Placeholder", {}, {.fontSize = theme::font::body, .color = {0.45f, 0.45f, 0.5f, 1}, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& hint = engine::ui::text(
+      box, "Placeholder", {},
+      {.fontSize = theme::font::body, .color = {0.45f, 0.45f, 0.5f, 1}, .align = engine::HAlign::Left, .wrap = false});
   engine::RectTransform::of(hint.gameObject()).stretch(20, 20);
   hint.setText(placeholder);
   auto& field = box.addComponent<engine::InputField>();

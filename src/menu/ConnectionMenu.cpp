@@ -11,12 +11,29 @@
 #include "menu/MenuController.h"
 #include "roles/IRole.h"
 
-const char* const ConnectionMenu::eventNames[23] = {
-    "gameStart",        "newsCome",          "resultTop",          "buyRoleResult",        "addSearcherResult",
-    "playersInFindCome", "declineInvite",    "recieveInvite",      "adminInfoCome",        "resultPurchasePA",
-    "buyDekorResult",   "chatMessageCome",   "newVoteForRole",     "newMainRole",          "inviteFriendship",
-    "newFriend",        "deleteFriend",      "friendOnlineOffline", "FriendWantToPlay",    "PlayWithFriendResult",
-    "getTournamentInfoResult", "tournamentTime", "openBoxTournamentResult"};
+const char* const ConnectionMenu::eventNames[23] = {"gameStart",
+                                                    "newsCome",
+                                                    "resultTop",
+                                                    "buyRoleResult",
+                                                    "addSearcherResult",
+                                                    "playersInFindCome",
+                                                    "declineInvite",
+                                                    "recieveInvite",
+                                                    "adminInfoCome",
+                                                    "resultPurchasePA",
+                                                    "buyDekorResult",
+                                                    "chatMessageCome",
+                                                    "newVoteForRole",
+                                                    "newMainRole",
+                                                    "inviteFriendship",
+                                                    "newFriend",
+                                                    "deleteFriend",
+                                                    "friendOnlineOffline",
+                                                    "FriendWantToPlay",
+                                                    "PlayWithFriendResult",
+                                                    "getTournamentInfoResult",
+                                                    "tournamentTime",
+                                                    "openBoxTournamentResult"};
 
 namespace {
 
@@ -53,7 +70,8 @@ void ConnectionMenu::init() {
   SocketIOComponent& socket = required(_socket, "server link");
   engine::Handle<ConnectionMenu> self(this);
   // Registers one handler; the body gets the menu hub. A handler whose menu is gone drops its event.
-  auto on = [&](const char* name, GuardLine kind, std::function<void(ConnectionMenu&, MenuController&, const json::Value&)> body) {
+  auto on = [&](const char* name, GuardLine kind,
+                std::function<void(ConnectionMenu&, MenuController&, const json::Value&)> body) {
     socket.On(name, [self, kind, body = std::move(body), name = std::string(name)](const SocketIOEvent& e) {
       ConnectionMenu* receiver = self.get();
       if (!receiver) {
@@ -98,7 +116,8 @@ void ConnectionMenu::init() {
       required(c._errrorMessage, "error toast").show(obj.text());
     }
     IPanelTeam* mafia = m._panelMafia.get();
-    IPanelTeam& editor = mafia && mafia->gameObject().activeInHierarchy() ? *mafia : required(m._panelMirnie, "peaceful team editor");
+    IPanelTeam& editor =
+        mafia && mafia->gameObject().activeInHierarchy() ? *mafia : required(m._panelMirnie, "peaceful team editor");
     editor.roleBuyed(success);
   });
   on("addSearcherResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {

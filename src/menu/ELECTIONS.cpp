@@ -12,8 +12,8 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "menu/MenuController.h"
 #include "menu/PlayerThatVote.h"
@@ -58,8 +58,8 @@ void ELECTIONS::updateCandidates(const json::Value& arRolesToVote) {
   if (!sprites) throw std::runtime_error("the elections have no sprite registry");
   const std::vector<const json::Value*> candidates = highestFirst(arRolesToVote, "numberVotes");
   if (candidates.size() > arRolePanels.size())
-    MyDebug::Log("ELECTIONS " + std::to_string(candidates.size()) + " candidates for " + std::to_string(arRolePanels.size()) +
-                 " vote panels; the rest are not shown");
+    MyDebug::Log("ELECTIONS " + std::to_string(candidates.size()) + " candidates for " +
+                 std::to_string(arRolePanels.size()) + " vote panels; the rest are not shown");
   const std::size_t shown = std::min(candidates.size(), arRolePanels.size());
   for (std::size_t i = 0; i < shown; ++i) {
     const json::Value& candidate = *candidates[i];
@@ -84,7 +84,8 @@ void ELECTIONS::openCandidateRole(RolePanelToVote& panelRole) {
   const std::vector<const json::Value*> voters = highestFirst(panelRole._arAllPlayerVotes, "mmr");
   for (std::size_t i = 0; i < voters.size(); ++i) {
     PlayerThatVote& line = PlayerThatVote::instantiate(*contentForPlayers);
-    if (sprites) line.init(static_cast<int>(i), voters[i]->field("name").text(), voters[i]->field("mmr").toInt(), *sprites);
+    if (sprites)
+      line.init(static_cast<int>(i), voters[i]->field("name").text(), voters[i]->field("mmr").toInt(), *sprites);
   }
   if (IPanelEducation* help = helpPanel()) help->init(txt::help_26(), 26, [] {});
 }
@@ -122,15 +123,18 @@ ELECTIONS& ELECTIONS::create(engine::GameObject& parent, AcceptMenuPanel& accept
   grid.spacing = {theme::gap, theme::gap};
   grid.padding = {20, 20, 20, 20};
   for (int i = 0; i < numberOfPanels; ++i)
-    elections.arRolePanels.emplace_back(RolePanelToVote::create(candidates, "RolePanelToVote" + std::to_string(i), acceptPanel));
+    elections.arRolePanels.emplace_back(
+        RolePanelToVote::create(candidates, "RolePanelToVote" + std::to_string(i), acceptPanel));
   elections.mainCandidates = candidates;
 
   engine::GameObject& voters = root.addChild("PlayersThatVote");
   engine::RectTransform::of(voters).stretch();
-  elections.txtNameRole = ui::text(voters, "NameRole", {.anchor = {0, 1}, .position = {20, -20}, .size = {700, 70}, .pivot = {0, 1}},
-                                   {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
-  elections.txtNumberVotes = ui::text(voters, "NumberVotes", {.anchor = {0, 1}, .position = {20, -95}, .size = {700, 50}, .pivot = {0, 1}},
-                                      {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  elections.txtNameRole =
+      ui::text(voters, "NameRole", {.anchor = {0, 1}, .position = {20, -20}, .size = {700, 70}, .pivot = {0, 1}},
+               {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
+  elections.txtNumberVotes =
+      ui::text(voters, "NumberVotes", {.anchor = {0, 1}, .position = {20, -95}, .size = {700, 50}, .pivot = {0, 1}},
+               {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   ui::button(voters, "Back", Texts::get("Menu_Code", "NewsBack"),
              {.anchor = {1, 1}, .position = {-20, -20}, .size = {260, theme::buttonHeight}, .pivot = {1, 1}},
              {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}})

@@ -117,8 +117,9 @@ FriendInList& FriendInList::instantiate(engine::GameObject& parent) {
     rang.gameObject().transform().setLocalScale({0.5f, 0.5f, 1});
     friendRow._rang = rang;
 
-    friendRow._txtName = ui::text(root, "Name", {.anchor = {0, 0.5f}, .position = {150, 0}, .size = {420, 80}, .pivot = {0, 0.5f}},
-                                  {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+    friendRow._txtName =
+        ui::text(root, "Name", {.anchor = {0, 0.5f}, .position = {150, 0}, .size = {420, 80}, .pivot = {0, 0.5f}},
+                 {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
     friendRow._txtName->bestFit = true;
     friendRow._txtName->minFontSize = theme::font::caption;
     friendRow._txtName->setRichText(false);
@@ -127,7 +128,8 @@ FriendInList& FriendInList::instantiate(engine::GameObject& parent) {
     friendRow._imgOnline = ui::panel(root, "Online", mark, theme::confirm);
     friendRow._imgOffline = ui::panel(root, "Offline", mark, theme::mutedText);
 
-    engine::GameObject& badge = ui::panel(root, "NewMessage", {.anchor = {1, 0.5f}, .position = {-70, 0}, .size = {76, 56}}, theme::accent);
+    engine::GameObject& badge =
+        ui::panel(root, "NewMessage", {.anchor = {1, 0.5f}, .position = {-70, 0}, .size = {76, 56}}, theme::accent);
     friendRow.newMessage = badge;
     friendRow._txtNumberNewMessage = ui::text(badge, "Count", {.anchor = {0.5f, 0.5f}, .size = {76, 56}},
                                               {.fontSize = theme::font::body, .color = theme::text, .wrap = false});

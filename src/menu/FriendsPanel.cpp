@@ -12,12 +12,12 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "menu/CommunityWidgets.h"
 #include "menu/FriendInList.h"
 #include "menu/FriendMessage.h"
-#include "menu/CommunityWidgets.h"
 #include "menu/PanelRelaishiinshipFriends.h"
 
 namespace {
@@ -152,9 +152,8 @@ void FriendsPanel::FriendWantToPlay(const std::string& nick) {
 
 void FriendsPanel::deleteNewFriend(const json::Value& jsDelete) {
   const std::string& nick = jsDelete.field("nick").text();
-  const auto it = std::find_if(rows.begin(), rows.end(), [&](const engine::Handle<FriendInList>& r) {
-    return r.get() && r->getName() == nick;
-  });
+  const auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const engine::Handle<FriendInList>& r) { return r.get() && r->getName() == nick; });
   if (it == rows.end()) return;
   engine().destroyImmediate((*it)->gameObject());
   rows.erase(it);
@@ -178,7 +177,8 @@ void FriendsPanel::AddNewMessage(const std::string& name, const std::string& col
   _friendMessage->ShowMessage(name, text);
 }
 
-void FriendsPanel::AddMyMessageInFriendInList(const std::string& name, const std::string& colorName, const std::string& text) {
+void FriendsPanel::AddMyMessageInFriendInList(const std::string& name, const std::string& colorName,
+                                              const std::string& text) {
   if (FriendInList* row = findRow(name)) row->AddFieldData(name, colorName, text);
 }
 
@@ -210,24 +210,27 @@ FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites,
   community::closeButton(root).onClick.connect(panel, &FriendsPanel::onCloseClick);
 
   // The list of friends, with the add button after the last row.
-  engine::GameObject& list = ui::panel(root, "List", {.anchor = {0, 0}, .position = {theme::padding, theme::padding},
-                                                      .size = {700, 880}, .pivot = {0, 0}}, theme::panel);
+  engine::GameObject& list =
+      ui::panel(root, "List",
+                {.anchor = {0, 0}, .position = {theme::padding, theme::padding}, .size = {700, 880}, .pivot = {0, 0}},
+                theme::panel);
   auto& scroll = engine::ScrollRect::create(list);
   if (auto* group = scroll.content->gameObject().getComponent<engine::VerticalLayoutGroup>()) {
     group->spacing = 12;
     group->padding = {12, 12, 12, 12};
   }
   panel._contentForFriends = scroll.content->gameObject();
-  engine::Button& add = ui::button(scroll.content->gameObject(), "AddFriend", Texts::get("Menu_Code", "FriendsAdd"), {},
-                                   {.color = theme::accent, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::Button& add =
+      ui::button(scroll.content->gameObject(), "AddFriend", Texts::get("Menu_Code", "FriendsAdd"), {},
+                 {.color = theme::accent, .label = {.fontSize = theme::font::button, .color = theme::text}});
   engine::RectTransform::of(add.gameObject()).sizeDelta = {0, theme::buttonHeight};
   add.onClick.connect(panel, &FriendsPanel::onOpenAddWindowClick);
   panel._btnAddFriend = add.gameObject();
 
   // The friend info view, right of the list.
   engine::GameObject& infoSlot = root.addChild("InfoSlot");
-  engine::RectTransform::of(infoSlot).place({.anchor = {1, 0}, .position = {-theme::padding, theme::padding},
-                                             .size = {1210, 880}, .pivot = {1, 0}});
+  engine::RectTransform::of(infoSlot).place(
+      {.anchor = {1, 0}, .position = {-theme::padding, theme::padding}, .size = {1210, 880}, .pivot = {1, 0}});
   panel._panelOfPlayer = PanelRelaishiinshipFriends::create(infoSlot, panel, acceptPanel);
   panel._panelOfPlayer->gameObject().setActive(false);
 
@@ -240,7 +243,7 @@ FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites,
            {.fontSize = theme::font::title, .color = theme::text})
       .setText(Texts::get("Menu_Code", "FriendsAddTitle"));
   panel._edtNick = community::inputField(box, "Nick", {.anchor = {0.5f, 0.5f}, .position = {0, 10}, .size = {900, 100}},
-                                    Texts::get("Menu_Code", "FriendsNickHint"));
+                                         Texts::get("Menu_Code", "FriendsNickHint"));
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
   ui::button(box, "Send", Texts::get("Menu_Code", "FriendsSend"),
              {.anchor = {0.5f, 0}, .position = {-220, 30}, .size = {380, theme::buttonHeight}, .pivot = {0.5f, 0}},
@@ -265,9 +268,11 @@ FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites,
 
 engine::GameObject& FriendsPanel::createNewMessagesBadge(FriendsPanel& panel, engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& badge = ui::panel(parent, "NewMessages", {.anchor = {1, 1}, .position = {10, 10}, .size = {64, 52}, .pivot = {1, 1}},
-                                        theme::cancel);
-  panel._textNewMessages = ui::text(badge, "Count", {.size = {64, 52}}, {.fontSize = theme::font::caption, .color = theme::text, .wrap = false});
+  engine::GameObject& badge =
+      ui::panel(parent, "NewMessages", {.anchor = {1, 1}, .position = {10, 10}, .size = {64, 52}, .pivot = {1, 1}},
+                theme::cancel);
+  panel._textNewMessages = ui::text(badge, "Count", {.size = {64, 52}},
+                                    {.fontSize = theme::font::caption, .color = theme::text, .wrap = false});
   badge.setActive(false);
   return badge;
 }

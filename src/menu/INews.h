@@ -10,7 +10,8 @@
 class INews : public engine::Component {
  public:
   virtual void newsCome(const std::string& news1, const std::string& news2, const std::string& news3,
-                        const std::string& news4, const std::string& mainRole, const json::Value& arCandidatesToVote) = 0;
+                        const std::string& news4, const std::string& mainRole,
+                        const json::Value& arCandidatesToVote) = 0;
   virtual void addOldChat(const json::Value& oldChat) = 0;
   virtual void newMessage(const std::string& name, const std::string& message, const std::string& colorNick) = 0;
   virtual void updateCndidates(const json::Value& arCandidates) = 0;

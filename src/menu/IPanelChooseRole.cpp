@@ -58,8 +58,9 @@ void IPanelChooseRole::init() {
 
 RolePanel& IPanelChooseRole::makeRow(const std::string& serverName, bool isInTeam) {
   RolePanel& row = _prefRolePanel->instantiate(_contentOfScroll.get());
-  row.init(IRole::createRole(serverName), isInTeam, [this](RolePanel& r) { onDeleteRoleClick(r); },
-           [this](RolePanel& r) { onSelectRoleClick(r); }, [this](RolePanel& r) { onBuyRoleClick(r); }, *SPRITES);
+  row.init(
+      IRole::createRole(serverName), isInTeam, [this](RolePanel& r) { onDeleteRoleClick(r); },
+      [this](RolePanel& r) { onSelectRoleClick(r); }, [this](RolePanel& r) { onBuyRoleClick(r); }, *SPRITES);
   return row;
 }
 
@@ -121,18 +122,21 @@ void IPanelChooseRole::onDeleteRoleClick(RolePanel& row) {
 
 void IPanelChooseRole::onBuyRoleClick(RolePanel& row) {
   const engine::Handle<RolePanel> target(row);
-  _panelAccept->show(txt::buyRole() + row._role->name() + "?", [this, target] {
-    RolePanel* r = target.get();
-    SocketIOComponent* socket = _socket.get();
-    if (!r) return;
-    if (!socket) {
-      MyDebug::Log("buyRole: no server link, the purchase is not sent");
-      return;
-    }
-    _canvas->interactable = false;
-    _wait->setActive(true);
-    socket->Emit("buyRole", json::Value::object().add("roleName", r->_role->serverName()));
-  }, nullptr);
+  _panelAccept->show(
+      txt::buyRole() + row._role->name() + "?",
+      [this, target] {
+        RolePanel* r = target.get();
+        SocketIOComponent* socket = _socket.get();
+        if (!r) return;
+        if (!socket) {
+          MyDebug::Log("buyRole: no server link, the purchase is not sent");
+          return;
+        }
+        _canvas->interactable = false;
+        _wait->setActive(true);
+        socket->Emit("buyRole", json::Value::object().add("roleName", r->_role->serverName()));
+      },
+      nullptr);
 }
 
 void IPanelChooseRole::roleBuyed(bool isOK) {
@@ -168,7 +172,8 @@ const engine::Prefab<engine::GameObject>& IPanelChooseRole::razdelPrefab() {
     engine::RectTransform::of(line).stretch(20, 20, 33, 33);
     ui::image(line, theme::accent);
     engine::GameObject& plate = ui::panel(root, "Plate", {.size = {520, 56}}, theme::screenBackground);
-    engine::Text& label = ui::text(plate, "Text", {.size = {500, 50}}, {.fontSize = theme::font::body, .color = theme::accent, .wrap = false});
+    engine::Text& label = ui::text(plate, "Text", {.size = {500, 50}},
+                                   {.fontSize = theme::font::body, .color = theme::accent, .wrap = false});
     label.bestFit = true;
     label.minFontSize = theme::font::caption;
     label.setText(Texts::get("Menu_Code", "TeamOthers"));
@@ -177,8 +182,8 @@ const engine::Prefab<engine::GameObject>& IPanelChooseRole::razdelPrefab() {
   return razdel;
 }
 
-void IPanelChooseRole::build(engine::GameObject& root, IPanelChooseRole& panel, const std::string& title, AcceptMenuPanel& accept,
-                             ::SPRITES& sprites) {
+void IPanelChooseRole::build(engine::GameObject& root, IPanelChooseRole& panel, const std::string& title,
+                             AcceptMenuPanel& accept, ::SPRITES& sprites) {
   namespace ui = engine::ui;
   engine::RectTransform::of(root).stretch();
   panel._panelAccept = accept;
@@ -188,14 +193,15 @@ void IPanelChooseRole::build(engine::GameObject& root, IPanelChooseRole& panel, 
   panel._audioSource->setClip("Sounds/pick");
 
   ui::image(root, theme::panel);
-  engine::Text& heading = ui::text(root, "Title", {.anchor = {0, 1}, .position = {theme::padding, -20}, .size = {820, 90}, .pivot = {0, 1}},
-                                   {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& heading =
+      ui::text(root, "Title", {.anchor = {0, 1}, .position = {theme::padding, -20}, .size = {820, 90}, .pivot = {0, 1}},
+               {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   heading.bestFit = true;
   heading.minFontSize = theme::font::title;
   heading.setText(title);
-  panel._textNumberSelectedRole =
-      ui::text(root, "Counter", {.anchor = {1, 1}, .position = {-140, -20}, .size = {220, 90}, .pivot = {1, 1}},
-               {.fontSize = theme::font::heading, .color = theme::accent, .align = engine::HAlign::Right, .wrap = false});
+  panel._textNumberSelectedRole = ui::text(
+      root, "Counter", {.anchor = {1, 1}, .position = {-140, -20}, .size = {220, 90}, .pivot = {1, 1}},
+      {.fontSize = theme::font::heading, .color = theme::accent, .align = engine::HAlign::Right, .wrap = false});
 
   engine::GameObject& list = root.addChild("List");
   engine::RectTransform::of(list).stretch(theme::padding, theme::padding, theme::padding, 130);

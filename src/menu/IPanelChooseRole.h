@@ -67,8 +67,8 @@ class IPanelChooseRole : public IPanelTeam {
   void onDisable() override;
 
   // Fills root (stretched over its parent) with the editor's layout for the given title text.
-  static void build(engine::GameObject& root, IPanelChooseRole& panel, const std::string& title, AcceptMenuPanel& accept,
-                    ::SPRITES& sprites);
+  static void build(engine::GameObject& root, IPanelChooseRole& panel, const std::string& title,
+                    AcceptMenuPanel& accept, ::SPRITES& sprites);
 
  private:
   RolePanel& makeRow(const std::string& serverName, bool isInTeam);

@@ -1,6 +1,5 @@
 #include "menu/LoginController.h"
 
-
 #include <charconv>
 #include <utility>
 
@@ -271,15 +270,15 @@ void LoginController::appleAnswer(const json::Value& record) {
 void LoginController::sendLogin(const std::string& platform, const std::string& email, const std::string& fullName,
                                 const std::string& token) {
   MyDebug::Log("login authMethod - " + _authMetod + " platform - " + platform);
-  json::Value payload = json::Value::object()
-                            .add("version", engine::Device::version())
-                            .add("authMethod", _authMetod)
-                            .add("platform", platform)
-                            .add("email", email)
-                            .add("fullName", fullName)
-                            .add("token", token)
-                            .add("isFirstGameEnd",
-                                 MyParametrs::isMakeAllTutorials ? 0 : MyParametrs::howManyEducationGameShouldBe);
+  json::Value payload =
+      json::Value::object()
+          .add("version", engine::Device::version())
+          .add("authMethod", _authMetod)
+          .add("platform", platform)
+          .add("email", email)
+          .add("fullName", fullName)
+          .add("token", token)
+          .add("isFirstGameEnd", MyParametrs::isMakeAllTutorials ? 0 : MyParametrs::howManyEducationGameShouldBe);
   _socket->Emit("login", payload);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/game_object.h"
 
 std::vector<std::string> MafiaPanel::arAllRoles() const {
-  return {"don", "lawyer", "spy", "bodyguard", "putana", "doglover", "miner", "hypnotist", "prophet", "twoface", "punk", "yappi", "killer", "ninga", "delator"};
+  return {"don",     "lawyer",  "spy",  "bodyguard", "putana", "doglover", "miner",  "hypnotist",
+          "prophet", "twoface", "punk", "yappi",     "killer", "ninga",    "delator"};
 }
 
 MafiaPanel& MafiaPanel::create(engine::GameObject& parent, AcceptMenuPanel& accept, ::SPRITES& sprites) {

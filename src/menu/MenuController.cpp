@@ -54,9 +54,12 @@ void MenuController::show(bool isShowAllOrWaitForGameForNewPlayers) {
     if (_btnFriend) _btnFriend->setActive(false);
     if (MyParametrs::isMakeAllTutorials && _acceptPanel) {
       engine::Handle<MenuController> self(this);
-      _acceptPanel->show(Texts::get("Menu_Code", "RequestToAuthorise"), [self] {
-        if (MenuController* menu = self.get()) menu->onLogoutClick();
-      }, nullptr);
+      _acceptPanel->show(
+          Texts::get("Menu_Code", "RequestToAuthorise"),
+          [self] {
+            if (MenuController* menu = self.get()) menu->onLogoutClick();
+          },
+          nullptr);
     }
   }
 }
@@ -112,9 +115,11 @@ void MenuController::OnButtonStartSearch() {
     return;
   }
   engine::Handle<MenuController> self(this);
-  _panelChooseGameStyle->show([self](int style) {
-    if (MenuController* menu = self.get()) menu->startSearch(style);
-  }, _sprites.get());
+  _panelChooseGameStyle->show(
+      [self](int style) {
+        if (MenuController* menu = self.get()) menu->startSearch(style);
+      },
+      _sprites.get());
 }
 
 void MenuController::startSearch(int style) {

@@ -52,9 +52,10 @@ void buildTeams(MenuSceneParts& parts, MenuController& menu, AcceptMenuPanel& di
   };
   const engine::Handle<GameObject> mafiaObject(mafia.gameObject()), mirnieObject(mirnie.gameObject());
   for (const Side side : {Side{"ShowMafia", "TeamSwitchMafia", 60}, Side{"ShowMirnie", "TeamSwitchMirnie", 420}}) {
-    engine::Button& button = ui::button(teams, side.name, Texts::get("Menu_Code", side.key),
-                                        {.anchor = {0.5f, 1}, .position = {side.x, -25}, .size = {340, 80}, .pivot = {0.5f, 1}},
-                                        {.color = theme::panelBorder, .label = label});
+    engine::Button& button =
+        ui::button(teams, side.name, Texts::get("Menu_Code", side.key),
+                   {.anchor = {0.5f, 1}, .position = {side.x, -25}, .size = {340, 80}, .pivot = {0.5f, 1}},
+                   {.color = theme::panelBorder, .label = label});
     if (auto* text = button.gameObject().getComponentInChildren<engine::Text>(true)) {
       text->bestFit = true;
       text->minFontSize = theme::font::caption;

@@ -4,8 +4,6 @@
 
 #include "core/link/SocketIOComponent.h"
 #include "core/sprites/SPRITES.h"
-#include "match/FigureBuilder.h"
-#include "roles/RolePictures.h"
 #include "core/sprites/SpritesLoader.h"
 #include "core/state/Main.h"
 #include "core/text/Texts.h"
@@ -20,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "match/FigureBuilder.h"
 #include "menu/AppleAuthMy.h"
 #include "menu/ConnectionMenu.h"
 #include "menu/CreateAccount.h"
@@ -30,6 +29,7 @@
 #include "menu/MenuController.h"
 #include "menu/MenuPanelEducation.h"
 #include "menu/Spinner.h"
+#include "roles/RolePictures.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ ui::TextSpec label(float size = theme::font::button, engine::Color color = theme
 
 engine::Button& bigButton(GameObject& parent, const char* name, const std::string& caption, engine::Vec2 position,
                           engine::Color color, engine::Vec2 size = {720, theme::buttonHeight}) {
-  engine::Button& button = ui::button(parent, name, caption, {.position = position, .size = size}, {.color = color, .label = label()});
+  engine::Button& button =
+      ui::button(parent, name, caption, {.position = position, .size = size}, {.color = color, .label = label()});
   if (engine::Text* text = button.gameObject().findChild("Label")->getComponent<engine::Text>()) {
     text->bestFit = true;
     text->minFontSize = 24;
@@ -71,7 +72,8 @@ GameObject& spinner(GameObject& parent, const char* name, engine::Vec2 position,
   ring.addComponent<Spinner>();
   if (!caption.empty())
     ui::text(root, "Caption", {.anchor = {0.5f, 0}, .position = {0, 0}, .size = {600, 60}, .pivot = {0.5f, 0}},
-             label(theme::font::body, theme::mutedText)).setText(caption);
+             label(theme::font::body, theme::mutedText))
+        .setText(caption);
   return root;
 }
 
@@ -92,9 +94,11 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   RectTransform::of(logo).place({.anchor = {0.5f, 1}, .position = {0, -60}, .size = {240, 180}, .pivot = {0.5f, 1}});
   ui::image(logo, engine::Color::white()).setSprite("UI/logo_hat");
   ui::text(uiRoot, "Title", {.anchor = {0.5f, 1}, .position = {0, -250}, .size = {1400, 90}, .pivot = {0.5f, 1}},
-           label(theme::font::heading, theme::accent)).setText(login("Title"));
-  engine::Text& tagline = ui::text(uiRoot, "Tagline", {.anchor = {0.5f, 1}, .position = {0, -345}, .size = {1400, 50}, .pivot = {0.5f, 1}},
-                                   label(theme::font::body, theme::mutedText));
+           label(theme::font::heading, theme::accent))
+      .setText(login("Title"));
+  engine::Text& tagline =
+      ui::text(uiRoot, "Tagline", {.anchor = {0.5f, 1}, .position = {0, -345}, .size = {1400, 50}, .pivot = {0.5f, 1}},
+               label(theme::font::body, theme::mutedText));
   tagline.setText(login("Tagline"));
   tagline.bestFit = true;
   tagline.minFontSize = 22;
@@ -111,10 +115,12 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   controller._btFastGame = guest.gameObject();
   controller._yandexAuthButtons = guestGroup;
   controller._btnReturnInGame = again.gameObject();
-  for (auto* b : {&google.gameObject(), &apple.gameObject(), &desktop.gameObject(), &again.gameObject()}) b->setActive(false);
+  for (auto* b : {&google.gameObject(), &apple.gameObject(), &desktop.gameObject(), &again.gameObject()})
+    b->setActive(false);
   google.onClick.connect(controller, [&controller] { controller.startConnectFromButton(LoginController::strGOOGLE); });
   apple.onClick.connect(controller, [&controller] { controller.startConnectFromButton(LoginController::strAPPLE); });
-  desktop.onClick.connect(controller, [&controller] { controller.startConnectFromButton(LoginController::DESKTOP_TEST); });
+  desktop.onClick.connect(controller,
+                          [&controller] { controller.startConnectFromButton(LoginController::DESKTOP_TEST); });
   guest.onClick.connect(controller, &LoginController::OnYandexPlaySingle);
   again.onClick.connect(controller, &LoginController::returnToGameInSameLog);
   controller._wait = spinner(panel, "Wait", {0, -120}, login("Connecting"));
@@ -128,16 +134,21 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   controller._createAccount = create;
   create._loginController = controller;
   ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1000, 80}, .pivot = {0.5f, 1}},
-           label(theme::font::title, theme::accent)).setText(login("ChooseNick"));
-  engine::Text& hint = ui::text(box, "Hint", {.anchor = {0.5f, 1}, .position = {0, -130}, .size = {1000, 50}, .pivot = {0.5f, 1}},
-                                label(theme::font::caption, theme::mutedText));
+           label(theme::font::title, theme::accent))
+      .setText(login("ChooseNick"));
+  engine::Text& hint =
+      ui::text(box, "Hint", {.anchor = {0.5f, 1}, .position = {0, -130}, .size = {1000, 50}, .pivot = {0.5f, 1}},
+               label(theme::font::caption, theme::mutedText));
   hint.setText(login("NickHint"));
   hint.bestFit = true;
   hint.minFontSize = 20;
   GameObject& field = ui::panel(box, "Nick", {.position = {0, 40}, .size = {800, 110}}, theme::screenBackground);
-  engine::Text& typed = ui::text(field, "Text", {.size = {760, 90}}, {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
-  engine::Text& placeholder = ui::text(field, "Placeholder", {.size = {760, 90}},
-                                       {.fontSize = theme::font::title, .color = theme::mutedText, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& typed =
+      ui::text(field, "Text", {.size = {760, 90}},
+               {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& placeholder = ui::text(
+      field, "Placeholder", {.size = {760, 90}},
+      {.fontSize = theme::font::title, .color = theme::mutedText, .align = engine::HAlign::Left, .wrap = false});
   placeholder.setText(login("NickPlaceholder"));
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent = typed;
@@ -150,7 +161,8 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   auto& error = errorLine.addComponent<Error>();
   error.text = ui::text(errorLine, "Text", {.size = {1000, 60}}, label(theme::font::body, {1, 0.45f, 0.45f, 1}));
   create._errorNick = error;
-  engine::Button& createButton = bigButton(box, "Create", login("Create"), {0, -190}, theme::confirm, {520, theme::buttonHeight});
+  engine::Button& createButton =
+      bigButton(box, "Create", login("Create"), {0, -190}, theme::confirm, {520, theme::buttonHeight});
   createButton.onClick.connect(create, &CreateAccount::onCreateClick);
   create._btnCreate = createButton;
   GameObject& wait = box.addChild("Wait");
@@ -170,8 +182,10 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   (void)game;
 }
 
-engine::Button& topButton(GameObject& bar, const char* name, const std::string& caption, float right, engine::Color color) {
-  engine::Button& b = ui::button(bar, name, caption, {.anchor = {1, 0.5f}, .position = {-right, 0}, .size = {240, 90}, .pivot = {1, 0.5f}},
+engine::Button& topButton(GameObject& bar, const char* name, const std::string& caption, float right,
+                          engine::Color color) {
+  engine::Button& b = ui::button(bar, name, caption,
+                                 {.anchor = {1, 0.5f}, .position = {-right, 0}, .size = {240, 90}, .pivot = {1, 0.5f}},
                                  {.color = color, .label = label(theme::font::body)});
   if (engine::Text* text = b.gameObject().findChild("Label")->getComponent<engine::Text>()) {
     text->bestFit = true;
@@ -193,13 +207,17 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   ui::image(art, {1, 1, 1, 0.55f}).setSprite("UI/menu_skyline");
 
   // Top bar: nick and admin line on the left, money, shop, friends, settings and log-out on the right.
-  GameObject& bar = ui::panel(uiRoot, "TopBar", {.anchor = {0.5f, 1}, .size = {2000, 130}, .pivot = {0.5f, 1}}, theme::panel);
-  engine::Text& nick = ui::text(bar, "Nick", {.anchor = {0, 0.5f}, .position = {40, 12}, .size = {420, 70}, .pivot = {0, 0.5f}},
-                                {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  GameObject& bar =
+      ui::panel(uiRoot, "TopBar", {.anchor = {0.5f, 1}, .size = {2000, 130}, .pivot = {0.5f, 1}}, theme::panel);
+  engine::Text& nick =
+      ui::text(bar, "Nick", {.anchor = {0, 0.5f}, .position = {40, 12}, .size = {420, 70}, .pivot = {0, 0.5f}},
+               {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   nick.bestFit = true;
   nick.minFontSize = 28;
   menu._text_Nick = nick;
-  GameObject& adminFrame = ui::panel(bar, "AdminLine", {.anchor = {0, 0.5f}, .position = {40, -38}, .size = {300, 40}, .pivot = {0, 0.5f}}, theme::screenBackground);
+  GameObject& adminFrame =
+      ui::panel(bar, "AdminLine", {.anchor = {0, 0.5f}, .position = {40, -38}, .size = {300, 40}, .pivot = {0, 0.5f}},
+                theme::screenBackground);
   menu._adminPanel = ui::text(adminFrame, "Text", {.size = {290, 40}}, label(theme::font::caption, theme::mutedText));
   adminFrame.setActive(false);
 
@@ -208,15 +226,17 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   GameObject& coinIcon = coins.addChild("Icon");
   RectTransform::of(coinIcon).place({.anchor = {0, 0.5f}, .size = {64, 64}, .pivot = {0, 0.5f}});
   ui::image(coinIcon, engine::Color::white()).setSprite("UI/icon_coin");
-  menu._text_Money = ui::text(coins, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {170, 70}, .pivot = {0, 0.5f}},
-                              {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
+  menu._text_Money =
+      ui::text(coins, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {170, 70}, .pivot = {0, 0.5f}},
+               {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
   GameObject& diamonds = bar.addChild("Diamonds");
   RectTransform::of(diamonds).place({.anchor = {0, 0.5f}, .position = {740, 0}, .size = {200, 80}, .pivot = {0, 0.5f}});
   GameObject& gem = diamonds.addChild("Icon");
   RectTransform::of(gem).place({.anchor = {0, 0.5f}, .size = {64, 64}, .pivot = {0, 0.5f}});
   ui::image(gem, engine::Color::white()).setSprite("UI/icon_diamond");
-  menu._text_Diamond = ui::text(diamonds, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {120, 70}, .pivot = {0, 0.5f}},
-                                {.fontSize = theme::font::title, .color = {0.55f, 0.85f, 1, 1}, .align = engine::HAlign::Left, .wrap = false});
+  menu._text_Diamond = ui::text(
+      diamonds, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {120, 70}, .pivot = {0, 0.5f}},
+      {.fontSize = theme::font::title, .color = {0.55f, 0.85f, 1, 1}, .align = engine::HAlign::Left, .wrap = false});
   menu._diamonParent = diamonds;
   engine::Button& logout = topButton(bar, "Logout", menuText("Logout"), 30, theme::cancel);
   engine::Button& settings = topButton(bar, "Settings", menuText("Settings"), 290, theme::panelBorder);
@@ -229,24 +249,30 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   menu._btnFriend = friends.gameObject();
 
   // The search in the middle.
-  ui::text(uiRoot, "Ready", {.position = {0, 250}, .size = {1400, 90}}, label(theme::font::heading, theme::accent)).setText(menuText("Ready"));
-  engine::Text& under = ui::text(uiRoot, "ReadyHint", {.position = {0, 170}, .size = {1400, 50}}, label(theme::font::body, theme::mutedText));
+  ui::text(uiRoot, "Ready", {.position = {0, 250}, .size = {1400, 90}}, label(theme::font::heading, theme::accent))
+      .setText(menuText("Ready"));
+  engine::Text& under = ui::text(uiRoot, "ReadyHint", {.position = {0, 170}, .size = {1400, 50}},
+                                 label(theme::font::body, theme::mutedText));
   under.setText(menuText("ReadyHint"));
   under.bestFit = true;
   under.minFontSize = 22;
-  engine::Button& start = bigButton(uiRoot, "StartSearch", menuText("FindOpponent"), {0, 30}, theme::confirm, {760, 140});
+  engine::Button& start =
+      bigButton(uiRoot, "StartSearch", menuText("FindOpponent"), {0, 30}, theme::confirm, {760, 140});
   engine::Button& stop = bigButton(uiRoot, "StopSearch", menuText("StopSearch"), {0, 30}, theme::cancel, {760, 140});
   start.onClick.connect(menu, &MenuController::OnButtonStartSearch);
   stop.onClick.connect(menu, &MenuController::OnButtonStopClick);
   menu._btn_StartSearch = start.gameObject();
   menu._btn_StopSearch = stop.gameObject();
   stop.gameObject().setActive(false);
-  menu._txtTimeWait = ui::text(uiRoot, "TimeWait", {.position = {0, -90}, .size = {400, 70}}, label(theme::font::title, theme::text));
+  menu._txtTimeWait =
+      ui::text(uiRoot, "TimeWait", {.position = {0, -90}, .size = {400, 70}}, label(theme::font::title, theme::text));
 
   // The tabs along the bottom.
-  GameObject& tabs = ui::panel(uiRoot, "Tabs", {.anchor = {0.5f, 0}, .size = {2000, 150}, .pivot = {0.5f, 0}}, theme::panel);
+  GameObject& tabs =
+      ui::panel(uiRoot, "Tabs", {.anchor = {0.5f, 0}, .size = {2000, 150}, .pivot = {0.5f, 0}}, theme::panel);
   const char* tabKeys[] = {"TabTeam", "TabStyles", "TabNews", "TabTournament", "TabTops", "TabWardrobe"};
-  const char* tabIcons[] = {"UI/tab_team", "UI/tab_styles", "UI/tab_news", "UI/tab_tournament", "UI/tab_tops", "UI/tab_wardrobe"};
+  const char* tabIcons[] = {"UI/tab_team",       "UI/tab_styles", "UI/tab_news",
+                            "UI/tab_tournament", "UI/tab_tops",   "UI/tab_wardrobe"};
   for (int i = 0; i < 6; ++i) {
     const float x = -825.0f + 330.0f * static_cast<float>(i);
     GameObject& tab = tabs.addChild(tabKeys[i]);
@@ -257,8 +283,9 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
     RectTransform::of(icon).place({.anchor = {0.5f, 1}, .position = {0, -10}, .size = {72, 72}, .pivot = {0.5f, 1}});
     engine::Image& image = ui::image(icon, {1, 1, 1, i == 0 ? 1.0f : 0.6f});
     image.setSprite(tabIcons[i]);
-    engine::Text& caption = ui::text(tab, "Label", {.anchor = {0.5f, 0}, .position = {0, 8}, .size = {300, 50}, .pivot = {0.5f, 0}},
-                                     label(theme::font::caption, theme::text));
+    engine::Text& caption =
+        ui::text(tab, "Label", {.anchor = {0.5f, 0}, .position = {0, 8}, .size = {300, 50}, .pivot = {0.5f, 0}},
+                 label(theme::font::caption, theme::text));
     caption.setText(menuText(tabKeys[i]));
     caption.bestFit = true;
     caption.minFontSize = 18;

@@ -4,7 +4,8 @@
 #include "engine/game_object.h"
 
 std::vector<std::string> MirniePanel::arAllRoles() const {
-  return {"sherif", "doc", "vor", "journalist", "witness", "immortal", "snitch", "policeman", "agent", "trump", "necromant", "detective", "concierge", "bloger", "informator"};
+  return {"sherif", "doc",   "vor",       "journalist", "witness",   "immortal", "snitch",    "policeman",
+          "agent",  "trump", "necromant", "detective",  "concierge", "bloger",   "informator"};
 }
 
 MirniePanel& MirniePanel::create(engine::GameObject& parent, AcceptMenuPanel& accept, ::SPRITES& sprites) {

@@ -10,8 +10,8 @@
 #include "engine/task.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text_case.h"
 #include "menu/CommunityWidgets.h"
@@ -34,8 +34,8 @@ void NEWS::onEnable() {
   _cantWrite->setActive(!mayWrite);
 }
 
-void NEWS::newsCome(const std::string& news1, const std::string& news2, const std::string& news3, const std::string& news4,
-                    const std::string& mainRole, const json::Value& arCandidatesToVote) {
+void NEWS::newsCome(const std::string& news1, const std::string& news2, const std::string& news3,
+                    const std::string& news4, const std::string& mainRole, const json::Value& arCandidatesToVote) {
   MyDebug::Log("newsCome 0");
   _txtNews_1->setText(engine::toUpper(news1));
   _txtNews_2->setText(engine::toUpper(news2));
@@ -117,8 +117,10 @@ namespace {
 
 TabOfNews& makeTab(engine::GameObject& parent, std::string name, const std::string& label, float x) {
   namespace ui = engine::ui;
-  engine::Button& button = ui::button(parent, std::move(name), label, {.anchor = {0, 1}, .position = {x, -150}, .size = {360, 90}, .pivot = {0, 1}},
-                                      {.color = engine::Color{0.29f, 0.29f, 0.29f, 1}, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::Button& button = ui::button(parent, std::move(name), label,
+                                      {.anchor = {0, 1}, .position = {x, -150}, .size = {360, 90}, .pivot = {0, 1}},
+                                      {.color = engine::Color{0.29f, 0.29f, 0.29f, 1},
+                                       .label = {.fontSize = theme::font::button, .color = theme::text}});
   auto& tab = button.gameObject().addComponent<TabOfNews>();
   tab.image = button.gameObject().getComponent<engine::Image>();
   tab.text = button.gameObject().findChild("Label")->getComponent<engine::Text>();
@@ -144,29 +146,45 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
 
   // The left column: the news page or the elections.
   engine::GameObject& pages = root.addChild("Pages");
-  engine::RectTransform::of(pages).place({.anchor = {0, 0}, .position = {theme::padding, theme::padding}, .size = {1140, 780}, .pivot = {0, 0}});
+  engine::RectTransform::of(pages).place(
+      {.anchor = {0, 0}, .position = {theme::padding, theme::padding}, .size = {1140, 780}, .pivot = {0, 0}});
   engine::GameObject& page = ui::panel(pages, "NewsPage", {}, theme::panel);
   engine::RectTransform::of(page).stretch();
-  const ui::TextSpec newsSpec{.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .vAlign = engine::VAlign::Middle};
+  const ui::TextSpec newsSpec{.fontSize = theme::font::body,
+                              .color = theme::text,
+                              .align = engine::HAlign::Left,
+                              .vAlign = engine::VAlign::Middle};
   engine::Handle<engine::Text>* texts[] = {&news._txtNews_1, &news._txtNews_2, &news._txtNews_3, &news._txtNews_4};
   for (int i = 0; i < 4; ++i) {
     engine::Text& t = ui::text(page, "News" + std::to_string(i + 1),
-                               {.anchor = {0, 1}, .position = {30, -20.0f - 105.0f * static_cast<float>(i)}, .size = {1080, 95}, .pivot = {0, 1}}, newsSpec);
+                               {.anchor = {0, 1},
+                                .position = {30, -20.0f - 105.0f * static_cast<float>(i)},
+                                .size = {1080, 95},
+                                .pivot = {0, 1}},
+                               newsSpec);
     t.bestFit = true;
     t.minFontSize = 22;
     *texts[i] = t;
   }
-  news._titleMainRole = ui::text(page, "TitleMainRole", {.anchor = {0, 1}, .position = {30, -450}, .size = {1080, 70}, .pivot = {0, 1}},
-                                 {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
+  news._titleMainRole =
+      ui::text(page, "TitleMainRole", {.anchor = {0, 1}, .position = {30, -450}, .size = {1080, 70}, .pivot = {0, 1}},
+               {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
   news._titleMainRole->bestFit = true;
   news._titleMainRole->minFontSize = theme::font::body;
   engine::GameObject& block = page.addChild("MainRole");
-  engine::RectTransform::of(block).place({.anchor = {0, 0}, .position = {30, 20}, .size = {1080, 230}, .pivot = {0, 0}});
-  news._iconRole = community::roleIcon(block, {.anchor = {0, 0.5f}, .position = {10, 0}, .size = {200, 200}, .pivot = {0, 0.5f}});
-  news._roleName = ui::text(block, "RoleName", {.anchor = {0, 1}, .position = {260, 0}, .size = {800, 70}, .pivot = {0, 1}},
-                            {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
-  news._roleDescription = ui::text(block, "RoleDescription", {.anchor = {0, 0}, .position = {260, 0}, .size = {800, 150}, .pivot = {0, 0}},
-                                   {.fontSize = theme::font::body, .color = theme::mutedText, .align = engine::HAlign::Left, .vAlign = engine::VAlign::Top});
+  engine::RectTransform::of(block).place(
+      {.anchor = {0, 0}, .position = {30, 20}, .size = {1080, 230}, .pivot = {0, 0}});
+  news._iconRole =
+      community::roleIcon(block, {.anchor = {0, 0.5f}, .position = {10, 0}, .size = {200, 200}, .pivot = {0, 0.5f}});
+  news._roleName =
+      ui::text(block, "RoleName", {.anchor = {0, 1}, .position = {260, 0}, .size = {800, 70}, .pivot = {0, 1}},
+               {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
+  news._roleDescription =
+      ui::text(block, "RoleDescription", {.anchor = {0, 0}, .position = {260, 0}, .size = {800, 150}, .pivot = {0, 0}},
+               {.fontSize = theme::font::body,
+                .color = theme::mutedText,
+                .align = engine::HAlign::Left,
+                .vAlign = engine::VAlign::Top});
   news._roleDescription->bestFit = true;
   news._roleDescription->minFontSize = 22;
   block.setActive(false);
@@ -178,8 +196,10 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
   news._tabElections->setOn(false);
 
   // The right column: the general chat.
-  engine::GameObject& chat = ui::panel(root, "Chat", {.anchor = {1, 0}, .position = {-theme::padding, theme::padding}, .size = {780, 880}, .pivot = {1, 0}},
-                                       theme::panel);
+  engine::GameObject& chat =
+      ui::panel(root, "Chat",
+                {.anchor = {1, 0}, .position = {-theme::padding, theme::padding}, .size = {780, 880}, .pivot = {1, 0}},
+                theme::panel);
   engine::GameObject& lines = chat.addChild("Lines");
   engine::RectTransform::of(lines).stretch(10, 10, theme::buttonHeight + 30, 10);
   engine::ListView& list = engine::ListView::create(lines);
@@ -204,11 +224,15 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
   };
   news.contentForMessage = list;
   engine::GameObject& inputRow = chat.addChild("InputRow");
-  engine::RectTransform::of(inputRow).place({.anchor = {0.5f, 0}, .position = {0, 10}, .size = {760, theme::buttonHeight}, .pivot = {0.5f, 0}});
-  news._inputText = community::inputField(inputRow, "Input", {.anchor = {0, 0.5f}, .size = {560, theme::buttonHeight}, .pivot = {0, 0.5f}},
+  engine::RectTransform::of(inputRow).place(
+      {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {760, theme::buttonHeight}, .pivot = {0.5f, 0}});
+  news._inputText = community::inputField(inputRow, "Input",
+                                          {.anchor = {0, 0.5f}, .size = {560, theme::buttonHeight}, .pivot = {0, 0.5f}},
                                           Texts::get("Menu_Code", "NewsChatHint"));
-  engine::Button& send = ui::button(news._inputText->gameObject(), "Send", "", {.anchor = {1, 0.5f}, .position = {200, 0}, .size = {180, theme::buttonHeight}, .pivot = {1, 0.5f}},
-                                    {.color = theme::confirm});
+  engine::Button& send =
+      ui::button(news._inputText->gameObject(), "Send", "",
+                 {.anchor = {1, 0.5f}, .position = {200, 0}, .size = {180, theme::buttonHeight}, .pivot = {1, 0.5f}},
+                 {.color = theme::confirm});
   community::picture(send.gameObject(), "Icon", {.size = {64, 64}}, "UI/icon_send");
   send.onClick.connect(news, &NEWS::sendMessage);
   engine::Text& cantWrite = ui::text(inputRow, "CantWrite", {.size = {760, theme::buttonHeight}},

@@ -16,8 +16,8 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "menu/CommunityWidgets.h"
 #include "match/Model.h"
+#include "menu/CommunityWidgets.h"
 #include "menu/MenuController.h"
 #include "roles/IRole.h"
 
@@ -59,7 +59,8 @@ void NewSeason::init(int seasonMmrOld, int seasonDiamondRecieve, int seasonMoney
     const bool isMafia = IRole::createRole(serverName)->isMafia();
     int& count = isMafia ? mafiaCount : mirnieCount;
     if (count == placesPerSide) {
-      MyDebug::Log("NewSeason more than " + std::to_string(placesPerSide) + " roles of one side; " + serverName + " is left out");
+      MyDebug::Log("NewSeason more than " + std::to_string(placesPerSide) + " roles of one side; " + serverName +
+                   " is left out");
       continue;
     }
     spawn(serverName, isMafia, ++count);
@@ -96,7 +97,8 @@ void NewSeason::spawn(const std::string& serverName, bool isMafia, int k) {
   // Peaceful figures come from the left, mafia ones from the right, and line up beside the target.
   const engine::Vec3 target = _pointToGo->transform().position();
   const float side = isMafia ? 1.0f : -1.0f;
-  const engine::Vec3 place{target.x + side * (firstPlace + placeSpacing * static_cast<float>(k - 1)), target.y, target.z};
+  const engine::Vec3 place{target.x + side * (firstPlace + placeSpacing * static_cast<float>(k - 1)), target.y,
+                           target.z};
   startTask(walk(figure, place));
   _arAllmodel.emplace_back(figure);
 }
@@ -122,7 +124,8 @@ engine::Task NewSeason::waitBeforShoot() {
     if (auto* animator = figure->getComponentInChildren<engine::Animator>(true)) {
       animator->setBool("walk", false);
       const auto& parameters = animator->controller().parameters();
-      const bool ownFall = std::any_of(parameters.begin(), parameters.end(), [](const auto& p) { return p.name == "dieOnNewSeason"; });
+      const bool ownFall =
+          std::any_of(parameters.begin(), parameters.end(), [](const auto& p) { return p.name == "dieOnNewSeason"; });
       // A figure of the match has no fall of its own for this screen: it falls as by day.
       if (ownFall) animator->setBool("dieOnNewSeason", true);
       else animator->setInteger("dieDay", 1);
@@ -149,11 +152,13 @@ void NewSeason::answered(bool isReset) {
 }
 
 void NewSeason::onResetStatClick() {
-  _acceptPanel->show(txt::resetStat(), [this] { answered(true); }, nullptr);
+  _acceptPanel->show(
+      txt::resetStat(), [this] { answered(true); }, nullptr);
 }
 
 void NewSeason::onStayStatClick() {
-  _acceptPanel->show(txt::stayStat(), [this] { answered(false); }, nullptr);
+  _acceptPanel->show(
+      txt::stayStat(), [this] { answered(false); }, nullptr);
 }
 
 NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& worldParent, SPRITES& sprites,
@@ -163,7 +168,8 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
   engine::SortingLayers& layers = engine::RenderSystem::of(parent.engine()).sortingLayers();
   std::vector<std::string> names = layers.names();
   for (int i = 2; i <= placesPerSide + 1; ++i)
-    if (layers.find("NewSeasonFromTop" + std::to_string(i)) < 0) names.push_back("NewSeasonFromTop" + std::to_string(i));
+    if (layers.find("NewSeasonFromTop" + std::to_string(i)) < 0)
+      names.push_back("NewSeasonFromTop" + std::to_string(i));
   layers.set(names);
 
   engine::GameObject& root = parent.addChild("NewSeason");
@@ -172,7 +178,8 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
   season.sprites = sprites;
   season._acceptPanel = acceptPanel;
 
-  engine::GameObject& top = ui::panel(root, "Top", {.anchor = {0.5f, 1}, .size = {2000, 300}, .pivot = {0.5f, 1}}, theme::panel);
+  engine::GameObject& top =
+      ui::panel(root, "Top", {.anchor = {0.5f, 1}, .size = {2000, 300}, .pivot = {0.5f, 1}}, theme::panel);
   ui::text(top, "Title", {.anchor = {0, 1}, .position = {60, -40}, .size = {1100, 100}, .pivot = {0, 1}},
            {.fontSize = theme::font::heading, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false})
       .setText(Texts::get("Menu_Code", "SeasonTitle"));
@@ -180,11 +187,14 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
   engine::RectTransform::of(rangSlot).place({.anchor = {0.5f, 0.5f}, .position = {250, 0}, .size = {160, 200}});
   season._rang = Rang::create(rangSlot);
   community::picture(top, "Coin", {.anchor = {1, 0.5f}, .position = {-430, 45}, .size = {70, 70}}, "UI/icon_coin");
-  season._plusMoney = ui::text(top, "PlusMoney", {.anchor = {1, 0.5f}, .position = {-60, 45}, .size = {320, 80}, .pivot = {1, 0.5f}},
-                               {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
-  community::picture(top, "Diamond", {.anchor = {1, 0.5f}, .position = {-430, -50}, .size = {70, 70}}, "UI/icon_diamond");
-  season._plusDiamond = ui::text(top, "PlusDiamond", {.anchor = {1, 0.5f}, .position = {-60, -50}, .size = {320, 80}, .pivot = {1, 0.5f}},
-                                 {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  season._plusMoney =
+      ui::text(top, "PlusMoney", {.anchor = {1, 0.5f}, .position = {-60, 45}, .size = {320, 80}, .pivot = {1, 0.5f}},
+               {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
+  community::picture(top, "Diamond", {.anchor = {1, 0.5f}, .position = {-430, -50}, .size = {70, 70}},
+                     "UI/icon_diamond");
+  season._plusDiamond =
+      ui::text(top, "PlusDiamond", {.anchor = {1, 0.5f}, .position = {-60, -50}, .size = {320, 80}, .pivot = {1, 0.5f}},
+               {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
 
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
   ui::button(root, "ResetStat", Texts::get("Menu_Code", "SeasonReset"),

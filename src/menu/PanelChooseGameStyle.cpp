@@ -32,7 +32,8 @@ struct Seeker {
 // Descending by name, by the collation rules of the current language (code points when ICU has none).
 void sortByNameDescending(std::vector<Seeker>& seekers) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(engine::currentLanguage().c_str()), status));
+  std::unique_ptr<icu::Collator> collator(
+      icu::Collator::createInstance(icu::Locale(engine::currentLanguage().c_str()), status));
   if (U_FAILURE(status) || !collator) {
     std::stable_sort(seekers.begin(), seekers.end(), [](const Seeker& a, const Seeker& b) { return a.name > b.name; });
     return;
@@ -112,9 +113,10 @@ void PanelChooseGameStyle::recieveInvite(const std::string& name) {
   if (_waitAnswerPanel->activeSelf()) return;
   if (_audioSource) _audioSource->play();
   engine::Device::of(engine()).vibrate();
-  _acceptPanel->show(txt::player() + name + txt::inviteTOduel(),
-                     [this, name] { emit("acceptInvite", json::Value::object().add("name", name)); },
-                     [this, name] { emit("declineInvite", json::Value::object().add("name", name)); });
+  _acceptPanel->show(
+      txt::player() + name + txt::inviteTOduel(),
+      [this, name] { emit("acceptInvite", json::Value::object().add("name", name)); },
+      [this, name] { emit("declineInvite", json::Value::object().add("name", name)); });
 }
 
 void PanelChooseGameStyle::declineInvite() { _waitAnswerPanel->setActive(false); }
@@ -166,8 +168,9 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
     return button;
   };
   auto heading = [](engine::GameObject& parent, const std::string& key) {
-    engine::Text& t = ui::text(parent, "Title", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1200, 90}, .pivot = {0.5f, 1}},
-                               {.fontSize = theme::font::heading, .color = theme::text, .wrap = false});
+    engine::Text& t =
+        ui::text(parent, "Title", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1200, 90}, .pivot = {0.5f, 1}},
+                 {.fontSize = theme::font::heading, .color = theme::text, .wrap = false});
     t.bestFit = true;
     t.minFontSize = theme::font::title;
     t.setText(Texts::get("Menu_Code", key));
@@ -179,7 +182,8 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   panel._panelChooseGameStyle = styles;
   heading(styles, "StyleTitle");
   Rang& rang = Rang::create(styles);
-  engine::RectTransform::of(rang.gameObject()).place({.anchor = {0, 1}, .position = {40, -20}, .size = {160, 200}, .pivot = {0, 1}});
+  engine::RectTransform::of(rang.gameObject())
+      .place({.anchor = {0, 1}, .position = {40, -20}, .size = {160, 200}, .pivot = {0, 1}});
   panel._rang = rang;
   struct Card {
     const char* name;
@@ -193,27 +197,31 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
                         {"Tournament", "StyleTournament", "StyleTournamentAbout", styleTournament, theme::accent}};
   for (int i = 0; i < 3; ++i) {
     const Card& card = cards[i];
-    engine::Button& button = ui::button(styles, card.name, "", {.position = {-520.0f + 520.0f * static_cast<float>(i), 0}, .size = {460, 480}},
+    engine::Button& button = ui::button(styles, card.name, "",
+                                        {.position = {-520.0f + 520.0f * static_cast<float>(i), 0}, .size = {460, 480}},
                                         {.color = card.color});
     const int style = card.style;
     button.onClick.connect(panel, [&panel, style] { panel.OnChooseGameStyle(style); });
-    engine::Text& title = ui::text(button.gameObject(), "Name", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {420, 120}, .pivot = {0.5f, 1}},
+    engine::Text& title = ui::text(button.gameObject(), "Name",
+                                   {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {420, 120}, .pivot = {0.5f, 1}},
                                    {.fontSize = theme::font::heading, .color = theme::text});
     title.bestFit = true;
     title.minFontSize = theme::font::button;
     title.setText(Texts::get("Menu_Code", card.title));
-    engine::Text& about = ui::text(button.gameObject(), "About", {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, 200}, .pivot = {0.5f, 0}},
+    engine::Text& about = ui::text(button.gameObject(), "About",
+                                   {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, 200}, .pivot = {0.5f, 0}},
                                    {.fontSize = theme::font::body, .color = theme::text});
     about.bestFit = true;
     about.minFontSize = theme::font::caption;
     about.setText(Texts::get("Menu_Code", card.about));
     if (card.style == styleTournament) {
       panel._buttonTournament = button;
-      panel._numberOfTournamentGames =
-          ui::text(button.gameObject(), "Games", {.position = {0, 10}, .size = {400, 80}}, {.fontSize = theme::font::title, .color = theme::text});
+      panel._numberOfTournamentGames = ui::text(button.gameObject(), "Games", {.position = {0, 10}, .size = {400, 80}},
+                                                {.fontSize = theme::font::title, .color = theme::text});
     }
   }
-  ui::button(styles, "Exit", Texts::get("Menu_Code", "Exit"), {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
+  ui::button(styles, "Exit", Texts::get("Menu_Code", "Exit"),
+             {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
              {.color = theme::cancel, .label = label})
       .onClick.connect(panel, [&panel] { panel.OnButtonExitClick(false); });
   fitLabel(*styles.findChild("Exit")->getComponent<engine::Button>());
@@ -245,16 +253,18 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   engine::GameObject& answerSpinner = answer.addChild("Spinner");
   engine::RectTransform::of(answerSpinner).place({.position = {0, 90}, .size = {160, 160}});
   ui::image(answerSpinner, engine::Color::white()).setSprite("UI/icon_wait");
-  engine::Text& answerText = ui::text(answer, "Text", {.position = {0, -80}, .size = {1400, 140}}, {.fontSize = theme::font::title, .color = theme::text});
+  engine::Text& answerText = ui::text(answer, "Text", {.position = {0, -80}, .size = {1400, 140}},
+                                      {.fontSize = theme::font::title, .color = theme::text});
   answerText.bestFit = true;
   answerText.minFontSize = theme::font::body;
   answerText.setText(Texts::get("Menu_Code", "DuelWait"));
   answer.setActive(false);
   panel._waitAnswerPanel = answer;
 
-  fitLabel(ui::button(find, "Exit", Texts::get("Menu_Code", "Exit"),
-                      {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
-                      {.color = theme::cancel, .label = label}))
+  fitLabel(
+      ui::button(find, "Exit", Texts::get("Menu_Code", "Exit"),
+                 {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
+                 {.color = theme::cancel, .label = label}))
       .onClick.connect(panel, [&panel] { panel.OnButtonExitClick(true); });
   find.setActive(false);
   root.setActive(false);

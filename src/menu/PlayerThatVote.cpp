@@ -17,13 +17,16 @@ PlayerThatVote& PlayerThatVote::instantiate(engine::GameObject& parent) {
     engine::RectTransform::of(root).sizeDelta = {0, 100};
     ui::image(root, theme::panel);
     auto& voter = root.addComponent<PlayerThatVote>();
-    const ui::TextSpec spec{.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false};
-    voter._txtNumber = ui::text(root, "Number", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {90, 70}, .pivot = {0, 0.5f}}, spec);
+    const ui::TextSpec spec{
+        .fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false};
+    voter._txtNumber = ui::text(root, "Number",
+                                {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {90, 70}, .pivot = {0, 0.5f}}, spec);
     engine::GameObject& slot = root.addChild("RangSlot");
     engine::RectTransform::of(slot).place({.anchor = {0, 0.5f}, .position = {160, 0}, .size = {160, 200}});
     voter._rang = Rang::create(slot);
     voter._rang->gameObject().transform().setLocalScale({0.42f, 0.42f, 1});
-    voter._txtNick = ui::text(root, "Nick", {.anchor = {0, 0.5f}, .position = {230, 0}, .size = {600, 70}, .pivot = {0, 0.5f}}, spec);
+    voter._txtNick = ui::text(root, "Nick",
+                              {.anchor = {0, 0.5f}, .position = {230, 0}, .size = {600, 70}, .pivot = {0, 0.5f}}, spec);
     voter._txtNick->setRichText(false);
     voter._txtNick->bestFit = true;
     voter._txtNick->minFontSize = theme::font::caption;

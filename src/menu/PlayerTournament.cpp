@@ -1,11 +1,11 @@
 #include "menu/PlayerTournament.h"
 
 #include "core/state/MyParametrs.h"
+#include "core/text/NumberText.h"
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
 #include "engine/game_object.h"
 #include "engine/ui/build.h"
-#include "core/text/NumberText.h"
 #include "menu/TOURNAMENT.h"
 
 namespace {
@@ -58,46 +58,54 @@ void PlayerTournament::myPanelInit(bool isTournamentStart, TOURNAMENT& tournamen
 }
 
 const engine::Prefab<PlayerTournament>& playerTournamentPrefab() {
-  static const engine::Prefab<PlayerTournament> row("PlayerTournament", [](engine::GameObject& root) -> PlayerTournament& {
-    namespace ui = engine::ui;
-    engine::RectTransform::of(root).place({.size = {1160, PlayerTournament::rowHeight}});
-    auto& player = root.addComponent<PlayerTournament>();
-    player._back = ui::image(root, theme::panel);
-    engine::GameObject& buy = root.addChild("Buy");
-    engine::RectTransform::of(buy).place({.anchor = {0.5f, 0.5f}, .size = {1160, PlayerTournament::rowHeight}});
-    player._buyPanel = buy;
-    const ui::TextSpec cell{.fontSize = theme::font::body, .color = theme::text};
-    engine::GameObject& mark = buy.addChild("Place");
-    engine::RectTransform::of(mark).place({.anchor = {0, 0.5f}, .position = {20, 0}, .size = {90, 70}, .pivot = {0, 0.5f}});
-    ui::image(mark, theme::panelBorder);
-    player._objectRang = mark;
-    player._txtPlace = ui::text(mark, "Text", {.anchor = {0.5f, 0.5f}, .size = {90, 70}}, cell);
-    engine::GameObject& cup = buy.addChild("Cup");
-    engine::RectTransform::of(cup).place({.anchor = {0, 0.5f}, .position = {125, 0}, .size = {70, 70}, .pivot = {0, 0.5f}});
-    player._cup = ui::image(cup, engine::Color::white());
-    cup.setActive(false);
-    engine::GameObject& medal = buy.addChild("Medal");
-    engine::RectTransform::of(medal).place({.anchor = {0, 0.5f}, .position = {125, 0}, .size = {70, 70}, .pivot = {0, 0.5f}});
-    player._medal = ui::image(medal, engine::Color::white());
-    medal.setActive(false);
-    ui::TextSpec nick = cell;
-    nick.align = engine::HAlign::Left;
-    player._txtNick = ui::text(buy, "Nick", {.anchor = {0, 0.5f}, .position = {215, 0}, .size = {560, 70}, .pivot = {0, 0.5f}}, nick);
-    player._txtNick->bestFit = true;
-    player._txtNick->minFontSize = theme::font::caption;
-    player._txtWin = ui::text(buy, "Win", {.anchor = {1, 0.5f}, .position = {-220, 0}, .size = {160, 70}, .pivot = {1, 0.5f}}, cell);
-    player._txtNumberGames = ui::text(buy, "Games", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {190, 70}, .pivot = {1, 0.5f}}, cell);
-    player._txtNumberGames->bestFit = true;
-    player._txtNumberGames->minFontSize = theme::font::caption;
-    engine::GameObject& notBuy = root.addChild("NotBuy");
-    engine::RectTransform::of(notBuy).place({.anchor = {0.5f, 0.5f}, .size = {1160, PlayerTournament::rowHeight}});
-    engine::Text& offer = ui::text(notBuy, "Text", {.anchor = {0.5f, 0.5f}, .size = {1100, 70}}, {.fontSize = theme::font::body, .color = theme::gold});
-    offer.bestFit = true;
-    offer.minFontSize = theme::font::caption;
-    offer.setText(Texts::get("Menu_Code", "tournamentPremiumOnly"));
-    player._notBuyPanel = notBuy;
-    notBuy.setActive(false);
-    return player;
-  });
+  static const engine::Prefab<PlayerTournament> row(
+      "PlayerTournament", [](engine::GameObject& root) -> PlayerTournament& {
+        namespace ui = engine::ui;
+        engine::RectTransform::of(root).place({.size = {1160, PlayerTournament::rowHeight}});
+        auto& player = root.addComponent<PlayerTournament>();
+        player._back = ui::image(root, theme::panel);
+        engine::GameObject& buy = root.addChild("Buy");
+        engine::RectTransform::of(buy).place({.anchor = {0.5f, 0.5f}, .size = {1160, PlayerTournament::rowHeight}});
+        player._buyPanel = buy;
+        const ui::TextSpec cell{.fontSize = theme::font::body, .color = theme::text};
+        engine::GameObject& mark = buy.addChild("Place");
+        engine::RectTransform::of(mark).place(
+            {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {90, 70}, .pivot = {0, 0.5f}});
+        ui::image(mark, theme::panelBorder);
+        player._objectRang = mark;
+        player._txtPlace = ui::text(mark, "Text", {.anchor = {0.5f, 0.5f}, .size = {90, 70}}, cell);
+        engine::GameObject& cup = buy.addChild("Cup");
+        engine::RectTransform::of(cup).place(
+            {.anchor = {0, 0.5f}, .position = {125, 0}, .size = {70, 70}, .pivot = {0, 0.5f}});
+        player._cup = ui::image(cup, engine::Color::white());
+        cup.setActive(false);
+        engine::GameObject& medal = buy.addChild("Medal");
+        engine::RectTransform::of(medal).place(
+            {.anchor = {0, 0.5f}, .position = {125, 0}, .size = {70, 70}, .pivot = {0, 0.5f}});
+        player._medal = ui::image(medal, engine::Color::white());
+        medal.setActive(false);
+        ui::TextSpec nick = cell;
+        nick.align = engine::HAlign::Left;
+        player._txtNick = ui::text(
+            buy, "Nick", {.anchor = {0, 0.5f}, .position = {215, 0}, .size = {560, 70}, .pivot = {0, 0.5f}}, nick);
+        player._txtNick->bestFit = true;
+        player._txtNick->minFontSize = theme::font::caption;
+        player._txtWin = ui::text(
+            buy, "Win", {.anchor = {1, 0.5f}, .position = {-220, 0}, .size = {160, 70}, .pivot = {1, 0.5f}}, cell);
+        player._txtNumberGames = ui::text(
+            buy, "Games", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {190, 70}, .pivot = {1, 0.5f}}, cell);
+        player._txtNumberGames->bestFit = true;
+        player._txtNumberGames->minFontSize = theme::font::caption;
+        engine::GameObject& notBuy = root.addChild("NotBuy");
+        engine::RectTransform::of(notBuy).place({.anchor = {0.5f, 0.5f}, .size = {1160, PlayerTournament::rowHeight}});
+        engine::Text& offer = ui::text(notBuy, "Text", {.anchor = {0.5f, 0.5f}, .size = {1100, 70}},
+                                       {.fontSize = theme::font::body, .color = theme::gold});
+        offer.bestFit = true;
+        offer.minFontSize = theme::font::caption;
+        offer.setText(Texts::get("Menu_Code", "tournamentPremiumOnly"));
+        player._notBuyPanel = notBuy;
+        notBuy.setActive(false);
+        return player;
+      });
   return row;
 }

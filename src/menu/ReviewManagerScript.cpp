@@ -30,10 +30,12 @@ void ReviewManagerScript::RequestReview(engine::GameObject& rootGO) {
   startTask(review(engine::Handle<engine::GameObject>(rootGO), _reviewManager));
 }
 
-engine::Task ReviewManagerScript::review(engine::Handle<engine::GameObject> rootGO, std::shared_ptr<services::StoreReview> service) {
+engine::Task ReviewManagerScript::review(engine::Handle<engine::GameObject> rootGO,
+                                         std::shared_ptr<services::StoreReview> service) {
   using services::ReviewErrorCode;
   engine::AsyncOperation<std::pair<ReviewErrorCode, services::ReviewInfo>> request;
-  service->requestReviewFlow([request](ReviewErrorCode code, services::ReviewInfo info) mutable { request.complete(code, std::move(info)); });
+  service->requestReviewFlow(
+      [request](ReviewErrorCode code, services::ReviewInfo info) mutable { request.complete(code, std::move(info)); });
   const auto [requestCode, info] = co_await request;
   if (requestCode != ReviewErrorCode::NoError) {
     engine::Log::error("Error requesting review: " + std::string(services::reviewErrorName(requestCode)));

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "core/files/MyDebug.h"
-#include "core/widgets/Theme.h"
-#include "engine/render/render_system.h"
-#include "engine/game_object.h"
-#include "engine/ui/build.h"
 #include "core/text/NumberText.h"
+#include "core/widgets/Theme.h"
+#include "engine/game_object.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/build.h"
 
 void Reward::init(const json::Value& reward, const std::vector<engine::Handle<engine::Image>>& arSmiles) {
   const std::string& type = reward.field("type").text();
@@ -37,14 +37,16 @@ Reward& Reward::create(engine::GameObject& parent, const std::string& name) {
   engine::GameObject& root = ui::panel(parent, name, {.size = {300, 360}}, theme::panel);
   auto& reward = root.addComponent<Reward>();
   engine::GameObject& picture = root.addChild("Image");
-  engine::RectTransform::of(picture).place({.anchor = {0.5f, 1}, .position = {0, -30}, .size = {220, 220}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(picture).place(
+      {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {220, 220}, .pivot = {0.5f, 1}});
   reward._image = ui::image(picture, engine::Color::white());
   engine::RenderSystem& render = engine::RenderSystem::of(parent.engine());
   reward._money = render.picture("Tournament/reward_money");
   reward._diamond = render.picture("Tournament/reward_diamond");
   reward._door = render.picture("Tournament/reward_door");
-  reward._txtCount = ui::text(root, "Count", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {280, 80}, .pivot = {0.5f, 0}},
-                              {.fontSize = theme::font::title, .color = theme::gold});
+  reward._txtCount =
+      ui::text(root, "Count", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {280, 80}, .pivot = {0.5f, 0}},
+               {.fontSize = theme::font::title, .color = theme::gold});
   reward._txtCount->bestFit = true;
   reward._txtCount->minFontSize = theme::font::caption;
   root.setActive(false);

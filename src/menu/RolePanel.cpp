@@ -20,8 +20,8 @@ void show(const engine::Handle<engine::Button>& button, bool shown) {
 
 }  // namespace
 
-void RolePanel::init(std::shared_ptr<IRole> role, bool isInTeam, RowAction onDeleteRoleClick, RowAction onSelectRoleClick,
-                     RowAction onBuyRole, SPRITES& sprites) {
+void RolePanel::init(std::shared_ptr<IRole> role, bool isInTeam, RowAction onDeleteRoleClick,
+                     RowAction onSelectRoleClick, RowAction onBuyRole, SPRITES& sprites) {
   _role = std::move(role);
   _onDeleteRoleClick = std::move(onDeleteRoleClick);
   _onSelectRoleClick = std::move(onSelectRoleClick);
@@ -90,7 +90,8 @@ const engine::Prefab<RolePanel>& rolePanelTemplate() {
 
     // The icon's frame stays as the row's frame (tinted with the purchase state); its main-role frame
     // is the row's main-role mark.
-    IconRole& icon = community::roleIcon(root, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {160, 160}, .pivot = {0, 0.5f}});
+    IconRole& icon =
+        community::roleIcon(root, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {160, 160}, .pivot = {0, 0.5f}});
     row._iconRole = icon;
     row._ramka = icon.gameObject().findChild("Ramka")->getComponent<engine::Image>();
     engine::GameObject& neon = *icon._ramkaMainRole;
@@ -105,13 +106,17 @@ const engine::Prefab<RolePanel>& rolePanelTemplate() {
     row._txtRoleName->bestFit = true;
     row._txtRoleName->minFontSize = theme::font::body;
     row._txtRoleName->wrap = false;
-    row._txtRoleDesciption = ui::text(root, "Description", {}, {.fontSize = theme::font::caption, .color = theme::text,
-                                                               .align = engine::HAlign::Left, .vAlign = engine::VAlign::Top});
+    row._txtRoleDesciption = ui::text(root, "Description", {},
+                                      {.fontSize = theme::font::caption,
+                                       .color = theme::text,
+                                       .align = engine::HAlign::Left,
+                                       .vAlign = engine::VAlign::Top});
     engine::RectTransform::of(row._txtRoleDesciption->gameObject()).stretch(205, 310, 14, 76);
     row._txtRoleDesciption->bestFit = true;
     row._txtRoleDesciption->minFontSize = 18;
 
-    const ui::Place buttonPlace{.anchor = {1, 0.5f}, .position = {-24, 0}, .size = {270, theme::buttonHeight}, .pivot = {1, 0.5f}};
+    const ui::Place buttonPlace{
+        .anchor = {1, 0.5f}, .position = {-24, 0}, .size = {270, theme::buttonHeight}, .pivot = {1, 0.5f}};
     const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
     auto fit = [](engine::Button& button) {
       if (auto* text = button.gameObject().getComponentInChildren<engine::Text>(true)) {
@@ -121,18 +126,22 @@ const engine::Prefab<RolePanel>& rolePanelTemplate() {
       }
       return engine::Handle<engine::Button>(button);
     };
-    row._buttonAdd = fit(ui::button(root, "Add", Texts::get("Menu_Code", "TeamAdd"), buttonPlace, {.color = theme::confirm, .label = label}));
+    row._buttonAdd = fit(ui::button(root, "Add", Texts::get("Menu_Code", "TeamAdd"), buttonPlace,
+                                    {.color = theme::confirm, .label = label}));
     row._buttonAdd->onClick.connect(row, &RolePanel::onSelectRoleClick);
-    row._buttonDelete = fit(ui::button(root, "Delete", Texts::get("Menu_Code", "TeamRemove"), buttonPlace, {.color = theme::cancel, .label = label}));
+    row._buttonDelete = fit(ui::button(root, "Delete", Texts::get("Menu_Code", "TeamRemove"), buttonPlace,
+                                       {.color = theme::cancel, .label = label}));
     row._buttonDelete->onClick.connect(row, &RolePanel::onDeleteRoleClick);
     engine::Button& buy = ui::button(root, "Buy", "", buttonPlace, {.color = theme::accent, .label = label});
     buy.onClick.connect(row, &RolePanel::onBuyClick);
     row._btnBuy = buy;
     engine::GameObject& coin = buy.gameObject().addChild("Coin");
-    engine::RectTransform::of(coin).place({.anchor = {0, 0.5f}, .position = {22, 0}, .size = {60, 60}, .pivot = {0, 0.5f}});
+    engine::RectTransform::of(coin).place(
+        {.anchor = {0, 0.5f}, .position = {22, 0}, .size = {60, 60}, .pivot = {0, 0.5f}});
     ui::image(coin, engine::Color::white()).setSprite("UI/icon_coin");
-    row._txtCost = ui::text(buy.gameObject(), "Cost", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {160, 80}, .pivot = {1, 0.5f}},
-                            {.fontSize = theme::font::button, .color = theme::text, .align = engine::HAlign::Right, .wrap = false});
+    row._txtCost = ui::text(
+        buy.gameObject(), "Cost", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {160, 80}, .pivot = {1, 0.5f}},
+        {.fontSize = theme::font::button, .color = theme::text, .align = engine::HAlign::Right, .wrap = false});
     row._txtCost->bestFit = true;
     row._txtCost->minFontSize = theme::font::caption;
     row._buttonDelete->gameObject().setActive(false);

@@ -11,15 +11,18 @@
 #include "menu/PA_shop.h"
 
 void SHOP::buyPAbyMoney() {
-  _panelAccept->show(txt::buyPremium(), [this] {
-    SocketIOComponent* socket = MyParametrs::socket.get();
-    if (!socket) {
-      MyDebug::Log("buyPAbyMoney: no server link, the purchase is not sent");
-      return;
-    }
-    _canvas->interactable = false;
-    socket->Emit("buyPAbyMoney");
-  }, nullptr);
+  _panelAccept->show(
+      txt::buyPremium(),
+      [this] {
+        SocketIOComponent* socket = MyParametrs::socket.get();
+        if (!socket) {
+          MyDebug::Log("buyPAbyMoney: no server link, the purchase is not sent");
+          return;
+        }
+        _canvas->interactable = false;
+        socket->Emit("buyPAbyMoney");
+      },
+      nullptr);
 }
 
 void SHOP::isDisableCanvas(bool isDisabled) {

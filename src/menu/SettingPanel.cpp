@@ -96,18 +96,23 @@ void SettingPanel::onDISCORDClick() { openLink("communityChat"); }
 void SettingPanel::onYouTubeClick() { openLink("videoChannel"); }
 void SettingPanel::onTwitchClick() { openLink("streamChannel"); }
 
-void SettingPanel::openLink(const char* setting) { engine::Device::of(engine()).openUrl(AppSettings::get().text(setting)); }
+void SettingPanel::openLink(const char* setting) {
+  engine::Device::of(engine()).openUrl(AppSettings::get().text(setting));
+}
 
 void SettingPanel::onDeleteAccountClick() {
-  _acceptPanel->show(Texts::get("Menu_Code", "DoYouRealyWhantToDeletAcc"), [this] {
-    SocketIOComponent* socket = MyParametrs::socket.get();
-    if (!socket) {
-      MyDebug::Log("deleteAccount: no server link, not sent");
-      return;
-    }
-    socket->Emit("deleteAccount");
-    _errorMessage->show(Texts::get("Menu_Code", "TaлуRequestToDeleteAcc"));
-  }, nullptr);
+  _acceptPanel->show(
+      Texts::get("Menu_Code", "DoYouRealyWhantToDeletAcc"),
+      [this] {
+        SocketIOComponent* socket = MyParametrs::socket.get();
+        if (!socket) {
+          MyDebug::Log("deleteAccount: no server link, not sent");
+          return;
+        }
+        socket->Emit("deleteAccount");
+        _errorMessage->show(Texts::get("Menu_Code", "TaлуRequestToDeleteAcc"));
+      },
+      nullptr);
 }
 
 void SettingPanel::applyVolume() { engine::Audio::of(engine()).setMasterVolumeDb(volumeLevel(volume)); }
@@ -125,24 +130,28 @@ SettingPanel& SettingPanel::create(engine::GameObject& parent, AcceptMenuPanel& 
   engine::GameObject& gear = box.addChild("Gear");
   engine::RectTransform::of(gear).place({.anchor = {0, 1}, .position = {40, -30}, .size = {90, 90}, .pivot = {0, 1}});
   ui::image(gear, engine::Color::white()).setSprite("UI/icon_settings");
-  engine::Text& title = ui::text(box, "Title", {.anchor = {0, 1}, .position = {150, -30}, .size = {1000, 90}, .pivot = {0, 1}},
-                                 {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& title =
+      ui::text(box, "Title", {.anchor = {0, 1}, .position = {150, -30}, .size = {1000, 90}, .pivot = {0, 1}},
+               {.fontSize = theme::font::heading, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   title.bestFit = true;
   title.minFontSize = theme::font::title;
   title.setText(Texts::get("Menu_Code", "SettingsTitle"));
   engine::GameObject& closeObject = box.addChild("Close");
-  engine::RectTransform::of(closeObject).place({.anchor = {1, 1}, .position = {-30, -30}, .size = {96, 96}, .pivot = {1, 1}});
+  engine::RectTransform::of(closeObject)
+      .place({.anchor = {1, 1}, .position = {-30, -30}, .size = {96, 96}, .pivot = {1, 1}});
   ui::image(closeObject, engine::Color::white()).setSprite("UI/icon_close");
   closeObject.addComponent<engine::Button>().onClick.connect(panel, &SettingPanel::onExitClick);
 
   // Volume: caption, slider, value.
-  engine::Text& caption = ui::text(box, "VolumeCaption", {.anchor = {0, 1}, .position = {60, -190}, .size = {340, 80}, .pivot = {0, 1}},
-                                   {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  engine::Text& caption =
+      ui::text(box, "VolumeCaption", {.anchor = {0, 1}, .position = {60, -190}, .size = {340, 80}, .pivot = {0, 1}},
+               {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   caption.bestFit = true;
   caption.minFontSize = theme::font::body;
   caption.setText(Texts::get("Menu_Code", "SettingsVolume"));
   engine::GameObject& sliderObject = box.addChild("Volume");
-  engine::RectTransform::of(sliderObject).place({.anchor = {0, 1}, .position = {430, -210}, .size = {720, 40}, .pivot = {0, 1}});
+  engine::RectTransform::of(sliderObject)
+      .place({.anchor = {0, 1}, .position = {430, -210}, .size = {720, 40}, .pivot = {0, 1}});
   ui::image(sliderObject, theme::panelBorder);
   engine::GameObject& fill = sliderObject.addChild("Fill");
   engine::RectTransform::of(fill).stretch();
@@ -158,11 +167,13 @@ SettingPanel& SettingPanel::create(engine::GameObject& parent, AcceptMenuPanel& 
   slider.setValueWithoutNotify(volume);
   slider.onValueChanged.connect(panel, &SettingPanel::onSliderChanged);
   panel.volumeSlider = slider;
-  panel._volumeValue = ui::text(box, "VolumeValue", {.anchor = {1, 1}, .position = {-60, -190}, .size = {160, 80}, .pivot = {1, 1}},
-                                {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Right, .wrap = false});
+  panel._volumeValue =
+      ui::text(box, "VolumeValue", {.anchor = {1, 1}, .position = {-60, -190}, .size = {160, 80}, .pivot = {1, 1}},
+               {.fontSize = theme::font::title, .color = theme::accent, .align = engine::HAlign::Right, .wrap = false});
 
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
-  auto button = [&](const char* name, const char* key, ui::Place place, engine::Color color, void (SettingPanel::*method)()) -> engine::Button& {
+  auto button = [&](const char* name, const char* key, ui::Place place, engine::Color color,
+                    void (SettingPanel::*method)()) -> engine::Button& {
     engine::Button& b = ui::button(box, name, Texts::get("Menu_Code", key), place, {.color = color, .label = label});
     if (auto* text = b.gameObject().getComponentInChildren<engine::Text>(true)) {
       text->bestFit = true;
@@ -174,21 +185,27 @@ SettingPanel& SettingPanel::create(engine::GameObject& parent, AcceptMenuPanel& 
   };
   // The four links, two by two.
   const engine::Vec2 linkSize{560, theme::buttonHeight};
-  button("Community", "SettingsCommunity", {.anchor = {0.5f, 1}, .position = {-300, -330}, .size = linkSize, .pivot = {0.5f, 1}},
-         theme::panelBorder, &SettingPanel::onVKClick);
+  button("Community", "SettingsCommunity",
+         {.anchor = {0.5f, 1}, .position = {-300, -330}, .size = linkSize, .pivot = {0.5f, 1}}, theme::panelBorder,
+         &SettingPanel::onVKClick);
   button("Chat", "SettingsChat", {.anchor = {0.5f, 1}, .position = {300, -330}, .size = linkSize, .pivot = {0.5f, 1}},
          theme::panelBorder, &SettingPanel::onDISCORDClick);
-  button("Video", "SettingsVideo", {.anchor = {0.5f, 1}, .position = {-300, -460}, .size = linkSize, .pivot = {0.5f, 1}},
-         theme::panelBorder, &SettingPanel::onYouTubeClick);
-  button("Stream", "SettingsStream", {.anchor = {0.5f, 1}, .position = {300, -460}, .size = linkSize, .pivot = {0.5f, 1}},
-         theme::panelBorder, &SettingPanel::onTwitchClick);
+  button("Video", "SettingsVideo",
+         {.anchor = {0.5f, 1}, .position = {-300, -460}, .size = linkSize, .pivot = {0.5f, 1}}, theme::panelBorder,
+         &SettingPanel::onYouTubeClick);
+  button("Stream", "SettingsStream",
+         {.anchor = {0.5f, 1}, .position = {300, -460}, .size = linkSize, .pivot = {0.5f, 1}}, theme::panelBorder,
+         &SettingPanel::onTwitchClick);
   // The account: log-out, deletion, and the desktop quit button.
-  panel._btnLogout = button("Logout", "SettingsLogout", {.anchor = {0.5f, 0}, .position = {-300, 170}, .size = linkSize, .pivot = {0.5f, 0}},
+  panel._btnLogout = button("Logout", "SettingsLogout",
+                            {.anchor = {0.5f, 0}, .position = {-300, 170}, .size = linkSize, .pivot = {0.5f, 0}},
                             theme::accent, &SettingPanel::onLogoutClick);
-  button("DeleteAccount", "SettingsDelete", {.anchor = {0.5f, 0}, .position = {300, 170}, .size = linkSize, .pivot = {0.5f, 0}},
-         theme::cancel, &SettingPanel::onDeleteAccountClick);
-  panel._btnExitForSteam = button("Quit", "SettingsQuit", {.anchor = {0.5f, 0}, .position = {0, 40}, .size = linkSize, .pivot = {0.5f, 0}},
-                                  theme::cancel, &SettingPanel::onExitApplication);
+  button("DeleteAccount", "SettingsDelete",
+         {.anchor = {0.5f, 0}, .position = {300, 170}, .size = linkSize, .pivot = {0.5f, 0}}, theme::cancel,
+         &SettingPanel::onDeleteAccountClick);
+  panel._btnExitForSteam =
+      button("Quit", "SettingsQuit", {.anchor = {0.5f, 0}, .position = {0, 40}, .size = linkSize, .pivot = {0.5f, 0}},
+             theme::cancel, &SettingPanel::onExitApplication);
   root.setActive(false);
   return panel;
 }

@@ -23,8 +23,9 @@ void send(const std::string& ev) {
 }
 
 void sortByKey(std::vector<json::Value>& players, const std::string& key) {
-  std::stable_sort(players.begin(), players.end(),
-                   [&key](const json::Value& a, const json::Value& b) { return a.field(key).number() > b.field(key).number(); });
+  std::stable_sort(players.begin(), players.end(), [&key](const json::Value& a, const json::Value& b) {
+    return a.field(key).number() > b.field(key).number();
+  });
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void TOP::resultTop(const json::Value& arTopPlayers) {
   if (_wait) _wait->setActive(false);
 }
 
-void TOP::addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListView& arlines, const std::string& nameOfPercent) {
+void TOP::addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListView& arlines,
+                            const std::string& nameOfPercent) {
   ::SPRITES* sprites = SPRITES.get();
   if (!sprites) throw engine::MissingReferenceError("the top lists have no sprite registry");
   const std::size_t shown = std::min(arTopPlayers.size(), linesPerList);
@@ -62,8 +64,9 @@ void TOP::addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListV
   arlines.binder = [players = std::move(arTopPlayers), nameOfPercent, handle = engine::Handle<::SPRITES>(*sprites)](
                        engine::GameObject& row, std::size_t i) {
     const json::Value& player = players.at(i);
-    row.getComponent<LineInTop>()->init(static_cast<int>(i) + 1, player.field("mmr").toInt(), player.field("name").text(),
-                                        json::toInt(player.field(nameOfPercent).number()), *handle);
+    row.getComponent<LineInTop>()->init(static_cast<int>(i) + 1, player.field("mmr").toInt(),
+                                        player.field("name").text(), json::toInt(player.field(nameOfPercent).number()),
+                                        *handle);
   };
   arlines.setCount(shown);
 }
@@ -72,15 +75,18 @@ void TOP::onExitClick() { gameObject().setActive(false); }
 
 TOP& TOP::create(engine::GameObject& parent, ::SPRITES* sprites) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "TOP", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::screenBackground);
+  engine::GameObject& root =
+      ui::panel(parent, "TOP", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::screenBackground);
   root.setActive(false);
   auto& top = root.addComponent<TOP>();
   if (sprites) top.SPRITES = *sprites;
-  engine::Text& title = ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {1200, 100}, .pivot = {0.5f, 1}},
-                             {.fontSize = theme::font::heading, .color = theme::accent});
+  engine::Text& title =
+      ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {1200, 100}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::heading, .color = theme::accent});
   title.setText(Texts::get("Menu_Code", "topTitle"));
-  engine::Button& close = ui::button(root, "Close", "", {.anchor = {1, 1}, .position = {-30, -20}, .size = {100, 100}, .pivot = {1, 1}},
-                                     {.color = theme::cancel});
+  engine::Button& close =
+      ui::button(root, "Close", "", {.anchor = {1, 1}, .position = {-30, -20}, .size = {100, 100}, .pivot = {1, 1}},
+                 {.color = theme::cancel});
   engine::GameObject& icon = close.gameObject().addChild("Icon");
   engine::RectTransform::of(icon).place({.anchor = {0.5f, 0.5f}, .size = {80, 80}});
   ui::image(icon, engine::Color::white()).setSprite("UI/icon_close");
@@ -95,18 +101,25 @@ TOP& TOP::create(engine::GameObject& parent, ::SPRITES* sprites) {
                             {"Mirnie", txt::mirnie(), &top._arLineMirnie},
                             {"All", Texts::get("Menu_Code", "topAll"), &top._arLineAll}};
   for (int c = 0; c < 3; ++c) {
-    engine::GameObject& column = ui::panel(root, columns[c].name, {.anchor = {0.5f, 1}, .position = {-640.0f + 640.0f * static_cast<float>(c), -140},
-                                                                   .size = {620, 920}, .pivot = {0.5f, 1}},
+    engine::GameObject& column = ui::panel(root, columns[c].name,
+                                           {.anchor = {0.5f, 1},
+                                            .position = {-640.0f + 640.0f * static_cast<float>(c), -140},
+                                            .size = {620, 920},
+                                            .pivot = {0.5f, 1}},
                                            theme::panel);
-    engine::Text& heading = ui::text(column, "Heading", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {580, 70}, .pivot = {0.5f, 1}},
-                                 {.fontSize = theme::font::title, .color = theme::text});
+    engine::Text& heading =
+        ui::text(column, "Heading", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {580, 70}, .pivot = {0.5f, 1}},
+                 {.fontSize = theme::font::title, .color = theme::text});
     heading.bestFit = true;
     heading.minFontSize = theme::font::body;
     heading.setText(columns[c].heading);
     engine::GameObject& lines = column.addChild("Lines");
-    engine::RectTransform::of(lines).place({.anchor = {0.5f, 1}, .position = {0, -90}, .size = {600, 810}, .pivot = {0.5f, 1}});
+    engine::RectTransform::of(lines).place(
+        {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {600, 810}, .pivot = {0.5f, 1}});
     engine::ListView& list = engine::ListView::create(lines);
-    list.rowFactory = [](engine::GameObject& content) -> engine::GameObject& { return lineInTopPrefab().instantiate(&content).gameObject(); };
+    list.rowFactory = [](engine::GameObject& content) -> engine::GameObject& {
+      return lineInTopPrefab().instantiate(&content).gameObject();
+    };
     *columns[c].list = list;
   }
   engine::GameObject& wait = root.addChild("Wait");

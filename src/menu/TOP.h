@@ -31,7 +31,8 @@ class TOP : public ITop {
   // fills the three lists. A bad record changes nothing.
   void resultTop(const json::Value& arTopPlayers) override;
   // Shows the players, in their order, on the lines of one list with the percentage of the key.
-  void addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListView& arlines, const std::string& nameOfPercent);
+  void addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListView& arlines,
+                         const std::string& nameOfPercent);
 
   // The panel, hidden, under parent (a 2000 x 1080 slot of the menu).
   static TOP& create(engine::GameObject& parent, ::SPRITES* sprites);

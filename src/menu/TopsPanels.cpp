@@ -42,7 +42,8 @@ void plugTopsPanels(MenuSceneParts& parts) {
     // The tournament timer of the menu sits on the tournament tab, over its picture.
     engine::Text* timer = nullptr;
     if (engine::GameObject* tab = tabAt(menu, tournamentTab)) {
-      timer = &ui::text(*tab, "TournamentTimer", {.anchor = {0.5f, 1}, .position = {90, -6}, .size = {130, 40}, .pivot = {0.5f, 1}},
+      timer = &ui::text(*tab, "TournamentTimer",
+                        {.anchor = {0.5f, 1}, .position = {90, -6}, .size = {130, 40}, .pivot = {0.5f, 1}},
                         {.fontSize = theme::font::caption, .color = theme::gold});
       timer->setText(Texts::get("Menu_Code", "Tournmaent"));
     }
@@ -54,16 +55,18 @@ void plugTopsPanels(MenuSceneParts& parts) {
   if (parts.tops) {
     TOP& top = TOP::create(*parts.tops, sprites);
     STATS& stats = STATS::create(*parts.tops, sprites);
-    engine::Button& open = ui::button(top.gameObject(), "Stats", Texts::get("Menu_Code", "statsOpen"),
-                                      {.anchor = {0, 1}, .position = {30, -20}, .size = {420, theme::buttonHeight}, .pivot = {0, 1}},
-                                      {.color = theme::panelBorder, .label = {.fontSize = theme::font::button, .color = theme::text}});
+    engine::Button& open =
+        ui::button(top.gameObject(), "Stats", Texts::get("Menu_Code", "statsOpen"),
+                   {.anchor = {0, 1}, .position = {30, -20}, .size = {420, theme::buttonHeight}, .pivot = {0, 1}},
+                   {.color = theme::panelBorder, .label = {.fontSize = theme::font::button, .color = theme::text}});
     open.onClick.connect(stats, [&stats] { stats.gameObject().setActive(true); });
     menu._top = top;
     openFromTab(tabAt(menu, topsTab), top);
   }
   if (parts.review) {
     menu._revewPanel = RevewPlease::create(*parts.review);
-    menu._arUpdatePanel.emplace_back(UpdatePanel::create(*parts.review, "update_tournaments", "updateNewsTitle", "updateNewsText"));
+    menu._arUpdatePanel.emplace_back(
+        UpdatePanel::create(*parts.review, "update_tournaments", "updateNewsTitle", "updateNewsText"));
     parts.review->addChild("YandexMobileAdsInterstitial").addComponent<YandexMobileAdsInterstitial>();
   }
 }

@@ -19,5 +19,6 @@ class UpdatePanel : public IUpdatePanel {
   void onExitClick();
 
   // A hidden notice under parent with its marker file name, heading and text (Menu_Code keys).
-  static UpdatePanel& create(engine::GameObject& parent, std::string updateName, const std::string& titleKey, const std::string& textKey);
+  static UpdatePanel& create(engine::GameObject& parent, std::string updateName, const std::string& titleKey,
+                             const std::string& textKey);
 };

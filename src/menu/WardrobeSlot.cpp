@@ -20,7 +20,8 @@ WARDROBE& buildWardrobeSlot(MenuSceneParts& parts) {
   SPRITES* sprites = parts.menu ? parts.menu->_sprites.get() : game.findObjectOfType<SPRITES>(true);
   if (!sprites) throw std::logic_error("the menu scene has no sprite registry");
   // The scene is still being built, so the camera is found as an object, not as the main camera.
-  if (auto* camera = game.findObjectOfType<engine::Camera>(true)) camera->orthographicSize = DekorPreview::menuOrthographicSize;
+  if (auto* camera = game.findObjectOfType<engine::Camera>(true))
+    camera->orthographicSize = DekorPreview::menuOrthographicSize;
   WARDROBE& wardrobe = WARDROBE::create(*parts.wardrobe, *sprites);
   if (parts.menu) {
     MenuController& menu = *parts.menu;

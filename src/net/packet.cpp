@@ -107,8 +107,7 @@ Packet decodeEvent(std::string_view data, bool wantsAck) {
   const std::string_view quoted = elements[0];
   if (quoted.find('\\') == std::string_view::npos)
     packet.name = quoted.substr(1, quoted.size() - 2);  // no escapes: the text between the quotes
-  else
-    packet.name = json::parse(quoted).get<std::string>();
+  else packet.name = json::parse(quoted).get<std::string>();
   if (elements.size() > 1) packet.payload = elements[1];
   packet.wantsAck = wantsAck;
   return packet;

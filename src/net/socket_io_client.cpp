@@ -36,8 +36,8 @@ namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
-using std::chrono::milliseconds;
 using logging::LogLevel;
+using std::chrono::milliseconds;
 
 namespace {
 
@@ -212,8 +212,7 @@ struct ClientImpl {
   void scheduleReconnect();
   bool isCurrent(const Session* s) const { return session.get() == s; }
   void onConnected(Session* s);
-  void onEnded(Session* s, bool wasConnected, const std::string& reason, const std::string& detail,
-               bool mayReconnect);
+  void onEnded(Session* s, bool wasConnected, const std::string& reason, const std::string& detail, bool mayReconnect);
 
   const ClientConfig config;
   const Address address;
@@ -368,8 +367,8 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
     if (discarding_) {
       readBuffer_.clear();
     } else if (static_cast<std::int64_t>(readBuffer_.size()) > maxPayload_) {
-      owner_.log(LogLevel::Warning, "Refused a frame from the server over maxPayload (" +
-                                        std::to_string(maxPayload_) + " bytes)");
+      owner_.log(LogLevel::Warning,
+                 "Refused a frame from the server over maxPayload (" + std::to_string(maxPayload_) + " bytes)");
       discarding_ = true;
       readBuffer_.clear();
     }
@@ -407,36 +406,35 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
         return queue("3");
       case PacketKind::Pong:
       case PacketKind::Noop:
-      case PacketKind::Upgrade:
-        return;
-      case PacketKind::Close:
-        return end("transport close", "the server closed the Engine.IO session");
+      case PacketKind::Upgrade: return;
+      case PacketKind::Close: return end("transport close", "the server closed the Engine.IO session");
       case PacketKind::Connect:
-        if (!opened_ || connected_) return owner_.log(LogLevel::Warning, "Ignored an unexpected CONNECT from the server");
+        if (!opened_ || connected_)
+          return owner_.log(LogLevel::Warning, "Ignored an unexpected CONNECT from the server");
         connected_ = true;
         armPingWatchdog();
         return owner_.onConnected(this);
-      case PacketKind::Disconnect:
-        return end("io server disconnect", "the server closed the socket.io session", false);
+      case PacketKind::Disconnect: return end("io server disconnect", "the server closed the socket.io session", false);
       case PacketKind::ConnectError:
         owner_.log(LogLevel::Error, "The server refused the connection: " + shorten(packet.payload));
         return end("io server disconnect", "connection refused by the server", false);
       case PacketKind::Event:
         if (!connected_) return owner_.log(LogLevel::Warning, "Dropped an event that came before CONNECT");
         if (isReserved(packet.name))
-          return owner_.log(LogLevel::Warning, "Dropped an event from the server with a reserved name \"" + packet.name + "\"");
+          return owner_.log(LogLevel::Warning,
+                            "Dropped an event from the server with a reserved name \"" + packet.name + "\"");
         if (packet.wantsAck)
           owner_.log(LogLevel::Debug, "Event \"" + packet.name + "\" asks for an acknowledgement; none is sent");
         if (owner_.isCurrent(this)) owner_.deliver(packet.name, std::string(packet.payload));
         return;
-      case PacketKind::Ack:
-        return owner_.log(LogLevel::Warning, "Dropped an ACK packet from the server");
+      case PacketKind::Ack: return owner_.log(LogLevel::Warning, "Dropped an ACK packet from the server");
       case PacketKind::Binary:
         return owner_.log(LogLevel::Warning, "Dropped a binary packet from the server (not supported)");
       case PacketKind::OtherNamespace:
         return owner_.log(LogLevel::Warning, "Dropped a packet for a namespace other than \"/\"");
       case PacketKind::Invalid:
-        return owner_.log(LogLevel::Warning, "Dropped a bad packet from the server (" + packet.error + "): " + shorten(frame));
+        return owner_.log(LogLevel::Warning,
+                          "Dropped a bad packet from the server (" + packet.error + "): " + shorten(frame));
     }
   }
 
@@ -470,8 +468,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
   void closeWebSocket() {
     if (closeSent_) return;
     closeSent_ = true;
-    ws_.async_close(websocket::close_code::normal,
-                    [self = this->shared_from_this()](error_code) { self->abort(); });
+    ws_.async_close(websocket::close_code::normal, [self = this->shared_from_this()](error_code) { self->abort(); });
   }
 
   void armWatchdog(milliseconds after) {
@@ -518,10 +515,10 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
   std::chrono::steady_clock::time_point connectBy_;  // the attempt's deadline for the CONNECT answer
   std::chrono::steady_clock::time_point pingBy_;     // the next ping is due by then
   std::int64_t maxPayload_ = kDefaultMaxPayload;
-  bool wsOpen_ = false;      // the WebSocket handshake is done
-  bool opened_ = false;      // the Engine.IO open packet has come
-  bool connected_ = false;   // the server has answered our CONNECT
-  bool closing_ = false;     // closeByClient() is under way
+  bool wsOpen_ = false;     // the WebSocket handshake is done
+  bool opened_ = false;     // the Engine.IO open packet has come
+  bool connected_ = false;  // the server has answered our CONNECT
+  bool closing_ = false;    // closeByClient() is under way
   bool closeSent_ = false;
   bool writing_ = false;
   bool discarding_ = false;  // dropping the rest of a frame over maxPayload
@@ -531,7 +528,9 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
 }  // namespace
 
 ClientImpl::ClientImpl(ClientConfig configIn, Address addressIn)
-    : config(std::move(configIn)), address(std::move(addressIn)), dispatcher(std::make_shared<Dispatcher>(config.post)) {
+    : config(std::move(configIn)),
+      address(std::move(addressIn)),
+      dispatcher(std::make_shared<Dispatcher>(config.post)) {
   if (address.tls) {
     tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
@@ -617,10 +616,8 @@ void ClientImpl::doEmit(const std::string& name, std::string frame) {
 
 void ClientImpl::startAttempt() {
   reconnectPending = false;
-  if (address.tls)
-    session = std::make_shared<SessionT<true>>(*this, ioc, tls);
-  else
-    session = std::make_shared<SessionT<false>>(*this, ioc);
+  if (address.tls) session = std::make_shared<SessionT<true>>(*this, ioc, tls);
+  else session = std::make_shared<SessionT<false>>(*this, ioc);
   session->start();
 }
 
@@ -644,8 +641,8 @@ void ClientImpl::onConnected(Session* s) {
   deliver("connect", "");
 }
 
-void ClientImpl::onEnded(Session* s, bool wasConnected, const std::string& reason,
-                                   const std::string& detail, bool mayReconnect) {
+void ClientImpl::onEnded(Session* s, bool wasConnected, const std::string& reason, const std::string& detail,
+                         bool mayReconnect) {
   if (!isCurrent(s)) return;
   const auto ended = std::move(session);  // keeps s alive until this returns
   session.reset();
@@ -683,9 +680,7 @@ void SocketIoClient::on(const std::string& event, EventCallback callback) {
   impl_->dispatcher->add(event, std::move(callback));
 }
 
-void SocketIoClient::off(const std::string& event) {
-  impl_->dispatcher->remove(event);
-}
+void SocketIoClient::off(const std::string& event) { impl_->dispatcher->remove(event); }
 
 void SocketIoClient::emit(const std::string& event) { impl_->emit(event, {}); }
 

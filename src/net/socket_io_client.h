@@ -23,11 +23,11 @@ using Executor = std::function<void(std::function<void()> task)>;
 using EventCallback = std::function<void(const std::string& payload)>;
 
 struct ClientConfig {
-  std::string address;       // "http://host[:port]" or "https://host[:port]"
+  std::string address;        // "http://host[:port]" or "https://host[:port]"
   bool autoReconnect = true;  // reconnect by itself after a loss until close()
-  Executor post;             // where received events are delivered; required
-  logging::LogSink log;      // where log lines go; stderr (warnings and errors) when empty
-  std::string caFile;        // one more trusted CA (PEM), besides the system's store; optional
+  Executor post;              // where received events are delivered; required
+  logging::LogSink log;       // where log lines go; stderr (warnings and errors) when empty
+  std::string caFile;         // one more trusted CA (PEM), besides the system's store; optional
   // Reconnection delays (net::Backoff): reconnectDelay, doubled after each failed attempt and
   // varied at random by up to half of itself, then capped at reconnectDelayMax.
   std::chrono::milliseconds reconnectDelay{1000};

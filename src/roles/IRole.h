@@ -15,7 +15,14 @@
 class IRole {
  public:
   // The particle effect a door lights when a role acts on it; the effect object bears the value's name.
-  enum class NameOfParticleAct : std::int32_t { skull = 0, ghost = 1, positive = 2, slash = 3, netral = 4, agressive = 5 };
+  enum class NameOfParticleAct : std::int32_t {
+    skull = 0,
+    ghost = 1,
+    positive = 2,
+    slash = 3,
+    netral = 4,
+    agressive = 5
+  };
 
   // The name of an effect value, spelled as the door's effect objects are named ("netral", "agressive").
   static std::string_view nameOfParticle(NameOfParticleAct act);

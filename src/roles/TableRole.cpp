@@ -25,7 +25,9 @@ IRole::NameOfParticleAct TableRole::nameOfParticleActionThird() const { return r
 bool TableRole::isActOnDoor() const { return row_->extra.isActOnDoor; }
 bool TableRole::isSpriteImageForAllActionsTheSame() const { return row_->extra.isSpriteImageForAllActionsTheSame; }
 float TableRole::getSppedOfModelMove() const { return row_->figure.speed; }
-std::string TableRole::shortMainDescription() const { return asMainRole_ ? row_->main.shortMainDescription.text() : std::string(); }
+std::string TableRole::shortMainDescription() const {
+  return asMainRole_ ? row_->main.shortMainDescription.text() : std::string();
+}
 
 engine::Vec3 TableRole::sizeOnScene() const {
   const float size = row_->figure.sizeOnScene;

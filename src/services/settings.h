@@ -20,11 +20,11 @@ enum class SettingKind { Text, Flag, Whole };
 
 // The texts of a spec are not copied: they must outlive the settings (literals, as a rule).
 struct SettingSpec {
-    std::string_view name;
-    SettingKind kind;
-    std::string_view defaultValue; // in command-line form: "true"/"false" for a flag, digits for a whole number
-    bool secret;
-    std::string_view about;
+  std::string_view name;
+  SettingKind kind;
+  std::string_view defaultValue;  // in command-line form: "true"/"false" for a flag, digits for a whole number
+  bool secret;
+  std::string_view about;
 };
 
 // The game's settings and their defaults:
@@ -45,52 +45,52 @@ std::span<const SettingSpec> gameSettings();
 
 // A setting that does not exist, or is read as another kind than its own.
 class SettingError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
+ public:
+  using std::logic_error::logic_error;
 };
 
 class Settings {
-public:
-    // Every setting at its default.
-    explicit Settings(std::span<const SettingSpec> specs = gameSettings(), logging::LogSink log = {});
+ public:
+  // Every setting at its default.
+  explicit Settings(std::span<const SettingSpec> specs = gameSettings(), logging::LogSink log = {});
 
-    // Defaults, then the file, then the command line: what the client does once at start.
-    static Settings load(const std::filesystem::path& file, std::span<const std::string_view> args, logging::LogSink log);
-    static Settings load(const std::filesystem::path& file, int argc, const char* const* argv, logging::LogSink log);
+  // Defaults, then the file, then the command line: what the client does once at start.
+  static Settings load(const std::filesystem::path& file, std::span<const std::string_view> args, logging::LogSink log);
+  static Settings load(const std::filesystem::path& file, int argc, const char* const* argv, logging::LogSink log);
 
-    // Reads a flat JSON object of settings (texts as strings, flags as true/false, whole numbers
-    // as numbers). A missing or unreadable file, an unknown name or a value of the wrong kind
-    // gives a warning and leaves the setting as it was.
-    void readFile(const std::filesystem::path& file);
-    // Applies every "--set name=value" of a command line; other arguments are left alone.
-    void applyCommandLine(std::span<const std::string_view> args);
-    // Sets one setting from its command-line form; false, with a warning, when the name is
-    // unknown or the value malformed (then the setting keeps its value).
-    bool set(std::string_view name, std::string_view value);
+  // Reads a flat JSON object of settings (texts as strings, flags as true/false, whole numbers
+  // as numbers). A missing or unreadable file, an unknown name or a value of the wrong kind
+  // gives a warning and leaves the setting as it was.
+  void readFile(const std::filesystem::path& file);
+  // Applies every "--set name=value" of a command line; other arguments are left alone.
+  void applyCommandLine(std::span<const std::string_view> args);
+  // Sets one setting from its command-line form; false, with a warning, when the name is
+  // unknown or the value malformed (then the setting keeps its value).
+  bool set(std::string_view name, std::string_view value);
 
-    // Typed reads. Throw SettingError for an unknown name or a setting of another kind.
-    const std::string& text(std::string_view name) const;
-    bool flag(std::string_view name) const;
-    long long whole(std::string_view name) const;
-    bool isSecret(std::string_view name) const;
+  // Typed reads. Throw SettingError for an unknown name or a setting of another kind.
+  const std::string& text(std::string_view name) const;
+  bool flag(std::string_view name) const;
+  long long whole(std::string_view name) const;
+  bool isSecret(std::string_view name) const;
 
-    // One "name=value" line per setting, in order, each secret shown as "(hidden)".
-    std::string describe() const;
+  // One "name=value" line per setting, in order, each secret shown as "(hidden)".
+  std::string describe() const;
 
-private:
-    using Held = std::variant<std::string, bool, long long>;
-    struct Entry {
-        SettingSpec spec;
-        Held value;
-    };
+ private:
+  using Held = std::variant<std::string, bool, long long>;
+  struct Entry {
+    SettingSpec spec;
+    Held value;
+  };
 
-    const Entry& entry(std::string_view name, SettingKind kind) const;
-    Entry* find(std::string_view name);
-    const Entry* find(std::string_view name) const;
-    void warn(std::string_view line) const;
+  const Entry& entry(std::string_view name, SettingKind kind) const;
+  Entry* find(std::string_view name);
+  const Entry* find(std::string_view name) const;
+  void warn(std::string_view line) const;
 
-    std::vector<Entry> entries_;
-    logging::LogSink log_;
+  std::vector<Entry> entries_;
+  logging::LogSink log_;
 };
 
-} // namespace services
+}  // namespace services

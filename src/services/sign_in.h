@@ -16,8 +16,8 @@ namespace services {
 // ---- Google sign-in ----
 
 struct GoogleSignInRequest {
-  bool silent = false;              // no dialog of the provider's own
-  bool requestServerAuth = true;    // ask for the server authorization code
+  bool silent = false;            // no dialog of the provider's own
+  bool requestServerAuth = true;  // ask for the server authorization code
   bool forceRefreshToken = false;
   std::vector<std::string> scopes;  // extra scopes; none are asked for
 };
@@ -70,9 +70,9 @@ const char* appleErrorName(AppleErrorCode code);
 // credential (a saved password); only Apple ID credentials carry the fields below.
 struct AppleCredential {
   bool isAppleIdCredential = true;
-  std::string email;                     // only at the first sign-in of an account
-  std::optional<std::string> fullName;   // joined name parts; none when the credential has no name
-  std::string authorizationCode;         // UTF-8 text of the authorization code
+  std::string email;                    // only at the first sign-in of an account
+  std::optional<std::string> fullName;  // joined name parts; none when the credential has no name
+  std::string authorizationCode;        // UTF-8 text of the authorization code
 };
 
 struct AppleError {

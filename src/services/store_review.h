@@ -13,11 +13,11 @@
 namespace services {
 
 enum class ReviewErrorCode {
-    NoError,
-    // This build or device has no store review service.
-    ServiceUnavailable,
-    RequestFailed,
-    LaunchFailed,
+  NoError,
+  // This build or device has no store review service.
+  ServiceUnavailable,
+  RequestFailed,
+  LaunchFailed,
 };
 
 // The code's name as the log shows it ("NoError", "ServiceUnavailable" ...).
@@ -25,42 +25,42 @@ std::string_view reviewErrorName(ReviewErrorCode code);
 
 // What the store hands back for one review; only the launch reads it.
 struct ReviewInfo {
-    std::string token;
+  std::string token;
 };
 
 class StoreReview {
-public:
-    using RequestDone = std::function<void(ReviewErrorCode, ReviewInfo)>;
-    using LaunchDone = std::function<void(ReviewErrorCode)>;
+ public:
+  using RequestDone = std::function<void(ReviewErrorCode, ReviewInfo)>;
+  using LaunchDone = std::function<void(ReviewErrorCode)>;
 
-    virtual ~StoreReview() = default;
-    virtual void requestReviewFlow(RequestDone done) = 0;
-    virtual void launchReviewFlow(const ReviewInfo& info, LaunchDone done) = 0;
+  virtual ~StoreReview() = default;
+  virtual void requestReviewFlow(RequestDone done) = 0;
+  virtual void launchReviewFlow(const ReviewInfo& info, LaunchDone done) = 0;
 };
 
 // Desktop implementation: there is no store, so every request answers ServiceUnavailable at once.
 class UnavailableStoreReview final : public StoreReview {
-public:
-    void requestReviewFlow(RequestDone done) override;
-    void launchReviewFlow(const ReviewInfo& info, LaunchDone done) override;
+ public:
+  void requestReviewFlow(RequestDone done) override;
+  void launchReviewFlow(const ReviewInfo& info, LaunchDone done) override;
 };
 
 // Test double: records the calls and keeps their callbacks until the test answers them.
 class ScriptedStoreReview final : public StoreReview {
-public:
-    void requestReviewFlow(RequestDone done) override { requests.push_back(std::move(done)); }
-    void launchReviewFlow(const ReviewInfo& info, LaunchDone done) override {
-        launchedWith.push_back(info);
-        launches.push_back(std::move(done));
-    }
+ public:
+  void requestReviewFlow(RequestDone done) override { requests.push_back(std::move(done)); }
+  void launchReviewFlow(const ReviewInfo& info, LaunchDone done) override {
+    launchedWith.push_back(info);
+    launches.push_back(std::move(done));
+  }
 
-    // Answers the oldest open request or launch; false when there is none.
-    bool answerRequest(ReviewErrorCode code, ReviewInfo info = {});
-    bool answerLaunch(ReviewErrorCode code);
+  // Answers the oldest open request or launch; false when there is none.
+  bool answerRequest(ReviewErrorCode code, ReviewInfo info = {});
+  bool answerLaunch(ReviewErrorCode code);
 
-    std::vector<RequestDone> requests;
-    std::vector<LaunchDone> launches;
-    std::vector<ReviewInfo> launchedWith;
+  std::vector<RequestDone> requests;
+  std::vector<LaunchDone> launches;
+  std::vector<ReviewInfo> launchedWith;
 };
 
-} // namespace services
+}  // namespace services

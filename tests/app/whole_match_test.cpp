@@ -116,7 +116,8 @@ class WholeMatchTest : public ::testing::Test {
       if (GameObject* no = shown(pathOf(offer) + "/Box/NO")) return tap(*no), true;
     if (GameObject* notices = shown("Canvas/Slots/Review"))
       for (std::size_t i = 0; i < notices->childCount(); ++i)
-        if (GameObject& notice = notices->child(i); notice.activeInHierarchy() && notice.name().starts_with("UpdatePanel_"))
+        if (GameObject& notice = notices->child(i);
+            notice.activeInHierarchy() && notice.name().starts_with("UpdatePanel_"))
           if (GameObject* exit = shown(pathOf(&notice) + "/Box/Exit")) return tap(*exit), true;
     return false;
   }
@@ -133,10 +134,12 @@ class WholeMatchTest : public ::testing::Test {
     tree(shown("Canvas"), 1);
     out << "\nlast client lines:";
     const auto lines = game.log().lines();
-    for (std::size_t i = lines.size() > 25 ? lines.size() - 25 : 0; i < lines.size(); ++i) out << "\n  " << lines[i].text;
+    for (std::size_t i = lines.size() > 25 ? lines.size() - 25 : 0; i < lines.size(); ++i)
+      out << "\n  " << lines[i].text;
     out << "\nlast server lines:";
     const auto serverLines = server->lines();
-    for (std::size_t i = serverLines.size() > 25 ? serverLines.size() - 25 : 0; i < serverLines.size(); ++i) out << "\n  " << serverLines[i];
+    for (std::size_t i = serverLines.size() > 25 ? serverLines.size() - 25 : 0; i < serverLines.size(); ++i)
+      out << "\n  " << serverLines[i];
     return out.str();
   }
 
@@ -180,8 +183,10 @@ class WholeMatchTest : public ::testing::Test {
       return true;
     }
     if (GameObject* pick = shown("Canvas/PanelChooseRole")) {  // the tournament's pick-and-ban
-      if (GameObject* accept = shownUnder("Canvas/PanelChooseRole/PanelAccept", "ButtonAccept")) return tap(*accept), true;
-      if (GameObject* content = activeNamed(pick, "Content"); content && content->childCount() > 0) tap(content->child(0));
+      if (GameObject* accept = shownUnder("Canvas/PanelChooseRole/PanelAccept", "ButtonAccept"))
+        return tap(*accept), true;
+      if (GameObject* content = activeNamed(pick, "Content"); content && content->childCount() > 0)
+        tap(content->child(0));
       return true;
     }
     if (shown("Canvas/PanelNightAction")) {
@@ -211,7 +216,8 @@ class WholeMatchTest : public ::testing::Test {
     }
     if (shown("Canvas/PanelDayAction")) {
       if (shown("Canvas/PanelDayAction/Waiting")) return true;
-      if (GameObject* toActions = shown("Canvas/PanelDayAction/ButtonDayAction"); toActions && actedThisPhase == 0) return tap(*toActions), true;
+      if (GameObject* toActions = shown("Canvas/PanelDayAction/ButtonDayAction"); toActions && actedThisPhase == 0)
+        return tap(*toActions), true;
       if (GameObject* end = shown("Canvas/PanelDayAction/ButtonEndTurn")) return tap(*end), true;
       // The town's vote: a tap on a door, accepted on its card.
       if (actedThisPhase == 0 && tapDoorAndAccept()) {
@@ -270,7 +276,9 @@ TEST_F(WholeMatchTest, SignInPlayAMatchByTapsAndComeBackToTheMenu) {
   EXPECT_GT(votes, 0);
 
   // The end screens: a word in the after-game chat, answered by the opponent, then the way out.
-  ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/ChatAfterEnd/Input") || shown("Canvas/EndGame/Panel1/Chat"); })) << screen();
+  ASSERT_TRUE(waitFor([&] {
+    return shown("Canvas/EndGame/ChatAfterEnd/Input") || shown("Canvas/EndGame/Panel1/Chat");
+  })) << screen();
   if (!shown("Canvas/EndGame/ChatAfterEnd/Input")) tap(game.find("Canvas/EndGame/Panel1/Chat"));
   ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/ChatAfterEnd/Input"); })) << screen();
   tap(game.find("Canvas/EndGame/ChatAfterEnd/Input"));

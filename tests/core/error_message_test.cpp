@@ -62,8 +62,10 @@ TEST_F(ErrorMessageTest, HidingStopsThePendingTimers) {
 }
 
 TEST_F(ErrorMessageTest, TheUpdateButtonIsOnlyForATextAskingForAnUpdate) {
-  const std::pair<const char*, bool> cases[] = {
-      {"Old version. Update the game in the store", true}, {"No connection", false}, {"", false}, {"update the game", false}};
+  const std::pair<const char*, bool> cases[] = {{"Old version. Update the game in the store", true},
+                                                {"No connection", false},
+                                                {"", false},
+                                                {"update the game", false}};
   for (const auto& [message, enabled] : cases) {
     toast->show(message);
     EXPECT_EQ(toast->_btn->interactable, enabled) << message;

@@ -40,7 +40,8 @@ TEST_F(FileReaderTest, ContentRoundTripsUnchanged) {
 }
 
 TEST_F(FileReaderTest, ByteOrderMarkIsDroppedWhenReading) {
-  std::ofstream(game.dataDir() / "SettingVolume.txt", std::ios::binary) << "\xEF\xBB\xBF" "0.5\n";
+  std::ofstream(game.dataDir() / "SettingVolume.txt", std::ios::binary) << "\xEF\xBB\xBF"
+                                                                           "0.5\n";
   EXPECT_EQ(FileReader::ReadString("SettingVolume"), "0.5\n");
 }
 

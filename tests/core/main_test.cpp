@@ -119,16 +119,19 @@ class MessageToFriendTest : public ::testing::Test {
       menu.panel = &panel;
     });
     game->registerScene("Game", [](engine::Engine& e) { e.createObject("Table"); });
-    MyParametrs::friends = json::parse(
-        R"([{"nick":"Olga","arMessages":[]},{"nick":"Petr","arMessages":[{"message":"hi"}]}])");
+    MyParametrs::friends =
+        json::parse(R"([{"nick":"Olga","arMessages":[]},{"nick":"Petr","arMessages":[{"message":"hi"}]}])");
   }
   void TearDown() override {
     MyParametrs::friends = json::Value();
     Main::_menuController.reset();
   }
   static SocketIOEvent message(const std::string& author) {
-    return SocketIOEvent("newMessageToFriend",
-                         json::Value::object().add("author", author).add("message", "hello").add("colorNick", "#FF0000").add("isRead", false));
+    return SocketIOEvent("newMessageToFriend", json::Value::object()
+                                                   .add("author", author)
+                                                   .add("message", "hello")
+                                                   .add("colorNick", "#FF0000")
+                                                   .add("isRead", false));
   }
   std::size_t messagesOf(std::size_t friendIndex) {
     return MyParametrs::friends.elements()[friendIndex].field("arMessages").size();
@@ -183,7 +186,6 @@ TEST_F(MessageToFriendTest, FailuresWriteTheirTextAlone) {
   EXPECT_FALSE(lines[1].starts_with("ERR")) << lines[1];
   EXPECT_TRUE(game.errors().empty());
 }
-
 
 class FakeLoginController : public ILoginController {};
 

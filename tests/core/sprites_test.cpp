@@ -19,7 +19,8 @@ class SpritesTest : public ::testing::Test {
       sprites->allModel.emplace_back(name, [](engine::GameObject& root) -> engine::GameObject& { return root; });
     for (int rang = 1; rang <= 30; ++rang) sprites->allRang.push_back(fakeSprite("Ranks/" + std::to_string(rang)));
     sprites->allSprite_doors = fakeSprites({"Door500", "Door501", "Door502", "Door503", "Door504", "Door505"});
-    sprites->allSprite_doorsRamka = fakeSprites({"Ramka500", "Ramka501", "Ramka502", "Ramka503", "Ramka504", "Ramka505"});
+    sprites->allSprite_doorsRamka =
+        fakeSprites({"Ramka500", "Ramka501", "Ramka502", "Ramka503", "Ramka504", "Ramka505"});
     for (const char* server : {"700", "701", "702"}) {
       auto light = std::make_shared<IDekorLight>();
       light->serverName = server;
@@ -67,7 +68,8 @@ TEST_F(SpritesTest, ModelsAreFoundByObjectName) {
 }
 
 TEST_F(SpritesTest, RankBadgeOrTheLastOne) {
-  const std::pair<int, const char*> cases[] = {{1, "1"}, {2, "2"}, {30, "30"}, {31, "30"}, {35, "30"}, {0, "30"}, {-4, "30"}};
+  const std::pair<int, const char*> cases[] = {{1, "1"},   {2, "2"},  {30, "30"}, {31, "30"},
+                                               {35, "30"}, {0, "30"}, {-4, "30"}};
   for (const auto& [rang, badge] : cases) EXPECT_EQ(SPRITES::nameOf(sprites->getRang(rang)), badge) << rang;
 }
 
@@ -79,9 +81,9 @@ struct StyleCase {
 
 TEST_F(SpritesTest, DoorsAndFramesByStyleNumber) {
   const StyleCase cases[] = {
-      {"504", "504", false}, {"500", "500", false}, {"505", "505", false}, {"0504", "504", false},
-      {"506", "500", true},  {"499", "500", true},  {"-500", "500", true}, {"", "500", true},
-      {"abc", "500", true},  {"504 ", "500", true}, {" 504", "500", true}, {"504.0", "500", true},
+      {"504", "504", false}, {"500", "500", false}, {"505", "505", false},           {"0504", "504", false},
+      {"506", "500", true},  {"499", "500", true},  {"-500", "500", true},           {"", "500", true},
+      {"abc", "500", true},  {"504 ", "500", true}, {" 504", "500", true},           {"504.0", "500", true},
       {"+504", "500", true}, {"5O4", "500", true},  {"99999999999999", "500", true},
   };
   for (const auto& c : cases) {

@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
+#include "core/sprites/SpritesLoader.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
 #include "core/widgets/AcceptMenuPanel.h"
 #include "core/widgets/ErrorMessage.h"
-#include "core/text/Texts.h"
-#include "services/string_tables.h"
 #include "core/widgets/MessageChat.h"
-#include "core/state/MyParametrs.h"
 #include "core/widgets/Rang.h"
-#include "core/sprites/SpritesLoader.h"
 #include "core/widgets/ToggleStreamer.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text_case.h"
 #include "fake_pictures.h"
+#include "services/string_tables.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -47,7 +47,8 @@ TEST_F(WidgetsTest, DialogShowsItsQuestionInCapitalsAndRunsOnlyTheChosenAction) 
   };
   for (const Case c : {Case{"Canvas/AcceptMenuPanel/Box/OK", 1, 0}, Case{"Canvas/AcceptMenuPanel/Box/NO", 0, 1}}) {
     int ok = 0, no = 0;
-    panel.show("купить роль?", [&] { ++ok; }, [&] { ++no; });
+    panel.show(
+        "купить роль?", [&] { ++ok; }, [&] { ++no; });
     game.frames(1);
     EXPECT_TRUE(panel.gameObject().activeSelf());
     EXPECT_EQ(game.textOf("Canvas/AcceptMenuPanel/Box/Text"), "КУПИТЬ РОЛЬ?");
@@ -66,7 +67,8 @@ TEST_F(WidgetsTest, DialogCapitalsFollowTheLanguageAndAbsentActionsStillHide) {
   game.frames(1);
   game.click("Canvas/AcceptMenuPanel/Box/NO");
   EXPECT_FALSE(panel.gameObject().activeSelf());
-  panel.show("x", [] { throw std::runtime_error("buy failed"); }, nullptr);
+  panel.show(
+      "x", [] { throw std::runtime_error("buy failed"); }, nullptr);
   EXPECT_THROW(panel.onClickOK(), std::runtime_error);
   EXPECT_FALSE(panel.gameObject().activeSelf());
 }
@@ -82,7 +84,8 @@ struct RowCase {
 TEST_F(WidgetsTest, ChatRowsAndTheirMarkup) {
   const RowCase cases[] = {
       {"Olga", "hi", "#FF0000", "<color=#FF0000>Olga: </color>hi", "Olga: hi"},
-      {"Olga", "hi [Ivan]!", "#00ff00", "<color=#00ff00>Olga: </color><color=#CE1CA9>hi [Ivan]!</color>", "Olga: hi [Ivan]!"},
+      {"Olga", "hi [Ivan]!", "#00ff00", "<color=#00ff00>Olga: </color><color=#CE1CA9>hi [Ivan]!</color>",
+       "Olga: hi [Ivan]!"},
       {"", "Server restarts soon", "Admin", "<color=#F0E68C>Server restarts soon</color>", "Server restarts soon"},
       {"Olga", "hi [Iva]", "#123456", "<color=#123456>Olga: </color>hi [Iva]", "Olga: hi [Iva]"},
       {"Olga", "hi", "red", "Olga: hi", "Olga: hi"},
@@ -122,8 +125,10 @@ TEST_F(WidgetsTest, ClickingARowCallsBackWithItsNickExceptOwnAndSystemLines) {
     game.frames(1);
     clicked.clear();
     game.click(row.gameObject());
-    EXPECT_EQ(clicked, c.calls ? std::vector<std::string>{c.nick} : std::vector<std::string>{}) << c.nick << c.colorNick;
-    EXPECT_EQ(row._message->hAlign, std::string(c.colorNick) == "Admin" ? engine::HAlign::Center : engine::HAlign::Left);
+    EXPECT_EQ(clicked, c.calls ? std::vector<std::string>{c.nick} : std::vector<std::string>{})
+        << c.nick << c.colorNick;
+    EXPECT_EQ(row._message->hAlign,
+              std::string(c.colorNick) == "Admin" ? engine::HAlign::Center : engine::HAlign::Left);
     game->destroyImmediate(row.gameObject());
   }
   MessageChat& row = MessageChat::create(*canvas);
@@ -155,7 +160,7 @@ TEST_F(RangTest, BadgeAndStarsOfARating) {
     const char* badge;
     const char* stars;
   };
-  const Case cases[] = {{0, 1, "1", "...."},   {7, 2, "2", "***."},    {8, 3, "3", "...."},
+  const Case cases[] = {{0, 1, "1", "...."},     {7, 2, "2", "***."},     {8, 3, "3", "...."},
                         {117, 30, "30", "****"}, {116, 30, "30", "****"}, {200, 51, "30", "****"},
                         {115, 29, "29", "***."}};
   for (const auto& c : cases) {
@@ -218,14 +223,19 @@ TEST(WidgetsScreenshotTest, TheSharedWidgetsAreDrawn) {
   SPRITES& sprites = game.create("SPRITES").addComponent<SPRITES>();
   SpritesLoader::load(sprites, game.engine());
   Rang& rang = Rang::create(canvas);
-  engine::RectTransform::of(rang.gameObject()).place({.anchor = {0, 1}, .position = {120, -140}, .size = {160, 200}, .pivot = {0, 1}});
+  engine::RectTransform::of(rang.gameObject())
+      .place({.anchor = {0, 1}, .position = {120, -140}, .size = {160, 200}, .pivot = {0, 1}});
   rang.setRang(sprites, 42);
   const char* lines[][3] = {{"Olga", "hello [Ivan]!", "#3CB371"},
                             {"", "The tournament starts in 5 minutes", "Admin"},
                             {"<color=red>Boss</color>", "<b>not bold</b>", "#1E90FF"}};
   for (int i = 0; i < 3; ++i) {
     MessageChat& row = MessageChat::create(canvas);
-    engine::RectTransform::of(row.gameObject()).place({.anchor = {0.5f, 0}, .position = {200, 60.0f + 70.0f * static_cast<float>(i)}, .size = {1400, 60}, .pivot = {0.5f, 0}});
+    engine::RectTransform::of(row.gameObject())
+        .place({.anchor = {0.5f, 0},
+                .position = {200, 60.0f + 70.0f * static_cast<float>(i)},
+                .size = {1400, 60},
+                .pivot = {0.5f, 0}});
     row.init(lines[i][0], lines[i][1], lines[i][2], nullptr);
   }
   auto tables = std::make_shared<services::FakeStringTables>();

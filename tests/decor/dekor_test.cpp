@@ -11,8 +11,8 @@
 namespace {
 
 TEST(DekorTemplateTest, ServerNameIsTheTemplateNameUpToTheFirstUnderscore) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"12_Dekor", "12"}, {"12_blue_Dekor", "12"}, {"3_Dekor", "3"}, {"12", "12"}, {"_Dekor", ""}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"12_Dekor", "12"}, {"12_blue_Dekor", "12"}, {"3_Dekor", "3"},
+                                                       {"12", "12"},       {"_Dekor", ""},          {"", ""}};
   for (const auto& [name, server] : cases) EXPECT_EQ(IDekorObject::serverNameOf(name), server) << name;
   IDekorObject object;
   object.name = "12_blue_Dekor";
@@ -39,14 +39,15 @@ TEST(DekorTemplateTest, Colours) {
 // Each template keeps its shop part under its own name key; the part reads the same everywhere.
 TEST(DekorTemplateTest, EveryReaderFillsTheShopPartFromItsOwnNameKey) {
   const std::string prices = R"("priceDollars":300,"priceDiamond":7,"isBuy":true)";
-  const IDekorBack back = DekorAssets::readBack(
-      json::parse(R"({"nameOfSprite":"Back1001","serverName":"1001","color":"#102030","nameOfBack":"Sea",)" + prices + "}"));
-  const IDekorDoor door = DekorAssets::readDoor(json::parse(R"({"serverName":"501","nameOfObject":"Oak",)" + prices + "}"));
+  const IDekorBack back = DekorAssets::readBack(json::parse(
+      R"({"nameOfSprite":"Back1001","serverName":"1001","color":"#102030","nameOfBack":"Sea",)" + prices + "}"));
+  const IDekorDoor door =
+      DekorAssets::readDoor(json::parse(R"({"serverName":"501","nameOfObject":"Oak",)" + prices + "}"));
   const IDekorLight light = DekorAssets::readLight(json::parse(
       R"({"nameOfSprite":"Light701","serverName":"701","color":"#FFFFFF","colorGlobal":"#000000","nameOfBack":"Cold",)" +
       prices + "}"));
-  const IDekorObject object = DekorAssets::readObject(
-      json::parse(R"({"name":"3_Dekor","sprite":"Decor/3","arPlacesForObjects":[],"nameOfObject":"Lamp",)" + prices + "}"));
+  const IDekorObject object = DekorAssets::readObject(json::parse(
+      R"({"name":"3_Dekor","sprite":"Decor/3","arPlacesForObjects":[],"nameOfObject":"Lamp",)" + prices + "}"));
   EXPECT_EQ(back.nameOfBack(), "Sea");
   EXPECT_EQ(door.nameOfObject(), "Oak");
   EXPECT_EQ(light.nameOfBack(), "Cold");
@@ -93,8 +94,8 @@ TEST_F(DekorAssetsTest, TheCatalogueListsEveryTemplateWithItsPicture) {
 
 TEST_F(DekorAssetsTest, EveryPlaceOfTheDefaultRoomHasItsObject) {
   const std::pair<float, const char*> layout[] = {
-      {1.1f, "4"}, {1, "3"},  {3.1f, "12"}, {6, "12"},  {7, "2"},   {8, "11"},    {9.1f, "8"}, {9.2f, "4"},
-      {9, "6"},    {11.1f, "9"}, {11, "14"}, {12, "4"}, {13, "6"}, {14, "1"}, {15.1f, "13"}, {15, "10"}};
+      {1.1f, "4"}, {1, "3"},     {3.1f, "12"}, {6, "12"}, {7, "2"},  {8, "11"}, {9.1f, "8"},   {9.2f, "4"},
+      {9, "6"},    {11.1f, "9"}, {11, "14"},   {12, "4"}, {13, "6"}, {14, "1"}, {15.1f, "13"}, {15, "10"}};
   const AllObjectsToLoad1 catalogue = DekorAssets::loadCatalogue(assets());
   for (const auto& [place, server] : layout) {
     const auto object = catalogue.find(IDekorObject::templateNameOf(server));

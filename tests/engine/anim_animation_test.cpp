@@ -156,9 +156,7 @@ TEST(Animation, WhatPlaysWhenShown) {
          f.animation.setDefaultClip("b");
        },
        "b"},
-      {"restart wins over the default",
-       [](Fixture& f) { f.animation.setDefaultClip("b"); },
-       "a"},
+      {"restart wins over the default", [](Fixture& f) { f.animation.setDefaultClip("b"); }, "a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

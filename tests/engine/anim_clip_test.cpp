@@ -29,8 +29,8 @@ TEST(AnimationCurve, SamplesLinearlyAndHoldsOutsideItsKeys) {
     float on;
   };
   const Case cases[] = {
-      {-1, 0, 0, 0}, {0, 0, 0, 0},   {0.25f, 2.5f, 5, 0}, {0.999f, 9.99f, 19.98f, 0}, {1, 10, 20, 1},
-      {1.5f, 10, 10, 1}, {2, 10, 0, 0}, {5, 10, 0, 0},
+      {-1, 0, 0, 0},  {0, 0, 0, 0},      {0.25f, 2.5f, 5, 0}, {0.999f, 9.99f, 19.98f, 0},
+      {1, 10, 20, 1}, {1.5f, 10, 10, 1}, {2, 10, 0, 0},       {5, 10, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);

@@ -37,7 +37,7 @@ TEST(SdlAudioOutput, PlaysStopsAndReportsLengthOnTheDummyDriver) {
   output->stop(a);
   EXPECT_FALSE(output->isPlaying(a));
   EXPECT_TRUE(output->isPlaying(b));
-  output->stop(a);  // twice: ignored
+  output->stop(a);                                                        // twice: ignored
   for (int i = 0; i < 40; ++i) output->play({clip, true, 1, 1, "many"});  // more than the first channels
   EXPECT_TRUE(output->isPlaying(b));
   EXPECT_EQ(log.count(LogLevel::Warning), 0u);

@@ -137,7 +137,10 @@ TEST(AudioSource, StopsAndRestarts) {
        },
        {"play Sounds/Drum @0", "stop Sounds/Drum @0"},
        false},
-      {"object hidden", [](Fixture& f) { f.object->setActive(false); }, {"play Sounds/Drum @0", "stop Sounds/Drum @0"}, false},
+      {"object hidden",
+       [](Fixture& f) { f.object->setActive(false); },
+       {"play Sounds/Drum @0", "stop Sounds/Drum @0"},
+       false},
       {"parent hidden",
        [](Fixture& f) { f.object->parent()->setActive(false); },
        {"play Sounds/Drum @0", "stop Sounds/Drum @0"},
@@ -216,8 +219,8 @@ TEST(AudioMaster, DecibelsToGain) {
   struct Case {
     float db, gain;
   };
-  const Case cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-60, 0.001f},
-                        {-80, 0},  {-100, 0},          {6, 1},     {-INFINITY, 0}};
+  const Case cases[] = {{0, 1},   {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f},  {-60, 0.001f},
+                        {-80, 0}, {-100, 0},        {6, 1},      {-INFINITY, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.db);
     EXPECT_NEAR(Audio::gainOfDb(c.db), c.gain, 1e-5);

@@ -35,7 +35,8 @@ TEST(Device, OpensOnlyWebLinks) {
     SCOPED_TRACE(c.url);
     TestEngine t;
     EXPECT_EQ(Device::of(t.engine()).openUrl(c.url), c.opened);
-    EXPECT_EQ(t.backend().records().openedUrls, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    EXPECT_EQ(t.backend().records().openedUrls,
+              c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
     EXPECT_EQ(t.warnings().size(), c.opened ? 0u : 1u);
   }
 }
@@ -52,7 +53,8 @@ TEST(Device, VibrationAndQuitAreRecorded) {
   Device& device = Device::of(t.engine());
   device.vibrate();
   device.vibrate();
-  EXPECT_EQ(t.backend().records().vibrations, (std::vector<int>{Device::vibrationMilliseconds, Device::vibrationMilliseconds}));
+  EXPECT_EQ(t.backend().records().vibrations,
+            (std::vector<int>{Device::vibrationMilliseconds, Device::vibrationMilliseconds}));
   EXPECT_FALSE(t->quitRequested());
   device.quit();
   EXPECT_EQ(t.backend().records().quits, 1);

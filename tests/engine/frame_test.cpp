@@ -46,41 +46,38 @@ TEST_P(Failures, AreLoggedAndTheNextFrameRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Failures,
-    ::testing::Values(
-        FailureCase{"Update",
-                    [](TestEngine&, Counter& c) {
-                      c.onUpdate = [](Counter& self) {
-                        if (self.updates == 1) throw std::runtime_error("bad update");
-                      };
-                    },
-                    "Exception in update of \"Counter\": bad update"},
-        FailureCase{"TaskStep",
-                    [](TestEngine&, Counter& c) {
-                      c.startTask([]() -> Task {
-                        co_await engine::nextFrame();
-                        throw std::runtime_error("bad step");
-                      });
-                    },
-                    "Exception in task of \"Counter\": bad step"},
-        FailureCase{"PostedCallback",
-                    [](TestEngine& t, Counter&) {
-                      t->post([] { throw std::runtime_error("bad callback"); });
-                    },
-                    "Exception in a posted callback: bad callback"},
-        FailureCase{"WaitCondition",
-                    [](TestEngine&, Counter& c) {
-                      c.startTask([]() -> Task {
-                        co_await engine::nextFrame();
-                        co_await engine::waitUntil([calls = 0]() mutable -> bool {
-                          if (++calls > 1) throw std::runtime_error("bad condition");
-                          return false;
-                        });
-                      });
-                    },
-                    "Exception in wait condition of a task of \"Counter\": bad condition"},
-        FailureCase{"NonStandardException",
-                    [](TestEngine& t, Counter&) { t->post([] { throw 7; }); },
-                    "Exception in a posted callback: unknown exception"}),
+    ::testing::Values(FailureCase{"Update",
+                                  [](TestEngine&, Counter& c) {
+                                    c.onUpdate = [](Counter& self) {
+                                      if (self.updates == 1) throw std::runtime_error("bad update");
+                                    };
+                                  },
+                                  "Exception in update of \"Counter\": bad update"},
+                      FailureCase{"TaskStep",
+                                  [](TestEngine&, Counter& c) {
+                                    c.startTask([]() -> Task {
+                                      co_await engine::nextFrame();
+                                      throw std::runtime_error("bad step");
+                                    });
+                                  },
+                                  "Exception in task of \"Counter\": bad step"},
+                      FailureCase{
+                          "PostedCallback",
+                          [](TestEngine& t, Counter&) { t->post([] { throw std::runtime_error("bad callback"); }); },
+                          "Exception in a posted callback: bad callback"},
+                      FailureCase{"WaitCondition",
+                                  [](TestEngine&, Counter& c) {
+                                    c.startTask([]() -> Task {
+                                      co_await engine::nextFrame();
+                                      co_await engine::waitUntil([calls = 0]() mutable -> bool {
+                                        if (++calls > 1) throw std::runtime_error("bad condition");
+                                        return false;
+                                      });
+                                    });
+                                  },
+                                  "Exception in wait condition of a task of \"Counter\": bad condition"},
+                      FailureCase{"NonStandardException", [](TestEngine& t, Counter&) { t->post([] { throw 7; }); },
+                                  "Exception in a posted callback: unknown exception"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MainThreadQueue, RunsPostsInOrderAtTheStartOfTheNextFrame) {

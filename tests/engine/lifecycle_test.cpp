@@ -37,47 +37,48 @@ TEST_P(HookOrder, FollowsTheLifecycle) {
   EXPECT_THAT(journal, ElementsAreArray(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HookOrder,
-    ::testing::Values(
-        HookOrderCase{"Deactivate", [](TestEngine& t, GameObject& o, Recorder&) { o.setActive(false), t.frames(1); },
-                      {"r.onDisable"}},
-        HookOrderCase{"Reactivate",
-                      [](TestEngine& t, GameObject& o, Recorder&) {
-                        o.setActive(false);
-                        o.setActive(true);
-                        t.frames(1);
-                      },
-                      {"r.onDisable", "r.onEnable", "r.update"}},
-        HookOrderCase{"DisableComponent",
-                      [](TestEngine& t, GameObject&, Recorder& r) {
-                        r.setEnabled(false);
-                        t.frames(1);
-                        r.setEnabled(true);
-                      },
-                      {"r.onDisable", "r.onEnable"}},
-        HookOrderCase{"DeactivateParent",
-                      [](TestEngine& t, GameObject& o, Recorder&) {
-                        GameObject& parent = t.create("Parent");
-                        o.setParent(&parent);
-                        parent.setActive(false);
-                        parent.setActive(true);
-                      },
-                      {"r.onDisable", "r.onEnable"}},
-        HookOrderCase{"Destroy",
-                      [](TestEngine& t, GameObject& o, Recorder&) {
-                        t->destroy(o);
-                        t.frames(1);
-                        t.frames(1);
-                      },
-                      {"r.onDisable", "r.onDestroy"}},
-        HookOrderCase{"DestroyInactive",
-                      [](TestEngine& t, GameObject& o, Recorder&) {
-                        o.setActive(false);
-                        t->destroyImmediate(o);
-                      },
-                      {"r.onDisable", "r.onDestroy"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, HookOrder,
+                         ::testing::Values(HookOrderCase{"Deactivate",
+                                                         [](TestEngine& t, GameObject& o, Recorder&) {
+                                                           o.setActive(false), t.frames(1);
+                                                         },
+                                                         {"r.onDisable"}},
+                                           HookOrderCase{"Reactivate",
+                                                         [](TestEngine& t, GameObject& o, Recorder&) {
+                                                           o.setActive(false);
+                                                           o.setActive(true);
+                                                           t.frames(1);
+                                                         },
+                                                         {"r.onDisable", "r.onEnable", "r.update"}},
+                                           HookOrderCase{"DisableComponent",
+                                                         [](TestEngine& t, GameObject&, Recorder& r) {
+                                                           r.setEnabled(false);
+                                                           t.frames(1);
+                                                           r.setEnabled(true);
+                                                         },
+                                                         {"r.onDisable", "r.onEnable"}},
+                                           HookOrderCase{"DeactivateParent",
+                                                         [](TestEngine& t, GameObject& o, Recorder&) {
+                                                           GameObject& parent = t.create("Parent");
+                                                           o.setParent(&parent);
+                                                           parent.setActive(false);
+                                                           parent.setActive(true);
+                                                         },
+                                                         {"r.onDisable", "r.onEnable"}},
+                                           HookOrderCase{"Destroy",
+                                                         [](TestEngine& t, GameObject& o, Recorder&) {
+                                                           t->destroy(o);
+                                                           t.frames(1);
+                                                           t.frames(1);
+                                                         },
+                                                         {"r.onDisable", "r.onDestroy"}},
+                                           HookOrderCase{"DestroyInactive",
+                                                         [](TestEngine& t, GameObject& o, Recorder&) {
+                                                           o.setActive(false);
+                                                           t->destroyImmediate(o);
+                                                         },
+                                                         {"r.onDisable", "r.onDestroy"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Lifecycle, CreationRunsAwakeAndOnEnableThenStartBeforeTheFirstUpdate) {
   Journal journal;  // outlives the engine, whose teardown still writes to it
@@ -187,7 +188,7 @@ struct DestructionHookCase {
   const char* name;
   const char* destroyed;
   std::function<void(TestEngine&, GameObject& c, Journal&)> inOnDisableOfC;
-  Journal expected;  // after the destruction and one frame
+  Journal expected;   // after the destruction and one frame
   const char* error;  // fragment of the one error line expected, or nullptr
   friend void PrintTo(const DestructionHookCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -227,21 +228,37 @@ TEST_P(DestructionHooks, RunOnceAndWakeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DestructionHooks,
     ::testing::Values(
-        DestructionHookCase{"ComponentAdded", "P",
+        DestructionHookCase{"ComponentAdded",
+                            "P",
                             [](TestEngine&, GameObject& c, Journal& j) { c.addComponent<Recorder>(j, "late"); },
-                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
-        DestructionHookCase{"ChildMade", "P",
-                            [](TestEngine& t, GameObject& c, Journal& j) { t.create("New", &c).addComponent<Recorder>(j, "late"); },
-                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
-        DestructionHookCase{"InactiveChildShown", "P", [](TestEngine&, GameObject& c, Journal&) { c.child(0).setActive(true); },
-                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
-        DestructionHookCase{"ParentHidden", "P", [](TestEngine&, GameObject& c, Journal&) { c.parent()->setActive(false); },
-                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, nullptr},
-        DestructionHookCase{"MovedOut", "P", [](TestEngine&, GameObject& c, Journal&) { c.setParent(nullptr); },
-                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}, "cannot move"},
-        DestructionHookCase{"ParentDestroyedImmediately", "P/C",
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"},
+                            nullptr},
+        DestructionHookCase{
+            "ChildMade",
+            "P",
+            [](TestEngine& t, GameObject& c, Journal& j) { t.create("New", &c).addComponent<Recorder>(j, "late"); },
+            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"},
+            nullptr},
+        DestructionHookCase{"InactiveChildShown",
+                            "P",
+                            [](TestEngine&, GameObject& c, Journal&) { c.child(0).setActive(true); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"},
+                            nullptr},
+        DestructionHookCase{"ParentHidden",
+                            "P",
+                            [](TestEngine&, GameObject& c, Journal&) { c.parent()->setActive(false); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"},
+                            nullptr},
+        DestructionHookCase{"MovedOut",
+                            "P",
+                            [](TestEngine&, GameObject& c, Journal&) { c.setParent(nullptr); },
+                            {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"},
+                            "cannot move"},
+        DestructionHookCase{"ParentDestroyedImmediately",
+                            "P/C",
                             [](TestEngine& t, GameObject& c, Journal&) { t->destroyImmediate(*c.parent()); },
-                            {"c.onDisable", "c.onDestroy", "p.onDisable", "p.onDestroy"}, nullptr}));
+                            {"c.onDisable", "c.onDestroy", "p.onDisable", "p.onDestroy"},
+                            nullptr}));
 
 TEST(Lifecycle, HandleThrowsWhenMissing) {
   TestEngine t;

@@ -58,9 +58,9 @@ TEST_F(LightMap, InnerAngleLightsOnlyTheConeAroundTheLightsUp) {
   l.outerAngle = 60;
   l.transform().setLocalEulerAngles({0, 0, 180});  // pointing down
   t->frames(1);
-  EXPECT_GT(grey(100, 65), 0.9f);            // 1.5 units straight below
-  EXPECT_NEAR(grey(100, 35), 0.1f, 0.05f);   // above: outside the cone
-  EXPECT_NEAR(grey(120, 50), 0.1f, 0.05f);   // beside: outside the cone
+  EXPECT_GT(grey(100, 65), 0.9f);           // 1.5 units straight below
+  EXPECT_NEAR(grey(100, 35), 0.1f, 0.05f);  // above: outside the cone
+  EXPECT_NEAR(grey(120, 50), 0.1f, 0.05f);  // beside: outside the cone
 }
 
 TEST_F(LightMap, ColourAndIntensityOfTheLightsAdd) {
@@ -100,8 +100,8 @@ TEST_F(LightMap, CanvasesDrawThemselvesWorldSpaceLitScreenSpaceNot) {
     box.addComponent<Image>().color = {1, 0, 0, 1};
   }
   t->frames(1);
-  EXPECT_PRED2(sameColor, at(150, 50), (Color{1, 0, 0, 1}));      // screen space: not darkened
-  EXPECT_PRED2(sameColor, at(50, 50), (Color{0.1f, 0, 0, 1}));    // world space: lit by the ambient only
+  EXPECT_PRED2(sameColor, at(150, 50), (Color{1, 0, 0, 1}));           // screen space: not darkened
+  EXPECT_PRED2(sameColor, at(50, 50), (Color{0.1f, 0, 0, 1}));         // world space: lit by the ambient only
   EXPECT_PRED2(sameColor, at(100, 50), (Color{0.1f, 0.1f, 0.1f, 1}));  // the ground between them
 }
 

@@ -29,7 +29,8 @@ class Seeker : public engine::Component {
   void awake() override {
     foundChild = gameObject().findChild("Body/Head");
     foundSibling = getComponent<Recorder>();
-    journal->push_back(std::string("seeker.awake ") + (foundChild ? "child" : "-") + (foundSibling ? " sibling" : " -"));
+    journal->push_back(std::string("seeker.awake ") + (foundChild ? "child" : "-") +
+                       (foundSibling ? " sibling" : " -"));
   }
 };
 

@@ -31,8 +31,7 @@ class OffscreenWorld : public ::testing::Test {
   Renderer& renderer() { return *render().renderer(); }
   Color at(int x, int y) { return renderer().readPixel(x, y); }
 
-  SpriteRenderer& sprite(const char* name, Vec3 position, Vec2 size, Color color,
-                         const char* picture = "Test/white") {
+  SpriteRenderer& sprite(const char* name, Vec3 position, Vec2 size, Color color, const char* picture = "Test/white") {
     auto& s = t->create(name).addComponent<SpriteRenderer>();
     s.transform().setPosition(position);
     s.size = size;

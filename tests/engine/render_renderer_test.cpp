@@ -40,7 +40,7 @@ TEST_F(RendererTest, SpriteFillsItsWorldSizeWithItsTint) {
 
 TEST_F(RendererTest, SpriteDrawSizeIgnoresThePicturesOwnSizeAndFollowsTheScale) {
   auto& s = sprite("Blue", {0, 0}, {1, 1}, Color::white(), "Test/blue");  // a 16 px PNG drawn 1 unit large
-  s.transform().setLocalScale({4, 2, 1});                                  // → 40 × 20 pixels
+  s.transform().setLocalScale({4, 2, 1});                                 // → 40 × 20 pixels
   bothWays([&] {
     EXPECT_PRED2(sameColor, at(82, 50), blue);
     EXPECT_PRED2(sameColor, at(118, 42), blue);
@@ -68,7 +68,7 @@ TEST_F(RendererTest, TurnedSpriteCoversItsTurnedRectangle) {
     EXPECT_PRED2(sameColor, at(125, 50), black);
     EXPECT_PRED3(sameColorWithin, at(160, 37), (Color{0, 0.5f, 0, 1}), 0.05f);  // near the top corner
     EXPECT_PRED3(sameColorWithin, at(171, 50), (Color{0, 0.5f, 0, 1}), 0.05f);  // near the right corner
-    EXPECT_PRED2(sameColor, at(168, 42), black);                              // beside the top corner
+    EXPECT_PRED2(sameColor, at(168, 42), black);                                // beside the top corner
     EXPECT_PRED2(sameColor, at(55, 42), blue);
     EXPECT_PRED2(sameColor, at(25, 58), blue);
     EXPECT_PRED2(sameColor, at(55, 58), black);

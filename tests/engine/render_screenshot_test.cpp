@@ -104,7 +104,8 @@ class Demo : public OffscreenWorld {
     const char* names[] = {"Дверь 1", "Door 2", "Дверь 3"};
     for (int i = 0; i < 3; ++i) {
       GameObject& sign = signs.addChild(names[i]);
-      RectTransform::of(sign).place({.anchor = {0.5f, 0.5f}, .position = {xs[i] * 100, -2.4f * 100 + 215}, .size = {200, 40}});
+      RectTransform::of(sign).place(
+          {.anchor = {0.5f, 0.5f}, .position = {xs[i] * 100, -2.4f * 100 + 215}, .size = {200, 40}});
       label(sign, names[i], 26, HAlign::Center, Color::white());
     }
   }
@@ -112,7 +113,8 @@ class Demo : public OffscreenWorld {
   // The demo panel on the right: a vertical layout of every widget.
   void buildPanel(GameObject& canvas) {
     GameObject& panel = canvas.addChild("Panel");
-    RectTransform::of(panel).place({.anchor = {1, 0.5f}, .position = {-24, 0}, .size = {820, 1032}, .pivot = {1, 0.5f}});
+    RectTransform::of(panel).place(
+        {.anchor = {1, 0.5f}, .position = {-24, 0}, .size = {820, 1032}, .pivot = {1, 0.5f}});
     image(panel, "Test/panel", {0.08f, 0.08f, 0.14f, 0.86f});
     auto& column = panel.addComponent<VerticalLayoutGroup>();
     column.padding = {28, 28, 24, 24};

@@ -66,25 +66,24 @@ TEST_P(TextWrap, GivesTheLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextWrap,
-    ::testing::Values(
-        WrapCase{"Empty", "", 100, true, {""}},
-        WrapCase{"FitsOnOneLine", "hello world", 1000, true, {"hello world"}},
-        WrapCase{"BreaksAtTheSpace", "hello world", 60, true, {"hello", "world"}},
-        WrapCase{"FillsTheBoxExactly", "a b c", 30, true, {"a b", "c"}},
-        WrapCase{"DropsSpacesAroundAWrap", "hello   world  ", 60, true, {"hello", "world"}},
-        WrapCase{"NoWrapKeepsOneLine", "hello world", 60, false, {"hello world"}},
-        WrapCase{"NoWrapKeepsALongWord", "abcdefghij", 35, false, {"abcdefghij"}},
-        WrapCase{"NewLines", "one\ntwo", 1000, true, {"one", "two"}},
-        WrapCase{"NewLineKeepsTheNextLinesLeadingSpaces", "one  \n two", 1000, true, {"one", " two"}},
-        WrapCase{"OnlyNewLines", "\n\n", 1000, true, {"", "", ""}},
-        WrapCase{"NewLineEvenWithoutWrap", "a b\nc", 10, false, {"a b", "c"}},
-        WrapCase{"LongWordBreaksInside", "abcdefghij", 35, true, {"abc", "def", "ghi", "j"}},
-        WrapCase{"LongWordAfterAShortOne", "ab abcdefgh", 40, true, {"ab", "abcd", "efgh"}},
-        WrapCase{"BoxNarrowerThanOneLetter", "abc", 5, true, {"a", "b", "c"}},
-        WrapCase{"Cyrillic", "Привет мир", 60, true, {"Привет", "мир"}},
-        WrapCase{"CyrillicWordBreaksBetweenLetters", "Привет мир", 50, true, {"Приве", "т мир"}},
-        WrapCase{"ThreeByteLetters", "日本語テキスト", 25, true, {"日本", "語テ", "キス", "ト"}},
-        WrapCase{"FourByteLetters", "😀😀😀", 15, true, {"😀", "😀", "😀"}}),
+    ::testing::Values(WrapCase{"Empty", "", 100, true, {""}},
+                      WrapCase{"FitsOnOneLine", "hello world", 1000, true, {"hello world"}},
+                      WrapCase{"BreaksAtTheSpace", "hello world", 60, true, {"hello", "world"}},
+                      WrapCase{"FillsTheBoxExactly", "a b c", 30, true, {"a b", "c"}},
+                      WrapCase{"DropsSpacesAroundAWrap", "hello   world  ", 60, true, {"hello", "world"}},
+                      WrapCase{"NoWrapKeepsOneLine", "hello world", 60, false, {"hello world"}},
+                      WrapCase{"NoWrapKeepsALongWord", "abcdefghij", 35, false, {"abcdefghij"}},
+                      WrapCase{"NewLines", "one\ntwo", 1000, true, {"one", "two"}},
+                      WrapCase{"NewLineKeepsTheNextLinesLeadingSpaces", "one  \n two", 1000, true, {"one", " two"}},
+                      WrapCase{"OnlyNewLines", "\n\n", 1000, true, {"", "", ""}},
+                      WrapCase{"NewLineEvenWithoutWrap", "a b\nc", 10, false, {"a b", "c"}},
+                      WrapCase{"LongWordBreaksInside", "abcdefghij", 35, true, {"abc", "def", "ghi", "j"}},
+                      WrapCase{"LongWordAfterAShortOne", "ab abcdefgh", 40, true, {"ab", "abcd", "efgh"}},
+                      WrapCase{"BoxNarrowerThanOneLetter", "abc", 5, true, {"a", "b", "c"}},
+                      WrapCase{"Cyrillic", "Привет мир", 60, true, {"Привет", "мир"}},
+                      WrapCase{"CyrillicWordBreaksBetweenLetters", "Привет мир", 50, true, {"Приве", "т мир"}},
+                      WrapCase{"ThreeByteLetters", "日本語テキスト", 25, true, {"日本", "語テ", "キス", "ト"}},
+                      WrapCase{"FourByteLetters", "😀😀😀", 15, true, {"😀", "😀", "😀"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Piece {
@@ -140,7 +139,8 @@ TEST(TextLayoutAlignment, PlacesLinesAndBlocksInTheBox) {
     HAlign h;
     VAlign v;
     float left, top;
-  } cases[] = {{HAlign::Left, VAlign::Top, 10, 5}, {HAlign::Center, VAlign::Middle, 40, 20},
+  } cases[] = {{HAlign::Left, VAlign::Top, 10, 5},
+               {HAlign::Center, VAlign::Middle, 40, 20},
                {HAlign::Right, VAlign::Bottom, 70, 35}};
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(TextLayout::left(c.h, box, 40), c.left);

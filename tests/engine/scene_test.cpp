@@ -14,10 +14,8 @@ namespace {
 // Lives across scene loads; a second copy brought by a reload destroys itself.
 struct StartupObject : Component {
   void awake() override {
-    if (engine().findObjectsOfType<StartupObject>().size() > 1)
-      engine().destroy(gameObject());
-    else
-      engine().dontDestroyOnLoad(gameObject());
+    if (engine().findObjectsOfType<StartupObject>().size() > 1) engine().destroy(gameObject());
+    else engine().dontDestroyOnLoad(gameObject());
   }
 };
 

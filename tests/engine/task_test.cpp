@@ -158,23 +158,24 @@ TEST_P(TaskStops, NoFurtherSteps) {
   EXPECT_EQ(t->tasks().runningCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TaskStops,
-    ::testing::Values(StopCase{"ByHandle", [](auto&, auto&, auto&, TaskHandle& h) { h.stop(); }},
-                      StopCase{"ByDeactivatingTheOwner", [](auto&, GameObject& o, auto&, auto&) { o.setActive(false); }},
-                      StopCase{"ByDeactivatingAParent",
-                               [](TestEngine& t, GameObject& o, auto&, auto&) {
-                                 GameObject& parent = t.create("Parent");
-                                 o.setParent(&parent);
-                                 parent.setActive(false);
-                               }},
-                      StopCase{"ByStopAll", [](auto&, auto&, Runner& r, auto&) { r.stopAllTasks(); }},
-                      StopCase{"ByDestroyingTheOwner",
-                               [](TestEngine& t, GameObject& o, auto&, auto&) {
-                                 t->destroy(o);
-                                 t.frames(1);
-                               }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, TaskStops,
+                         ::testing::Values(StopCase{"ByHandle", [](auto&, auto&, auto&, TaskHandle& h) { h.stop(); }},
+                                           StopCase{"ByDeactivatingTheOwner",
+                                                    [](auto&, GameObject& o, auto&, auto&) { o.setActive(false); }},
+                                           StopCase{"ByDeactivatingAParent",
+                                                    [](TestEngine& t, GameObject& o, auto&, auto&) {
+                                                      GameObject& parent = t.create("Parent");
+                                                      o.setParent(&parent);
+                                                      parent.setActive(false);
+                                                    }},
+                                           StopCase{"ByStopAll",
+                                                    [](auto&, auto&, Runner& r, auto&) { r.stopAllTasks(); }},
+                                           StopCase{"ByDestroyingTheOwner",
+                                                    [](TestEngine& t, GameObject& o, auto&, auto&) {
+                                                      t->destroy(o);
+                                                      t.frames(1);
+                                                    }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Tasks, DisablingTheComponentKeepsItsTasks) {
   TaskHandle h = runner.startTask(runner.forever());

@@ -24,10 +24,12 @@ TEST_F(UiBuild, PlaceSetsAnchorPositionSizeAndPivot) {
   };
   const Case cases[] = {
       {"Defaults: centred", {.size = {50, 20}}, {275, 190, 50, 20}},
-      {"Top edge, pivot on it", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {50, 20}, .pivot = {0.5f, 1}},
+      {"Top edge, pivot on it",
+       {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {50, 20}, .pivot = {0.5f, 1}},
        {275, 270, 50, 20}},
       {"Top edge, centred pivot", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {50, 20}}, {275, 280, 50, 20}},
-      {"Bottom-left corner", {.anchor = {0, 0}, .position = {10, 5}, .size = {50, 20}, .pivot = {0, 0}},
+      {"Bottom-left corner",
+       {.anchor = {0, 0}, .position = {10, 5}, .size = {50, 20}, .pivot = {0, 0}},
        {110, 105, 50, 20}},
   };
   GameObject& parent = box(canvas, "Parent", {100, 100}, {400, 200});
@@ -40,12 +42,14 @@ TEST_F(UiBuild, PlaceSetsAnchorPositionSizeAndPivot) {
 }
 
 TEST_F(UiBuild, BuildersMakePlacedChildrenWithTheirLook) {
-  GameObject& box = ui::panel(canvas, "Box", {.anchor = {0, 0}, .size = {600, 400}, .pivot = {0, 0}}, {0.1f, 0.2f, 0.3f, 1});
+  GameObject& box =
+      ui::panel(canvas, "Box", {.anchor = {0, 0}, .size = {600, 400}, .pivot = {0, 0}}, {0.1f, 0.2f, 0.3f, 1});
   engine::Text& title = ui::text(box, "Title", {.anchor = {0.5f, 1}, .size = {500, 80}, .pivot = {0.5f, 1}},
                                  {.fontSize = 52, .color = {1, 0, 0, 1}, .align = engine::HAlign::Left});
   title.setText("Hello");
-  engine::Button& ok = ui::button(box, "OK", "OK", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {300, 100}, .pivot = {0.5f, 0}},
-                                  {.color = {0, 1, 0, 1}, .label = {.fontSize = 40}});
+  engine::Button& ok =
+      ui::button(box, "OK", "OK", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {300, 100}, .pivot = {0.5f, 0}},
+                 {.color = {0, 1, 0, 1}, .label = {.fontSize = 40}});
   ok.onClick.connect([this] { clicks.push_back("OK"); });
   t.frames(1);
   EXPECT_EQ(box.getComponent<engine::Image>()->color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));

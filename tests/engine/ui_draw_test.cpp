@@ -78,7 +78,8 @@ TEST_F(Drawing, GroupAlphaMultipliesAndTextColoursFade) {
   auto& text = label.addComponent<Text>();
   text.setText("<color=#0000FF80>x</color>");
   EXPECT_THAT(draw(), ElementsAre("fill (0,980 100x100) rgba(1,1,1,0.5)",
-                                  "text (0,980 100x100) 32 [x|rgba(0,0,1," + RecordingRenderer::num(128 / 255.0f * 0.5f) + ")]"));
+                                  "text (0,980 100x100) 32 [x|rgba(0,0,1," +
+                                      RecordingRenderer::num(128 / 255.0f * 0.5f) + ")]"));
   panel.getComponent<engine::CanvasGroup>()->alpha = 0;
   EXPECT_THAT(draw(), IsEmpty());
 }

@@ -45,8 +45,7 @@ TEST_P(RichTextParse, GivesTheRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextParse,
     ::testing::Values(
-        ParseCase{"Plain", "hello", {{"hello", std::nullopt}}},
-        ParseCase{"Empty", "", {}},
+        ParseCase{"Plain", "hello", {{"hello", std::nullopt}}}, ParseCase{"Empty", "", {}},
         ParseCase{"ChatLine", "<color=#FF0000>nick: </color>hi", {{"nick: ", red}, {"hi", std::nullopt}}},
         ParseCase{"SystemLine", "<color=#F0E68C>server down</color>", {{"server down", khaki}}},
         ParseCase{"Named", "<color=blue>b</color>", {{"b", blue}}},
@@ -76,11 +75,17 @@ TEST(RichText, PlainTextDropsOnlyTheTags) {
 }
 
 TEST(RichText, ColourNames) {
-  const std::vector<std::pair<const char*, Color>> names{
-      {"red", {1, 0, 0, 1}},       {"white", {1, 1, 1, 1}},          {"black", {0, 0, 0, 1}},
-      {"yellow", {1, 1, 0, 1}},    {"cyan", {0, 1, 1, 1}},           {"magenta", {1, 0, 1, 1}},
-      {"grey", {128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}},       {"gray", {128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}},
-      {"orange", {1, 165 / 255.0f, 0, 1}}, {"green", {0, 128 / 255.0f, 0, 1}}, {"blue", {0, 0, 1, 1}}};
+  const std::vector<std::pair<const char*, Color>> names{{"red", {1, 0, 0, 1}},
+                                                         {"white", {1, 1, 1, 1}},
+                                                         {"black", {0, 0, 0, 1}},
+                                                         {"yellow", {1, 1, 0, 1}},
+                                                         {"cyan", {0, 1, 1, 1}},
+                                                         {"magenta", {1, 0, 1, 1}},
+                                                         {"grey", {128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}},
+                                                         {"gray", {128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}},
+                                                         {"orange", {1, 165 / 255.0f, 0, 1}},
+                                                         {"green", {0, 128 / 255.0f, 0, 1}},
+                                                         {"blue", {0, 0, 1, 1}}};
   for (const auto& [name, expected] : names) {
     const auto c = parseColor(name);
     ASSERT_TRUE(c) << name;

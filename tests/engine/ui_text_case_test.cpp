@@ -16,8 +16,8 @@ TEST(TextCase, UpperCaseFollowsTheLanguage) {
   const CaseCase cases[] = {
       {"en", "are you sure?", "ARE YOU SURE?"},
       {"en", "istanbul", "ISTANBUL"},
-      {"tr", "istanbul", "İSTANBUL"},     // dotted capital I
-      {"tr", "ılık", "ILIK"},             // dotless i stays dotless
+      {"tr", "istanbul", "İSTANBUL"},  // dotted capital I
+      {"tr", "ılık", "ILIK"},          // dotless i stays dotless
       {"en", "ılık", "ILIK"},
       {"ru", "вы уверены? ёж", "ВЫ УВЕРЕНЫ? ЁЖ"},
       {"de", "straße", "STRASSE"},

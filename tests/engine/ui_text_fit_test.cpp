@@ -29,7 +29,8 @@ Vec2 monospaced(std::string_view text, float boxWidth, float size, bool wrap) {
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view word = text.substr(start, end - start);
-    const float w = ch * static_cast<float>(std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const float w =
+        ch * static_cast<float>(std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     if (line < 0) {
       line = w;
     } else if (wrap && line + ch + w > boxWidth) {
@@ -95,8 +96,13 @@ TEST_F(TextFit, TheLargestWholeSizeThatFitsWithinTheLimits) {
       // 3 words a line in 200 up to 28 (3 lines of 28); at 29 only 2 a line, 4 lines of 29.
       {"long text shrinks", eight, {200, 100}, 32, 10, true, 28},
       {"never below the minimum", eight + " " + eight + " " + eight, {200, 100}, 32, 20, true, 20},
-      {"a line without wrapping shrinks to the width", "<color=red>0123456789</color>0123456789", {200, 100}, 32, 10,
-       false, 20},
+      {"a line without wrapping shrinks to the width",
+       "<color=red>0123456789</color>0123456789",
+       {200, 100},
+       32,
+       10,
+       false,
+       20},
       {"a fractional maximum that fits is kept", "Hi", {200, 100}, 30.5f, 10, true, 30.5f},
       {"a fractional maximum that does not fit", eight, {200, 100}, 29.5f, 10, true, 28},
       // At 36 two lines ("Сыграть ещё" is 11 letters of 18); at 37 three.
@@ -132,13 +138,29 @@ TEST_F(TextFit, MeasuresOnlyAfterAChange) {
   const std::vector<Step> steps{
       {"nothing", [] {}, false, 28},
       {"the same text", [&] { text.setText("aaaa bbbb cccc dddd eeee ffff gggg hhhh"); }, false, 28},
-      {"a scale animation", [&] { o.transform().setLocalScale({0.5f, 0.5f, 1}); }, false, 14},
-      {"unscaled again", [&] { o.transform().setLocalScale({1, 1, 1}); }, false, 28},
+      {"a scale animation",
+       [&] {
+         o.transform().setLocalScale({0.5f, 0.5f, 1});
+       },
+       false, 14},
+      {"unscaled again",
+       [&] {
+         o.transform().setLocalScale({1, 1, 1});
+       },
+       false, 28},
       {"a shorter text", [&] { text.setText("aaaa bbbb"); }, true, 32},
       {"a longer text", [&] { text.setText("aaaa bbbb cccc dddd eeee ffff gggg hhhh"); }, true, 28},
-      {"a wider box", [&] { RectTransform::of(o).sizeDelta = {400, 100}; }, true, 32},
+      {"a wider box",
+       [&] {
+         RectTransform::of(o).sizeDelta = {400, 100};
+       },
+       true, 32},
       {"a smaller maximum", [&] { text.fontSize = 20; }, true, 20},
-      {"a narrow box and a minimum", [&] { RectTransform::of(o).sizeDelta = {50, 50}, text.minFontSize = 15; }, true, 15},
+      {"a narrow box and a minimum",
+       [&] {
+         RectTransform::of(o).sizeDelta = {50, 50}, text.minFontSize = 15;
+       },
+       true, 15},
       {"rich text off", [&] { text.setText("<b>aaaa</b>"), text.setRichText(false); }, true, 15},
       {"best fit off", [&] { text.bestFit = false; }, false, 20},
   };

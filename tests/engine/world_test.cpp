@@ -52,16 +52,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CameraMaths,
     ::testing::Values(
         CameraCase{"centre", {2000, 1080}, {0, 0, 1, 1}, 5.4f, {0, 0, -10}, {0, 0, 0}, {1000, 540}, {0, 0, 2000, 1080}},
-        CameraCase{"top right corner", {2000, 1080}, {0, 0, 1, 1}, 5.4f, {0, 0, -10}, {10, 5.4f, 0}, {2000, 0},
+        CameraCase{"top right corner",
+                   {2000, 1080},
+                   {0, 0, 1, 1},
+                   5.4f,
+                   {0, 0, -10},
+                   {10, 5.4f, 0},
+                   {2000, 0},
                    {0, 0, 2000, 1080}},
         CameraCase{"moved camera", {400, 200}, {0, 0, 1, 1}, 10, {3, -2, 0}, {5, 0, 0}, {220, 80}, {0, 0, 400, 200}},
         // A square screen letterboxed to a 2000:1080 band: a = 2, b = 1.08, height 0.54, y 0.23.
-        CameraCase{"letterbox centre", {1000, 1000}, {0, 0.23f, 1, 0.54f}, 5.4f, {}, {0, 0, 0}, {500, 500},
+        CameraCase{"letterbox centre",
+                   {1000, 1000},
+                   {0, 0.23f, 1, 0.54f},
+                   5.4f,
+                   {},
+                   {0, 0, 0},
+                   {500, 500},
                    {0, 230, 1000, 540}},
-        CameraCase{"letterbox band top", {1000, 1000}, {0, 0.23f, 1, 0.54f}, 5.4f, {}, {-10, 5.4f, 0}, {0, 230},
+        CameraCase{"letterbox band top",
+                   {1000, 1000},
+                   {0, 0.23f, 1, 0.54f},
+                   5.4f,
+                   {},
+                   {-10, 5.4f, 0},
+                   {0, 230},
                    {0, 230, 1000, 540}},
-        CameraCase{"viewport in the lower right quarter", {800, 400}, {0.5f, 0, 0.5f, 0.5f}, 1, {}, {0, -1, 0},
-                   {600, 400}, {400, 200, 400, 200}}));
+        CameraCase{"viewport in the lower right quarter",
+                   {800, 400},
+                   {0.5f, 0, 0.5f, 0.5f},
+                   1,
+                   {},
+                   {0, -1, 0},
+                   {600, 400},
+                   {400, 200, 400, 200}}));
 
 TEST(SortingLayers, DefaultComesFirstUnlessPlacedAndUnknownNamesWarnOnceAndResolveToNothing) {
   LogCapture log;
@@ -159,8 +183,8 @@ TEST_F(OffscreenWorld, CameraViewportLetterboxesTheWorld) {
   camera->background = {0, 0, 1, 1};
   sprite("Red", {0, 0}, {2, 2}, red);  // 2 units = 10 pixels now
   t->frames(1);
-  EXPECT_PRED2(sameColor, at(100, 10), black);            // the bar above
-  EXPECT_PRED2(sameColor, at(100, 90), black);            // the bar below
+  EXPECT_PRED2(sameColor, at(100, 10), black);               // the bar above
+  EXPECT_PRED2(sameColor, at(100, 90), black);               // the bar below
   EXPECT_PRED2(sameColor, at(10, 30), (Color{0, 0, 1, 1}));  // the band's background
   EXPECT_PRED2(sameColor, at(100, 50), red);
   EXPECT_PRED2(sameColor, at(100, 57), (Color{0, 0, 1, 1}));

@@ -40,7 +40,9 @@ class ActionTest : public PanelsTest {
 };
 
 TEST_F(ActionTest, EachActionIsSentAtItsLastTargetInItsWireForm) {
-  open(true, R"([{"serverName":"hypnotist","disbledTargets":[{"number":2}],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]},
+  open(
+      true,
+      R"([{"serverName":"hypnotist","disbledTargets":[{"number":2}],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]},
                  {"serverName":"don","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]}])");
   ASSERT_EQ(night->arRolesIcon.size(), 3u);  // the mafia kill first
   EXPECT_EQ(night->arRolesIcon[0]->_role->serverName(), "mafiaKill");
@@ -80,7 +82,9 @@ TEST_F(ActionTest, EachActionIsSentAtItsLastTargetInItsWireForm) {
 }
 
 TEST_F(ActionTest, ARoleThatActsOnARoleSendsExactlyItsRoleAndOneTarget) {
-  open(false, R"([{"serverName":"agent","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[{"serverName":"don"},{"serverName":"hypnotist"}]},
+  open(
+      false,
+      R"([{"serverName":"agent","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[{"serverName":"don"},{"serverName":"hypnotist"}]},
                   {"serverName":"sherif","disbledTargets":[{"number":4}],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]},
                   {"serverName":"doc","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]}])");
   ASSERT_EQ(night->arRolesIcon.size(), 3u);
@@ -102,7 +106,8 @@ TEST_F(ActionTest, ARoleThatActsOnARoleSendsExactlyItsRoleAndOneTarget) {
 }
 
 TEST_F(ActionTest, MalformedActingRolesAreLeftOutWithOneWarningEach) {
-  open(false, R"([{"serverName":"sherif","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]},
+  open(false,
+       R"([{"serverName":"sherif","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]},
                   {"disbledTargets":[]},
                   {"serverName":5},
                   null,
@@ -126,7 +131,8 @@ TEST_F(ActionTest, TheMafiaDayAllowanceStaysWithinItsFourSlots) {
   game.frames(1);
   for (int allowance : {-3, 0, 2, 4, 9}) {
     night->setNumberOfActAllow(allowance);
-    night->init(std::make_shared<json::Value>(json::parse(R"([{"serverName":"don"}])")), controller, false, nullptr, false, 99);
+    night->init(std::make_shared<json::Value>(json::parse(R"([{"serverName":"don"}])")), controller, false, nullptr,
+                false, 99);
     EXPECT_GE(night->numberActionMade, 0) << allowance;
     EXPECT_LE(night->numberActionMade, 4) << allowance;
     game.click(button("don"));
@@ -141,7 +147,8 @@ TEST_F(ActionTest, TheDayPanelExecutesAndLeadsTheMafiaToItsDayMoves) {
   day = &PanelDayAction::create(*canvas);
   night = &PanelNightAction::create(*canvas);
   game.frames(1);
-  const json::Value steps = json::parse(R"([{"actingCitizen":"sherif","result":"Door 2 hides a mafioso","resultType":1},{"actingCitizen":"doc"}])");
+  const json::Value steps = json::parse(
+      R"([{"actingCitizen":"sherif","result":"Door 2 hides a mafioso","resultType":1},{"actingCitizen":"doc"}])");
   serverSends("dayStart", R"({"actingRole":[],"numberActForMafia":0})", [&](const SocketIOEvent& e) {
     day->show(steps, controller, std::make_shared<json::Value>(e.data.field("actingRole")), night);
   });
@@ -155,7 +162,8 @@ TEST_F(ActionTest, TheDayPanelExecutesAndLeadsTheMafiaToItsDayMoves) {
   // Mafia: the day moves, then the end of the day.
   setUpRoom(table, true);
   night->setNumberOfActAllow(1);
-  day->show(json::parse("[]"), controller, std::make_shared<json::Value>(json::parse(R"([{"serverName":"hypnotist"}])")), night);
+  day->show(json::parse("[]"), controller,
+            std::make_shared<json::Value>(json::parse(R"([{"serverName":"hypnotist"}])")), night);
   EXPECT_EQ(day->_textTitle->text(), txt::resultOfAction());
   game.frames(1);
   game.click("Canvas/PanelDayAction/ButtonDayAction");
@@ -182,13 +190,14 @@ TEST_F(ActionTest, TheRevealTellsTheModelTheRolesOfABatchOnce) {
   shaker.setEnabled(false);
   kill.gameObject().setActive(true);
   std::vector<std::vector<int>> calls;
-  kill.startTask(kill.showDie(json::parse(R"([{"number":6},{"number":1},{"number":42},{"number":2}])"),
-                              json::parse(R"([{"role":"mirnie"},{"role":"don"},{"role":"doc"}])"), controller,
-                              [&](const std::vector<std::shared_ptr<Citizen>>& dead) {
-                                calls.emplace_back();
-                                for (const auto& c : dead) calls.back().push_back(c->_number);
-                              },
-                              &shaker, *sprites, false, true));
+  kill.startTask(kill.showDie(
+      json::parse(R"([{"number":6},{"number":1},{"number":42},{"number":2}])"),
+      json::parse(R"([{"role":"mirnie"},{"role":"don"},{"role":"doc"}])"), controller,
+      [&](const std::vector<std::shared_ptr<Citizen>>& dead) {
+        calls.emplace_back();
+        for (const auto& c : dead) calls.back().push_back(c->_number);
+      },
+      &shaker, *sprites, false, true));
   EXPECT_EQ(game.warnings().size(), 2u);  // counts differ; door 42 is not on the table
   EXPECT_EQ(kill.arDieCitizens.size(), 2u);
   EXPECT_EQ(controller.citizens.getCitizenByNumber(1)->_role->serverName(), "unknown");
@@ -218,8 +227,8 @@ TEST_F(ActionShots, TheActionPanelsAreDrawnByNightAndByDay) {
   PanelNightAction& night = PanelNightAction::create(*canvas);
   PanelDayAction& day = PanelDayAction::create(*canvas);
   game.frames(1);
-  night.init(std::make_shared<json::Value>(json::parse(R"([{"serverName":"hypnotist"},{"serverName":"don"}])")), controller, true,
-             nullptr, false, 4);
+  night.init(std::make_shared<json::Value>(json::parse(R"([{"serverName":"hypnotist"},{"serverName":"don"}])")),
+             controller, true, nullptr, false, 4);
   game.frames(1);
   screenshot("night_action_roles");
   game.click(night.arRolesIcon[1]->gameObject().child(0));
@@ -227,16 +236,18 @@ TEST_F(ActionShots, TheActionPanelsAreDrawnByNightAndByDay) {
   night.gameObject().setActive(false);
   back.color = engine::Color{0.78f, 0.72f, 0.6f, 1};
   setUpRoom(table, false);
-  day.show(json::parse(R"([{"actingCitizen":"sherif","result":"Door 2 hides a mafioso!","resultType":1},{"actingCitizen":"doc","result":"Your doctor saved the citizen behind door 5 from the mafia's knife tonight.","resultType":3}])"),
-           controller, std::make_shared<json::Value>(json::Value::array()), &night);
+  day.show(
+      json::parse(
+          R"([{"actingCitizen":"sherif","result":"Door 2 hides a mafioso!","resultType":1},{"actingCitizen":"doc","result":"Your doctor saved the citizen behind door 5 from the mafia's knife tonight.","resultType":3}])"),
+      controller, std::make_shared<json::Value>(json::Value::array()), &night);
   screenshot("day_action");
   IKillPanel& kill = IKillPanel::create(*canvas, "KillPanel", 3, false);
   day.gameObject().setActive(false);
   kill.gameObject().setActive(true);
   back.color = engine::Color{0.04f, 0.07f, 0.14f, 1};
   kill.startTask(kill.showDie(json::parse(R"([{"number":6},{"number":1},{"number":4}])"),
-                              json::parse(R"([{"role":"mirnie"},{"role":"don"},{"role":"sherif"}])"), controller, nullptr, nullptr,
-                              *sprites, false, false));
+                              json::parse(R"([{"role":"mirnie"},{"role":"don"},{"role":"sherif"}])"), controller,
+                              nullptr, nullptr, *sprites, false, false));
   game.seconds(2);
   screenshot("kill_scene_opening");
   game.seconds(6);

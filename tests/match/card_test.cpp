@@ -24,7 +24,8 @@ struct Card {
   // Roles in play: two doctors, a sheriff, a dead journalist, "mirnie", and the mafia's don and lawyer.
   explicit Card(std::size_t tableSize, bool mafiaPlayer = false, bool offscreen = false) : t(offscreen) {
     MyParametrs::myPlayer = Player::create("me", mafiaPlayer, false, false);
-    roomStuff = RoomStuff::fromRoom(json::parse(R"({"roomStuff": ["don", "doc", "sherif", "mirnie", "journalist", "lawyer", "doc"]})"));
+    roomStuff = RoomStuff::fromRoom(
+        json::parse(R"({"roomStuff": ["don", "doc", "sherif", "mirnie", "journalist", "lawyer", "doc"]})"));
     for (const auto& role : roomStuff.roles())
       if (role->serverName() == "journalist") role->isAlive = false;
     t.game->build([&] { card = &PanelAccept::create(*t.canvas); });
@@ -41,8 +42,7 @@ struct Card {
   std::string clip() const { return std::string(card->_animation->currentClip()); }
   std::vector<std::string> guesses(const std::string& container) {
     std::vector<std::string> names;
-    for (engine::GameObject* child : t.game.find(paintPanel + container).children())
-      names.push_back(child->name());
+    for (engine::GameObject* child : t.game.find(paintPanel + container).children()) names.push_back(child->name());
     return names;
   }
 };
@@ -64,8 +64,9 @@ TEST(PanelAcceptTest, UnarmedDoorOpensWithoutConfirmButtonsAndTheClipByTableSize
 TEST(PanelAcceptTest, ArmedDoorConfirmsOnOkAndNotOnNo) {
   Card c(15);
   std::vector<int> chosen;
-  c.t.citizens.setActionForClick([&](const std::shared_ptr<Citizen>& who, const std::shared_ptr<IRole>&) { chosen.push_back(who->_number); },
-                                 {}, "Whom to heal?");
+  c.t.citizens.setActionForClick(
+      [&](const std::shared_ptr<Citizen>& who, const std::shared_ptr<IRole>&) { chosen.push_back(who->_number); }, {},
+      "Whom to heal?");
   for (const char* button : {"NO", "OK"}) {
     c.t.game.click(c.t.door(4).gameObject());
     c.t.game.frames(1);
@@ -78,8 +79,9 @@ TEST(PanelAcceptTest, ArmedDoorConfirmsOnOkAndNotOnNo) {
   EXPECT_EQ(chosen, std::vector<int>{5});
   // The execute question on a table of 15 offers hint 20 and, at a dead door, no confirm buttons.
   c.t.citizen(5)->setDie(nullptr, true, false);
-  c.t.citizens.setActionForClick([&](const std::shared_ptr<Citizen>& who, const std::shared_ptr<IRole>&) { chosen.push_back(who->_number); },
-                                 {}, txt::executeQuextion());
+  c.t.citizens.setActionForClick(
+      [&](const std::shared_ptr<Citizen>& who, const std::shared_ptr<IRole>&) { chosen.push_back(who->_number); }, {},
+      txt::executeQuextion());
   c.card->show(c.t.citizen(5), c.t.sprites, c.t.door(5).actionOnClick(), txt::executeQuextion());
   c.t.game.frames(1);
   EXPECT_EQ(c.hints, std::vector<std::string>{"20"});
@@ -98,7 +100,8 @@ TEST(PanelAcceptTest, PaintOffersTheLivingRolesAndAGuessTapNotesItOnTheDoor) {
   c.t.game.frames(1);
   EXPECT_TRUE(c.open());
   EXPECT_EQ(c.t.door(1).getPaintSprite(), c.t.sprites->getPaint("Ramka_Red"));
-  EXPECT_EQ(c.guesses("ChooseRole_PlayerMirn/MirnieBox/Mirnie"), (std::vector<std::string>{"Guess_doc", "Guess_sherif", "Guess_doc"}));
+  EXPECT_EQ(c.guesses("ChooseRole_PlayerMirn/MirnieBox/Mirnie"),
+            (std::vector<std::string>{"Guess_doc", "Guess_sherif", "Guess_doc"}));
   EXPECT_EQ(c.guesses("ChooseRole_PlayerMirn/MafiaBox/Mafia"), (std::vector<std::string>{"Guess_don", "Guess_lawyer"}));
   EXPECT_FALSE(c.shown(paintPanel + "ChooseRole_PlayerMafia"));
   c.t.game.click(paintPanel + "ChooseRole_PlayerMirn/MafiaBox/Mafia/Guess_lawyer");
@@ -139,10 +142,12 @@ TEST(PanelAcceptTest, AMafiaPlayerSeesNoRedPaintsAndTheTownList) {
   Card c(8, true);
   c.t.game.click(c.t.door(1).gameObject());
   c.t.game.click(box + "TabPaint");
-  for (const char* hidden : {"Paint_Ramka_Red", "Paint_Ramka_RedYellow", "Paint_Ramka_RedGreen", "ChooseRole_PlayerMirn"})
+  for (const char* hidden :
+       {"Paint_Ramka_Red", "Paint_Ramka_RedYellow", "Paint_Ramka_RedGreen", "ChooseRole_PlayerMirn"})
     EXPECT_FALSE(c.shown(paintPanel + hidden)) << hidden;
   c.t.game.click(paintPanel + "Paint_Ramka_Green");
-  EXPECT_EQ(c.guesses("ChooseRole_PlayerMafia/MirnieBox/Mirnie"), (std::vector<std::string>{"Guess_doc", "Guess_sherif", "Guess_doc"}));
+  EXPECT_EQ(c.guesses("ChooseRole_PlayerMafia/MirnieBox/Mirnie"),
+            (std::vector<std::string>{"Guess_doc", "Guess_sherif", "Guess_doc"}));
   EXPECT_EQ(c.guesses("ChooseRole_PlayerMirn/MafiaBox/Mafia"), (std::vector<std::string>{"Guess_don", "Guess_lawyer"}));
   c.t.game.click(paintPanel + "ChooseRole_PlayerMafia/MirnieBox/Mirnie/Guess_sherif");
   EXPECT_FALSE(c.open());

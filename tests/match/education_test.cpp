@@ -23,7 +23,10 @@ TEST(PanelEducationTest, AHintIsShownOnceByASubstringOfTheFile) {
   panel.onClick();
   EXPECT_EQ(calls, 1);
   FileReader::WriteString("helpText", "0\n12");
-  struct Case { int number; bool due; } cases[] = {{1, false}, {2, false}, {12, false}, {24, true}, {7, false}, {0, false}};
+  struct Case {
+    int number;
+    bool due;
+  } cases[] = {{1, false}, {2, false}, {12, false}, {24, true}, {7, false}, {0, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(panel.checkIsHelpNeed(c.number), c.due) << c.number;
   }
@@ -35,8 +38,13 @@ TEST(PanelEducationTest, AHintIsShownOnceByASubstringOfTheFile) {
 
 // A "newAliveCitizens" number is compared as read: 99 tells only the role, 99.5 names a citizen.
 TEST(CitizenRoleRecordTest, NinetyNineIsComparedAsRead) {
-  struct Case { const char* json; bool names; int number; } cases[] = {
-      {R"({"number":99,"role":"doc"})", false, 99}, {R"({"number":99.5,"role":"doc"})", true, 99}, {R"({"number":4,"role":"doc"})", true, 4}};
+  struct Case {
+    const char* json;
+    bool names;
+    int number;
+  } cases[] = {{R"({"number":99,"role":"doc"})", false, 99},
+               {R"({"number":99.5,"role":"doc"})", true, 99},
+               {R"({"number":4,"role":"doc"})", true, 4}};
   for (const auto& c : cases) {
     const auto r = CitizenRoleRecord::read(json::parse(c.json));
     EXPECT_EQ(r.namesCitizen(), c.names) << c.json;

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "core/files/FileReader.h"
-#include "core/sprites/SPRITES.h"
 #include "core/link/SocketIOComponent.h"
+#include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
@@ -18,12 +18,12 @@
 #include "match/GameController.h"
 #include "match/IconCitizen.h"
 #include "match/Model.h"
-#include "roles/IRole.h"
-#include "match/panel2EndGame.h"
 #include "match/PanelEducation.h"
 #include "match/Timer.h"
+#include "match/panel2EndGame.h"
 #include "peer_support/peer_server.h"
 #include "recording_panels.h"
+#include "roles/IRole.h"
 #include "room_fixture.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
@@ -171,7 +171,9 @@ TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
   EXPECT_TRUE(panels.called("day.show 1"));
   send("dayTimerTic", R"({"time":20})");
   EXPECT_EQ(sounds("Sounds/timer_warning"), 2);
-  send("finishDay", R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":7.9,"isExecuteRedirect":{"to":6,"from":4}})");
+  send(
+      "finishDay",
+      R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":7.9,"isExecuteRedirect":{"to":6,"from":4}})");
   ASSERT_TRUE(panels.dayCallback);
   panels.dayCallback({});
   EXPECT_TRUE(panels.called("log 1 (Redirected from citizen 4) The town voted against #7"));
@@ -240,9 +242,12 @@ TEST_F(GameFlowTest, TheCardOpenedDuringTheNightTakesItsOwnTap) {
   game.loadScene("Game");
   game.frames(2);
   ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
-  send("nightStart", R"({"actingRole":[{"serverName":"sherif","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]}],"isMafiaKillUnstoppable":false})");
+  send(
+      "nightStart",
+      R"({"actingRole":[{"serverName":"sherif","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]}],"isMafiaKillUnstoppable":false})");
   engine::GameObject& roles = game.find("Canvas/PanelNightAction/PanelChooseRole/PanelRole");
-  for (int i = 0; i < 600 && !(roles.activeInHierarchy() && roles.childCount() > 0); ++i) {  // the hints, then the banner
+  for (int i = 0; i < 600 && !(roles.activeInHierarchy() && roles.childCount() > 0);
+       ++i) {  // the hints, then the banner
     if (game.find("Canvas/PanelEducation").activeInHierarchy()) game.click("Canvas/PanelEducation");
     game.frames(1);
   }
@@ -272,18 +277,29 @@ TEST_F(GameFlowTest, MalformedPayloadsWriteOneLineEach) {
   for (int i = 0; i < 3000; ++i) huge += std::string(i ? "," : "") + R"({"number":)" + std::to_string(1000 + i) + "}";
   huge += "]";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"nowPickPlayer", "null"}, {"nowPickPlayer", R"({"playerNowPick":"bob"})"},
-      {"nowBanPlayer", R"({"playerNowPick":7})"}, {"pickTimerTic", R"({"tick":1})"},
+      {"nowPickPlayer", "null"},
+      {"nowPickPlayer", R"({"playerNowPick":"bob"})"},
+      {"nowBanPlayer", R"({"playerNowPick":7})"},
+      {"pickTimerTic", R"({"tick":1})"},
       {"pickFinish", R"({"setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})"},
-      {"nightStart", R"({"actingRole":5,"isMafiaKillUnstoppable":false})"}, {"nightStart", R"({"actingRole":[{}]})"},
-      {"nightTimerTic", "null"}, {"dayTimerTic", R"({})"},
+      {"nightStart", R"({"actingRole":5,"isMafiaKillUnstoppable":false})"},
+      {"nightStart", R"({"actingRole":[{}]})"},
+      {"nightTimerTic", "null"},
+      {"dayTimerTic", R"({})"},
       {"finishNight", R"({"arNightDie":[]})"},
-      {"finishNight", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[{"number":77,"role":"don"}],"allActForAllVision":[],"newAliveCitizens":[]})"},
-      {"finishNight", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[],"allActForAllVision":[{"target":1e9,"role":"doc"}],"newAliveCitizens":[]})"},
-      {"finishNight", R"({"arNightDie":)" + huge + R"(,"arNightDieRole":[],"stepsMafia":[{"x":1}],"stepsMirnie":[],"newRoleKnow":[],"allActForAllVision":[],"newAliveCitizens":[]})"},
-      {"dayStart", R"({"actingRole":[]})"}, {"finishDay", R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":1})"},
-      {"smileCome", R"({"indexOfSmile":1})"}, {"messageCome", R"({"name":"a","message":1,"colorNick":"#fff"})"},
-      {"playerDisconnect", "[]"}, {"gameFinish", R"({"room":{},"updatePlayer":{}})"},
+      {"finishNight",
+       R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[{"number":77,"role":"don"}],"allActForAllVision":[],"newAliveCitizens":[]})"},
+      {"finishNight",
+       R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[],"allActForAllVision":[{"target":1e9,"role":"doc"}],"newAliveCitizens":[]})"},
+      {"finishNight",
+       R"({"arNightDie":)" + huge +
+           R"(,"arNightDieRole":[],"stepsMafia":[{"x":1}],"stepsMirnie":[],"newRoleKnow":[],"allActForAllVision":[],"newAliveCitizens":[]})"},
+      {"dayStart", R"({"actingRole":[]})"},
+      {"finishDay", R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":1})"},
+      {"smileCome", R"({"indexOfSmile":1})"},
+      {"messageCome", R"({"name":"a","message":1,"colorNick":"#fff"})"},
+      {"playerDisconnect", "[]"},
+      {"gameFinish", R"({"room":{},"updatePlayer":{}})"},
   };
   for (const auto& [name, data] : cases) {
     const auto before = game.log().texts(engine::LogLevel::Info);
@@ -357,7 +373,8 @@ TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
   panels.resultNightShown = false;
   // The result panels' share of the night: the death and the mark seen by both, through the table's slot.
   controller().allCitizens->getCitizenByNumber(5)->setDie(nullptr, true, false);
-  controller().locatePlayers->addIconOfAct(*controller().allCitizens->getCitizenByNumber(3), IRole::createRole("miner"));
+  controller().locatePlayers->addIconOfAct(*controller().allCitizens->getCitizenByNumber(3),
+                                           IRole::createRole("miner"));
   game.seconds(0.5);
   EXPECT_TRUE(door(5)->_died->activeSelf());
   EXPECT_TRUE(door(3)->getIconOfAct()->gameObject().activeSelf());

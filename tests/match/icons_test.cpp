@@ -149,10 +149,12 @@ TEST(IconCitizenUITest, DeathViewFigureShotThenRoleRevealedAfterTwoSeconds) {
     w.icon->init(citizen, std::nullopt, *w.t.sprites);
     int shots = 0;
     std::vector<std::string> revealed;
-    w.icon->startTask(w.icon->showDie(false, role, [&] { ++shots; }, [&](const std::string& name) {
-      revealed.push_back(name);
-      citizen->setRole(IRole::createRole("doc"));
-    }));
+    w.icon->startTask(w.icon->showDie(
+        false, role, [&] { ++shots; },
+        [&](const std::string& name) {
+          revealed.push_back(name);
+          citizen->setRole(IRole::createRole("doc"));
+        }));
     Model* figure = nullptr;
     for (engine::GameObject* child : w.icon->gameObject().children())
       if (Model* m = child->getComponent<Model>()) figure = m;
@@ -185,9 +187,11 @@ TEST(IconWidgetsScreenshotTest, RolesAndCitizensInAPanel) {
     engine::GameObject& panel = engine::ui::panel(*t.canvas, "Panel", {.size = {1800, 900}}, theme::panel);
     const char* names[] = {"unknown", "sherif", "don", "doc"};
     for (int i = 0; i < 4; ++i)
-      roles.push_back(&IconRole::create(panel, {.anchor = {0, 1}, .position = {200.0f + 260.0f * static_cast<float>(i), -200}, .size = {180, 270}}));
+      roles.push_back(&IconRole::create(
+          panel, {.anchor = {0, 1}, .position = {200.0f + 260.0f * static_cast<float>(i), -200}, .size = {180, 270}}));
     for (int i = 0; i < 5; ++i)
-      widgets.push_back(&IconCitizenUI::create(panel, {.anchor = {0, 0}, .position = {200.0f + 320.0f * static_cast<float>(i), 260}, .size = {220, 330}}));
+      widgets.push_back(&IconCitizenUI::create(
+          panel, {.anchor = {0, 0}, .position = {200.0f + 320.0f * static_cast<float>(i), 260}, .size = {220, 330}}));
     (void)names;
   });
   t.game.seconds(1.2);
@@ -204,7 +208,8 @@ TEST(IconWidgetsScreenshotTest, RolesAndCitizensInAPanel) {
   widgets[3]->init(t.citizen(3), std::nullopt, *t.sprites);
   widgets[4]->init(t.citizen(4), std::nullopt, *t.sprites);
   widgets[3]->startOpenDoor();
-  widgets[4]->startTask(widgets[4]->showDie(true, "doc", nullptr, [&](const std::string&) { t.citizen(4)->setRole(IRole::createRole("doc")); }));
+  widgets[4]->startTask(widgets[4]->showDie(
+      true, "doc", nullptr, [&](const std::string&) { t.citizen(4)->setRole(IRole::createRole("doc")); }));
   t.game.seconds(IconCitizenUI::puffTime + 0.05);
   EXPECT_TRUE(t.screenshot("match_icon_widgets.png"));
 }
@@ -244,7 +249,8 @@ TEST(IconWidgetsScreenshotTest, DeathViewFigureOverItsPanel) {
   render.sortingLayers().setDrawAboveUi("ModelOnUI", false);
   const auto underTheUi = frame();
   render.sortingLayers().setDrawAboveUi("ModelOnUI");
-  const engine::RectF box = t.canvas->getComponent<engine::Canvas>()->toScreen(engine::RectTransform::of(widget->gameObject()).rect());
+  const engine::RectF box =
+      t.canvas->getComponent<engine::Canvas>()->toScreen(engine::RectTransform::of(widget->gameObject()).rect());
   int inside = 0, outside = 0;
   double sumY = 0;
   std::size_t i = 0;

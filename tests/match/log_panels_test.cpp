@@ -1,6 +1,6 @@
 #include "core/text/txt.h"
-#include "engine/ui/image.h"
 #include "engine/ui/build.h"
+#include "engine/ui/image.h"
 #include "match/LogText_3.h"
 #include "match/NumberAlivePanel.h"
 #include "match/PanelLogsOfAction.h"
@@ -27,9 +27,12 @@ TEST_F(LogTest, RowKindsFillThemselvesFromTheirRecords) {
   EXPECT_NE(day->_text->color, (engine::Color{0, 0, 0, 1}));
   ILog* nobody = log.newLog(1, "Died tonight", json::Value(), {});
   EXPECT_EQ(nobody->_text->text(), txt::nobodyDie());
-  ILog* died = log.newLog(1, "Died tonight", json::Value(), {controller.citizens.citizens()[0], controller.citizens.citizens()[2]});
+  ILog* died = log.newLog(1, "Died tonight", json::Value(),
+                          {controller.citizens.citizens()[0], controller.citizens.citizens()[2]});
   EXPECT_EQ(died->_text->text(), "Died tonight");
-  EXPECT_EQ(game.find("Canvas/PanelLogsOfAction/Box/List/Viewport/Content").child(3).findChild("PanelOfIcon")->childCount(), 2u);
+  EXPECT_EQ(
+      game.find("Canvas/PanelLogsOfAction/Box/List/Viewport/Content").child(3).findChild("PanelOfIcon")->childCount(),
+      2u);
   ILog* acted = log.newLog(2, "Acted", parse(R"([{"actingCitizen":"sherif"},{"actingCitizen":"doc"}])"), {});
   EXPECT_EQ(acted->logType(), 2);
   EXPECT_EQ(log.getAllLogs().size(), 5u);
@@ -45,15 +48,19 @@ TEST_F(LogTest, AResultRowTakesItsTextColourAndHeightFromTheStep) {
     float minHeight;
     bool templateColour;
   };
-  const Case cases[] = {{10, 0, LogText_3::templateHeight, true}, {59, 1, LogText_3::templateHeight, false},
-                        {60, 2, 55, false},                      {89, 3, 55, false},
-                        {90, 4, 70, true},                       {120, 1, 70, false}};
+  const Case cases[] = {{10, 0, LogText_3::templateHeight, true},
+                        {59, 1, LogText_3::templateHeight, false},
+                        {60, 2, 55, false},
+                        {89, 3, 55, false},
+                        {90, 4, 70, true},
+                        {120, 1, 70, false}};
   PanelLogsOfAction& log = PanelLogsOfAction::create(*canvas, false);
   log.init(*sprites);
   for (const Case& c : cases) {
     std::string result;
     while (LogText_3::utf16Length(result) < c.length) result += "ж";  // two bytes, one unit
-    json::Value step = json::Value::object().add("actingCitizen", "sherif").add("result", result).add("resultType", c.resultType);
+    json::Value step =
+        json::Value::object().add("actingCitizen", "sherif").add("result", result).add("resultType", c.resultType);
     auto* row = dynamic_cast<LogText_3*>(log.newLog(3, "ignored", json::Value::array().append(step), {}));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->_text->text(), result);
@@ -81,7 +88,8 @@ TEST_F(LogTest, TheOpponentsLogSkipsEveryRecordItCannotShowWithOneWarningEach) {
   records.append(parse(R"({"logType":0,"nameLog":"1 night"})"));
   for (const char* b : bad) records.append(parse(b));
   records.append(parse(R"({"logType":1,"nameLog":"died"})"));
-  records.append(parse(R"({"logType":3,"nameLog":"r","result":"found the mafia","actingCitizen":"sherif","resultType":1})"));
+  records.append(
+      parse(R"({"logType":3,"nameLog":"r","result":"found the mafia","actingCitizen":"sherif","resultType":1})"));
   game.log().clear();
   log.addAllEnemyLogs(records, &controller);
   PanelLogsOfAction& enemy = *log._logsOfEnemy;
@@ -180,12 +188,18 @@ TEST_F(LogShotTest, TheLogAndTheRosterAreDrawnByNightAndByDay) {
   log.newLog(0, "1 " + txt::night(), json::Value(), {});
   log.newLog(2, "The mafia acted tonight", parse(R"([{"actingCitizen":"don"},{"actingCitizen":"putana"}])"), {});
   log.newLog(3, "", parse(R"([{"actingCitizen":"sherif","result":"Door 2 hides a mafioso!","resultType":1}])"), {});
-  log.newLog(3, "", parse(R"([{"actingCitizen":"doc","result":"Your doctor visited door 5, but nobody attacked it tonight, so there was nothing to heal at all.","resultType":2}])"), {});
+  log.newLog(
+      3, "",
+      parse(
+          R"([{"actingCitizen":"doc","result":"Your doctor visited door 5, but nobody attacked it tonight, so there was nothing to heal at all.","resultType":2}])"),
+      {});
   log.newLog(1, "Died tonight", json::Value(), {c[4], c[5]});
   log.newLog(0, "1 " + txt::day(), json::Value(), {});
   log.newLog(1, "Executed", json::Value(), {c[1]});
-  log.addAllEnemyLogs(parse(R"([{"logType":0,"nameLog":"1 night"},{"logType":2,"nameLog":"The town acted","actingCitizen":"sherif"},{"logType":3,"nameLog":"","result":"Your kill went through","actingCitizen":"mafiaKill","resultType":1}])"),
-                      &controller);
+  log.addAllEnemyLogs(
+      parse(
+          R"([{"logType":0,"nameLog":"1 night"},{"logType":2,"nameLog":"The town acted","actingCitizen":"sherif"},{"logType":3,"nameLog":"","result":"Your kill went through","actingCitizen":"mafiaKill","resultType":1}])"),
+      &controller);
   log.show();
   screenshot("log_night");
   back.color = engine::Color{0.78f, 0.72f, 0.6f, 1};

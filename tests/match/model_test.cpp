@@ -1,8 +1,8 @@
 #include <set>
 
 #include "recording_door.h"
-#include "room_fixture.h"
 #include "roles/rMafiaKill.h"
+#include "room_fixture.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ TEST_F(Model, CitizensByNumberComeInTableOrderOncePerListEntry) {
       {R"([{"number": 8.9}])", {8}},
       {R"([])", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(numbers(citizens.getCitizensByNumber(json::parse(c.list))), c.expected) << c.list;
+  for (const Case& c : cases)
+    EXPECT_EQ(numbers(citizens.getCitizensByNumber(json::parse(c.list))), c.expected) << c.list;
   EXPECT_THROW(citizens.getCitizensByNumber(json::parse(R"([{"role": "doc"}])")), json::Error);
 }
 
@@ -142,7 +143,8 @@ TEST_F(Model, RolesByNameKeepListOrderThenRoomOrder) {
       {R"([{"serverName": "killer"}, {"serverName": "Doc"}])", {}},
       {R"([{"serverName": "spy"}, {"serverName": "spy"}])", {2, 2}},
   };
-  for (const Case& c : cases) EXPECT_EQ(indicesIn(roomStuff, roomStuff.getRoles(json::parse(c.list))), c.expected) << c.list;
+  for (const Case& c : cases)
+    EXPECT_EQ(indicesIn(roomStuff, roomStuff.getRoles(json::parse(c.list))), c.expected) << c.list;
 }
 
 TEST_F(Model, RoleLookupsFallBackToNewObjects) {
@@ -184,17 +186,18 @@ TEST_F(Model, TheLocalPlayerIsTheOneBearingTheNickExactly) {
 }
 
 TEST_F(Model, PlayerTeamOneIsTheMafiaSide) {
-  const std::vector<std::pair<const char*, bool>> cases = {{"1", true}, {"1.0", true}, {"0", false}, {"2", false},
+  const std::vector<std::pair<const char*, bool>> cases = {{"1", true},    {"1.0", true}, {"0", false},    {"2", false},
                                                            {"1.5", false}, {"-1", false}, {"0.999", false}};
   for (const auto& [team, mafia] : cases) {
-    const auto one = json::parse(std::string(R"({"dekorOfPlayer": "", "players": [{"name": "x", "playerTeam": )") + team +
-                                 R"(, "isGameMaster": false}]})");
+    const auto one = json::parse(std::string(R"({"dekorOfPlayer": "", "players": [{"name": "x", "playerTeam": )") +
+                                 team + R"(, "isGameMaster": false}]})");
     EXPECT_EQ(AllPlayers::fromRoom(one).players()[0]->_isMafia, mafia) << team;
   }
 }
 
 TEST_F(Model, AnEmptyDekorOfPlayerShowsNobodysDecor) {
-  const auto one = json::parse(R"({"dekorOfPlayer": "", "players": [{"name": "a", "playerTeam": 1, "isGameMaster": true},
+  const auto one =
+      json::parse(R"({"dekorOfPlayer": "", "players": [{"name": "a", "playerTeam": 1, "isGameMaster": true},
                                                                   {"name": "b", "playerTeam": 0, "isGameMaster": false}]})");
   const AllPlayers both = AllPlayers::fromRoom(one);
   ASSERT_EQ(both.size(), 2u);
@@ -205,12 +208,12 @@ TEST_F(Model, ARoomLackingWhatTheReaderNeedsFails) {
   const std::vector<const char*> players = {
       R"({"dekorOfPlayer": "a", "players": [{"name": "a", "playerTeam": 1}]})",
       R"({"dekorOfPlayer": "a", "players": [{"name": "a", "isGameMaster": true}]})",
-      R"({"players": [{"name": "a", "playerTeam": 1, "isGameMaster": true}]})",
-      R"({"dekorOfPlayer": "a"})"};
+      R"({"players": [{"name": "a", "playerTeam": 1, "isGameMaster": true}]})", R"({"dekorOfPlayer": "a"})"};
   for (const char* text : players) EXPECT_THROW(AllPlayers::fromRoom(json::parse(text)), json::Error) << text;
   EXPECT_THROW(RoomStuff::fromRoom(json::parse(R"({"roomStuff": ["don", 5]})")), json::Error);
   EXPECT_THROW(AllCitizens::fromRoom(json::parse(R"({"dekor": {"DekorDoor": "500"}})"), roomStuff), json::Error);
-  EXPECT_THROW(AllCitizens::fromRoom(json::parse(R"({"allCitizen": [{"number": 1, "role": "doc"}]})"), roomStuff), json::Error);
+  EXPECT_THROW(AllCitizens::fromRoom(json::parse(R"({"allCitizen": [{"number": 1, "role": "doc"}]})"), roomStuff),
+               json::Error);
   const auto fractional = AllCitizens::fromRoom(
       json::parse(R"({"dekor": {"DekorDoor": "500"}, "allCitizen": [{"number": 6.7, "role": "doc"}]})"), roomStuff);
   EXPECT_EQ(numbers(fractional.citizens()), std::vector<int>{6});

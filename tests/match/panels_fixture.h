@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include <filesystem>
 #include "core/link/SocketIOComponent.h"
 #include "core/sprites/SPRITES.h"
 #include "core/sprites/SpritesLoader.h"
@@ -20,13 +21,12 @@
 #include "match/AllCitizens.h"
 #include "match/AllPlayers.h"
 #include "match/Citizen.h"
-#include "match/IGameController.h"
 #include "match/CitizenDoor.h"
+#include "match/IGameController.h"
 #include "match/RoomStuff.h"
 #include "peer_support/peer_server.h"
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
-#include <filesystem>
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 
@@ -144,7 +144,8 @@ class PanelsTest : public ::testing::Test {
   void setUpRoom(const Room& room, bool iAmMafia) {
     json::Value stuff = json::Value::array();
     for (const auto& r : room.roles) stuff.append(r);
-    controller.roomStuff = std::make_unique<RoomStuff>(RoomStuff::fromRoom(json::Value::object().add("roomStuff", stuff)));
+    controller.roomStuff =
+        std::make_unique<RoomStuff>(RoomStuff::fromRoom(json::Value::object().add("roomStuff", stuff)));
     controller.citizens = AllCitizens();
     doors.clear();
     for (const auto& [number, role] : room.citizens) {

@@ -17,18 +17,18 @@ class RecordingPanels : public SilentPanels {
   IPanelResultNight::Callback nightCallback;
   IPanelResultDay::Callback dayCallback;
 
-  GameSceneParts parts() {
-    return {this, this, this, this, this, this, this, this, this, this, this, this};
-  }
+  GameSceneParts parts() { return {this, this, this, this, this, this, this, this, this, this, this, this}; }
   bool called(const std::string& prefix) const {
     for (const auto& c : calls)
       if (c.rfind(prefix, 0) == 0) return true;
     return false;
   }
 
-  void init(const std::vector<ActingRoleRecord>& roles, GameController&, bool isNight, IPanelDayAction*, bool, int allow) override {
+  void init(const std::vector<ActingRoleRecord>& roles, GameController&, bool isNight, IPanelDayAction*, bool,
+            int allow) override {
     numberOfActAllow = allow;
-    calls.push_back("night.init " + std::string(isNight ? "night " : "day ") + std::to_string(roles.size()) + " " + std::to_string(allow));
+    calls.push_back("night.init " + std::string(isNight ? "night " : "day ") + std::to_string(roles.size()) + " " +
+                    std::to_string(allow));
   }
   void show(const json::Value&, const json::Value&, const std::vector<StepRecord>&, const std::vector<StepRecord>&,
             const std::vector<CitizenRoleRecord>&, SPRITES*, GameController&, IPanelResultNight::Callback cb) override {
@@ -36,7 +36,8 @@ class RecordingPanels : public SilentPanels {
     nightCallback = std::move(cb);
     calls.push_back("resultNight.show");
   }
-  void show(const std::vector<StepRecord>& steps, GameController&, const std::vector<ActingRoleRecord>&, IPanelNightAction*) override {
+  void show(const std::vector<StepRecord>& steps, GameController&, const std::vector<ActingRoleRecord>&,
+            IPanelNightAction*) override {
     calls.push_back("day.show " + std::to_string(steps.size()));
   }
   void show(const json::Value&, const json::Value&, const std::vector<StepRecord>&, SPRITES*, GameController&,
@@ -56,5 +57,7 @@ class RecordingPanels : public SilentPanels {
   }
   void setNight(bool night) override { calls.push_back(std::string("setNight ") + (night ? "1" : "0")); }
   void gameEnd() override { calls.push_back("start.gameEnd"); }
-  void addAllEnemyLogs(const json::Value& logs, GameController&) override { calls.push_back("enemyLogs " + std::to_string(logs.size())); }
+  void addAllEnemyLogs(const json::Value& logs, GameController&) override {
+    calls.push_back("enemyLogs " + std::to_string(logs.size()));
+  }
 };

@@ -11,15 +11,16 @@ namespace {
 json::Value read(const char* text) { return json::parse(text); }
 
 TEST(RoomRecord, StyleTwoIsATournament) {
-  const std::vector<std::pair<const char*, bool>> cases = {{R"({"style": 2})", true},   {R"({"style": 2.0})", true},
-                                                           {R"({"style": 1})", false},  {R"({"style": 0})", false},
+  const std::vector<std::pair<const char*, bool>> cases = {{R"({"style": 2})", true},    {R"({"style": 2.0})", true},
+                                                           {R"({"style": 1})", false},   {R"({"style": 0})", false},
                                                            {R"({"style": 2.5})", false}, {R"({"style": "2"})", false}};
   for (const auto& [room, tournament] : cases) EXPECT_EQ(RoomRecord::isTournament(read(room)), tournament) << room;
   EXPECT_THROW(RoomRecord::isTournament(read("{}")), json::Error);
 }
 
 TEST(RoomRecord, FieldsTheMatchReads) {
-  const auto room = read(R"({"id": "r9", "dekorOfPlayer": "bob", "dekor": {"DekorDoor": "512"}, "randomLampForAnimate": 3.9})");
+  const auto room =
+      read(R"({"id": "r9", "dekorOfPlayer": "bob", "dekor": {"DekorDoor": "512"}, "randomLampForAnimate": 3.9})");
   EXPECT_EQ(RoomRecord::id(room), "r9");
   EXPECT_EQ(RoomRecord::dekorOfPlayer(room), "bob");
   EXPECT_EQ(RoomRecord::doorServerName(room), "512");
@@ -61,8 +62,8 @@ TEST(CitizenRoleRecord, TheFollowUpFlagIsOptional) {
 }
 
 TEST(ActingRoleRecord, TargetListsAreReadWhenUsed) {
-  const auto record = ActingRoleRecord::read(read(
-      R"({"serverName": "agent", "disbledTargets": [{"number": 2}], "rolesAsTarget": [{"serverName": "don"}]})"));
+  const auto record = ActingRoleRecord::read(
+      read(R"({"serverName": "agent", "disbledTargets": [{"number": 2}], "rolesAsTarget": [{"serverName": "don"}]})"));
   EXPECT_EQ(record.serverName, "agent");
   EXPECT_EQ(record.disbledTargetsFor(1).size(), 1u);
   EXPECT_EQ(record.rolesAsTarget.elements()[0].field("serverName").text(), "don");
@@ -72,7 +73,8 @@ TEST(ActingRoleRecord, TargetListsAreReadWhenUsed) {
 }
 
 TEST(ActionMarkRecord, TargetAndRole) {
-  const auto marks = ActionMarkRecord::readList(read(R"([{"target": 7, "role": "miner"}, {"target": 2.2, "role": "killer"}])"));
+  const auto marks =
+      ActionMarkRecord::readList(read(R"([{"target": 7, "role": "miner"}, {"target": 2.2, "role": "killer"}])"));
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[1].target, 2);
   EXPECT_EQ(marks[0].role, "miner");

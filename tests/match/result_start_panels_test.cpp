@@ -17,8 +17,9 @@
 namespace panels_test {
 namespace {
 
-const Room table{{"don", "hypnotist", "agent", "sherif", "doc", "vor", "mirnie", "mirnie"},
-                 {{1, "don"}, {2, "hypnotist"}, {3, "agent"}, {4, "sherif"}, {5, "doc"}, {6, "vor"}, {7, "mirnie"}, {8, "mirnie"}}};
+const Room table{
+    {"don", "hypnotist", "agent", "sherif", "doc", "vor", "mirnie", "mirnie"},
+    {{1, "don"}, {2, "hypnotist"}, {3, "agent"}, {4, "sherif"}, {5, "doc"}, {6, "vor"}, {7, "mirnie"}, {8, "mirnie"}}};
 
 using Dead = std::vector<int>;
 Dead numbersOf(const std::vector<std::shared_ptr<Citizen>>& citizens) {
@@ -50,17 +51,19 @@ class ResultTest : public PanelsTest {
   void finishNight(const std::string& data) {
     serverSends("finishNight", data, [&](const SocketIOEvent& e) {
       guardHandler(GuardLine::Err, [&] {
-        night->show(e.data.field("arNightDie"), e.data.field("arNightDieRole"), StepRecord::readList(e.data.field("stepsMafia")),
-                    StepRecord::readList(e.data.field("stepsMirnie")), CitizenRoleRecord::readList(e.data.field("newAliveCitizens")),
-                    *sprites, controller, [&](const std::vector<std::shared_ptr<Citizen>>& dead) { nightCalls.push_back(numbersOf(dead)); });
+        night->show(e.data.field("arNightDie"), e.data.field("arNightDieRole"),
+                    StepRecord::readList(e.data.field("stepsMafia")), StepRecord::readList(e.data.field("stepsMirnie")),
+                    CitizenRoleRecord::readList(e.data.field("newAliveCitizens")), *sprites, controller,
+                    [&](const std::vector<std::shared_ptr<Citizen>>& dead) { nightCalls.push_back(numbersOf(dead)); });
       });
     });
   }
   void finishDay(const std::string& data) {
     serverSends("finishDay", data, [&](const SocketIOEvent& e) {
       guardHandler(GuardLine::Err, [&] {
-        day->show(e.data.field("arDayDie"), e.data.field("arDayDieRole"), StepRecord::readList(e.data.field("stepsMafia")), *sprites,
-                  controller, [&](const std::vector<std::shared_ptr<Citizen>>& dead) { dayCalls.push_back(numbersOf(dead)); });
+        day->show(e.data.field("arDayDie"), e.data.field("arDayDieRole"),
+                  StepRecord::readList(e.data.field("stepsMafia")), *sprites, controller,
+                  [&](const std::vector<std::shared_ptr<Citizen>>& dead) { dayCalls.push_back(numbersOf(dead)); });
       });
     });
   }
@@ -89,7 +92,8 @@ TEST_F(ResultTest, FourDeathsPlayASceneOfThreeThenOneAndReportAllFourOnce) {
                   "stepsMirnie":[],"newAliveCitizens":[]})");
   EXPECT_TRUE(night->isShown());
   EXPECT_EQ(night->_textResultNight->text(), txt::dieAtAtNight() + "4" + txt::cit2());
-  EXPECT_EQ(rolesIn(*night->_panelMafiaActing), (std::vector<std::string>{"don", "hypnotist"}));  // the town sees the mafia's
+  EXPECT_EQ(rolesIn(*night->_panelMafiaActing),
+            (std::vector<std::string>{"don", "hypnotist"}));  // the town sees the mafia's
   EXPECT_TRUE(night->_parentPanelMafiaActing->activeSelf());
   ASSERT_EQ(controller.hints.size(), 2u);
   EXPECT_EQ(controller.hints[0], (std::pair<int, std::string>{4, txt::help_4() + "7" + txt::help_4_1()}));
@@ -190,13 +194,20 @@ TEST_F(ResultTest, ADayWithoutExecutionReportsNobodyAfterFiveSeconds) {
 
 TEST_F(ResultTest, MalformedResultsGiveALogLineAndTheNextGoodOneIsShown) {
   const std::vector<std::pair<const char*, std::string>> cases{
-      {"null lists", R"({"arNightDie":null,"arNightDieRole":null,"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
-      {"missing number", R"({"arNightDie":[{"nummer":3}],"arNightDieRole":[{"role":"agent"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
-      {"role of a wrong kind", R"({"arNightDie":[{"number":3}],"arNightDieRole":[{"role":5}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
-      {"counts differ", R"({"arNightDie":[{"number":3},{"number":4}],"arNightDieRole":[{"role":"agent"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
-      {"no such door", R"({"arNightDie":[{"number":42}],"arNightDieRole":[{"role":"agent"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
-      {"step without its role", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[{"result":""}],"stepsMirnie":[],"newAliveCitizens":[]})"},
-      {"revived door unknown", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[{"number":77,"role":"doc"}]})"},
+      {"null lists",
+       R"({"arNightDie":null,"arNightDieRole":null,"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
+      {"missing number",
+       R"({"arNightDie":[{"nummer":3}],"arNightDieRole":[{"role":"agent"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
+      {"role of a wrong kind",
+       R"({"arNightDie":[{"number":3}],"arNightDieRole":[{"role":5}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
+      {"counts differ",
+       R"({"arNightDie":[{"number":3},{"number":4}],"arNightDieRole":[{"role":"agent"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
+      {"no such door",
+       R"({"arNightDie":[{"number":42}],"arNightDieRole":[{"role":"agent"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})"},
+      {"step without its role",
+       R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[{"result":""}],"stepsMirnie":[],"newAliveCitizens":[]})"},
+      {"revived door unknown",
+       R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[{"number":77,"role":"doc"}]})"},
   };
   // The guard's lines and the warnings: one per bad payload.
   const auto lines = [&] {
@@ -217,7 +228,8 @@ TEST_F(ResultTest, MalformedResultsGiveALogLineAndTheNextGoodOneIsShown) {
   // Still whole: a good result is shown and reported.
   setUpRoom(table, false);
   nightCalls.clear();
-  finishNight(R"({"arNightDie":[{"number":1}],"arNightDieRole":[{"role":"don"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})");
+  finishNight(
+      R"({"arNightDie":[{"number":1}],"arNightDieRole":[{"role":"don"}],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":[]})");
   game.seconds(9.5);
   ASSERT_EQ(nightCalls.size(), 1u);
   EXPECT_EQ(nightCalls[0], (Dead{1}));
@@ -240,7 +252,8 @@ class StartTest : public PanelsTest {
   engine::GameObject& candidate(const std::string& serverName) {
     engine::GameObject& content = *start->_panelChooseRole->_contentForRole;
     for (std::size_t i = 0; i < content.childCount(); ++i)
-      if (auto* c = content.child(i).getComponent<IconRoleTournament>(); c && c->_role->serverName() == serverName) return content.child(i);
+      if (auto* c = content.child(i).getComponent<IconRoleTournament>(); c && c->_role->serverName() == serverName)
+        return content.child(i);
     throw std::out_of_range("no candidate " + serverName);
   }
   std::vector<std::string> candidates() {
@@ -259,8 +272,12 @@ class StartTest : public PanelsTest {
         const std::string mine = e.data.field("setMirnie").text(), theirs = e.data.field("setMafia").text();
         const std::string myBan = e.data.field("mirnieBan").text(), theirBan = e.data.field("mafiaBan").text();
         const bool me = e.data.field("playerNowPick").text() == MyParametrs::nick;
-        if (ev == "nowPickPlayer") me ? start->IshouldChooseRole(buy, mine, theirs, myBan, theirBan) : start->opponentChooseRole(mine, theirs, myBan, theirBan);
-        else me ? start->IshouldBanRole(buy, mine, theirs, myBan, theirBan) : start->opponentBanRole(mine, theirs, myBan, theirBan);
+        if (ev == "nowPickPlayer")
+          me ? start->IshouldChooseRole(buy, mine, theirs, myBan, theirBan)
+             : start->opponentChooseRole(mine, theirs, myBan, theirBan);
+        else
+          me ? start->IshouldBanRole(buy, mine, theirs, myBan, theirBan)
+             : start->opponentBanRole(mine, theirs, myBan, theirBan);
       });
     });
     game.frames(1);
@@ -271,7 +288,8 @@ class StartTest : public PanelsTest {
 TEST_F(StartTest, AnOrdinaryMatchShowsTheLineUpBySideAndClosesAfterSevenSeconds) {
   open(true, false);
   EXPECT_EQ(rolesIn(*start->_panelTwo), (std::vector<std::string>{"don", "hypnotist"}));
-  EXPECT_EQ(rolesIn(*start->_panelOne), (std::vector<std::string>{"agent", "sherif", "doc", "vor"}));  // no plain citizens
+  EXPECT_EQ(rolesIn(*start->_panelOne),
+            (std::vector<std::string>{"agent", "sherif", "doc", "vor"}));  // no plain citizens
   EXPECT_FLOAT_EQ(start->_panelOne->child(0).transform().localEulerAngles().z, 180);
   EXPECT_EQ(start->_nameOfTeam1->text(), txt::town());
   EXPECT_EQ(start->_nameOfTeam2->text(), txt::mafia());
@@ -297,11 +315,15 @@ TEST_F(StartTest, ThePickAndBanSendsItsChoicesInTheirWireForms) {
   game.seconds(7.1);
   EXPECT_FALSE(start->_vs->activeSelf());
   // A pick: "doc" goes by name, "sherif" by the ban, the mafia's by the side.
-  turn("nowPickPlayer", R"({"playerNowPick":"Ivan","buyRole":"detective","setMafia":"","setMirnie":"doc","mafiaBan":"","mirnieBan":"sherif"})");
+  turn(
+      "nowPickPlayer",
+      R"({"playerNowPick":"Ivan","buyRole":"detective","setMafia":"","setMirnie":"doc","mafiaBan":"","mirnieBan":"sherif"})");
   EXPECT_EQ(candidates(), (std::vector<std::string>{"detective", "vor", "journalist", "witness"}));
   EXPECT_EQ(start->_panelChooseRole->_textOfIShouldChoose->text(), txt::chooseRole());
-  serverSends("pickTimerTic", R"({"time":12})", [&](const SocketIOEvent& e) { start->timerTic(e.data.field("time").toInt()); });
-  serverSends("pickTimerTic", R"({"time":-1})", [&](const SocketIOEvent& e) { start->timerTic(e.data.field("time").toInt()); });
+  serverSends("pickTimerTic", R"({"time":12})",
+              [&](const SocketIOEvent& e) { start->timerTic(e.data.field("time").toInt()); });
+  serverSends("pickTimerTic", R"({"time":-1})",
+              [&](const SocketIOEvent& e) { start->timerTic(e.data.field("time").toInt()); });
   EXPECT_EQ(start->_panelChooseRole->_txtTime->text(), "12");
   game.click(candidate("vor"));
   EXPECT_TRUE(start->_panelChooseRole->_panelAccept->activeSelf());
@@ -309,11 +331,14 @@ TEST_F(StartTest, ThePickAndBanSendsItsChoicesInTheirWireForms) {
   game.click("Canvas/PanelStartGame/PanelChooseRole/PanelAccept/ButtonAccept");
   EXPECT_FALSE(start->_panelChooseRole->isShown());
   // The opponent picks; then my ban: the other side's roles minus what the opponent has.
-  turn("nowPickPlayer", R"({"playerNowPick":"Olga","setMafia":"don","setMirnie":"doc/vor","mafiaBan":"","mirnieBan":"sherif"})");
+  turn("nowPickPlayer",
+       R"({"playerNowPick":"Olga","setMafia":"don","setMirnie":"doc/vor","mafiaBan":"","mirnieBan":"sherif"})");
   EXPECT_EQ(start->_textOfOpponentChoose->text(), txt::opponentChoose());
   EXPECT_EQ(rolesIn(*start->panelMafia), (std::vector<std::string>{"don"}));
   EXPECT_EQ(rolesIn(*start->panelMirnie), (std::vector<std::string>{"doc", "vor"}));
-  turn("nowBanPlayer", R"({"playerNowPick":"Ivan","buyRole":"","setMafia":"don","setMirnie":"doc/vor","mafiaBan":"","mirnieBan":"sherif"})");
+  turn(
+      "nowBanPlayer",
+      R"({"playerNowPick":"Ivan","buyRole":"","setMafia":"don","setMirnie":"doc/vor","mafiaBan":"","mirnieBan":"sherif"})");
   EXPECT_FALSE(start->_textOfOpponentChoose->gameObject().activeSelf());
   EXPECT_EQ(candidates(), (std::vector<std::string>{"lawyer", "spy", "bodyguard", "putana"}));
   game.click(candidate("spy"));
@@ -340,7 +365,8 @@ TEST_F(StartTest, MalformedTurnsGiveOneLineEachAndTheNextTurnIsShown) {
   const std::vector<std::pair<const char*, std::string>> cases{
       {"null", "null"},
       {"sets missing", R"({"playerNowPick":"Ivan","buyRole":"detective"})"},
-      {"set of a wrong kind", R"({"playerNowPick":"Ivan","buyRole":"","setMafia":3,"setMirnie":"","mafiaBan":"","mirnieBan":""})"},
+      {"set of a wrong kind",
+       R"({"playerNowPick":"Ivan","buyRole":"","setMafia":3,"setMirnie":"","mafiaBan":"","mirnieBan":""})"},
       {"no player", R"({"setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})"},
   };
   const auto guardLines = [&] {
@@ -358,9 +384,11 @@ TEST_F(StartTest, MalformedTurnsGiveOneLineEachAndTheNextTurnIsShown) {
   // Odd but readable: unknown and empty pieces in the offer, a huge offer.
   std::string huge;
   for (int i = 0; i < 500; ++i) huge += "detective/";
-  turn("nowPickPlayer", R"({"playerNowPick":"Ivan","buyRole":")" + huge + R"(","setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})");
+  turn("nowPickPlayer", R"({"playerNowPick":"Ivan","buyRole":")" + huge +
+                            R"(","setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})");
   EXPECT_EQ(candidates().size(), 500u + 5u);  // the bought ones, then the town's five owned roles
-  turn("nowPickPlayer", R"({"playerNowPick":"Ivan","buyRole":"","setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})");
+  turn("nowPickPlayer",
+       R"({"playerNowPick":"Ivan","buyRole":"","setMafia":"","setMirnie":"","mafiaBan":"","mirnieBan":""})");
   EXPECT_EQ(candidates(), (std::vector<std::string>{"sherif", "doc", "vor", "journalist", "witness"}));
 }
 
@@ -399,7 +427,9 @@ TEST_F(StartShots, TheStartPanelAndThePickAndBanAreDrawn) {
   screenshot("start_game_lineup");
   open(false, true);
   game.seconds(7.1);
-  turn("nowPickPlayer", R"({"playerNowPick":"Ivan","buyRole":"detective","setMafia":"don","setMirnie":"doc","mafiaBan":"","mirnieBan":"sherif"})");
+  turn(
+      "nowPickPlayer",
+      R"({"playerNowPick":"Ivan","buyRole":"detective","setMafia":"don","setMirnie":"doc","mafiaBan":"","mirnieBan":"sherif"})");
   start->timerTic(14);
   game.click(candidate("vor"));
   screenshot("start_game_pick");

@@ -10,10 +10,10 @@
 #include "engine/component.h"
 #include "match/IBackGround.h"
 #include "match/IBackGroundObjects.h"
-#include "match/IPanelLogsOfAction.h"
 #include "match/IOpponentSmile.h"
 #include "match/IPanelAccept.h"
 #include "match/IPanelDayAction.h"
+#include "match/IPanelLogsOfAction.h"
 #include "match/IPanelNightAction.h"
 #include "match/IPanelResultDay.h"
 #include "match/IPanelResultNight.h"
@@ -22,18 +22,18 @@
 #include "match/IStaff_of_Room.h"
 
 class SilentPanels : public engine::Component,
-                          public IBackGround,
-                          public IBackGroundObjects,
-                          public IPanelStartGame,
-                          public IPanelNightAction,
-                          public IPanelResultNight,
-                          public IPanelDayAction,
-                          public IPanelResultDay,
-                          public IStaff_of_Room,
-                          public IPanelLogsOfAction,
-                          public IPanelAccept,
-                          public ISmilePanel,
-                          public IOpponentSmile {
+                     public IBackGround,
+                     public IBackGroundObjects,
+                     public IPanelStartGame,
+                     public IPanelNightAction,
+                     public IPanelResultNight,
+                     public IPanelDayAction,
+                     public IPanelResultDay,
+                     public IStaff_of_Room,
+                     public IPanelLogsOfAction,
+                     public IPanelAccept,
+                     public ISmilePanel,
+                     public IOpponentSmile {
  public:
   std::vector<std::string> logLines;
 
@@ -44,28 +44,34 @@ class SilentPanels : public engine::Component,
   void addIconOfAct(const Citizen&, const std::shared_ptr<IRole>&) override {}
   void addObjects(const json::Value&) override {}
   void init(GameController&, const std::string&, bool) override {}
-  void IshouldChooseRole(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void IshouldChooseRole(const std::string&, const std::string&, const std::string&, const std::string&,
+                         const std::string&) override {}
   void opponentChooseRole(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-  void IshouldBanRole(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void IshouldBanRole(const std::string&, const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {}
   void opponentBanRole(const std::string&, const std::string&, const std::string&, const std::string&) override {}
   void timerTic(int) override {}
-  void addPickedRole(const std::string&, const std::string&, const std::string&, const std::string&, bool, bool) override {}
+  void addPickedRole(const std::string&, const std::string&, const std::string&, const std::string&, bool,
+                     bool) override {}
   void pickFinish() override {}
   void gameEnd() override {}
   void init(const std::vector<ActingRoleRecord>&, GameController&, bool, IPanelDayAction*, bool, int allow) override {
     numberOfActAllow = allow;
   }
-  void show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&, const std::vector<StepRecord>&,
-            const std::vector<CitizenRoleRecord>&, SPRITES*, GameController& game, IPanelResultNight::Callback callback) override;
-  void show(const std::vector<StepRecord>&, GameController&, const std::vector<ActingRoleRecord>&, IPanelNightAction*) override {}
-  void show(const json::Value& arDayDie, const json::Value&, const std::vector<StepRecord>&, SPRITES*, GameController& game,
-            IPanelResultDay::Callback callback) override;
+  void show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&,
+            const std::vector<StepRecord>&, const std::vector<CitizenRoleRecord>&, SPRITES*, GameController& game,
+            IPanelResultNight::Callback callback) override;
+  void show(const std::vector<StepRecord>&, GameController&, const std::vector<ActingRoleRecord>&,
+            IPanelNightAction*) override {}
+  void show(const json::Value& arDayDie, const json::Value&, const std::vector<StepRecord>&, SPRITES*,
+            GameController& game, IPanelResultDay::Callback callback) override;
   void hide() override {}
   bool isShown() const override { return false; }
   void init(GameController&) override {}
   void open(GameController&) override {}
   void init(SPRITES*) override {}
-  void newLog(int logType, const std::string& text, const std::vector<StepRecord>&, const std::vector<std::shared_ptr<Citizen>>&) override {
+  void newLog(int logType, const std::string& text, const std::vector<StepRecord>&,
+              const std::vector<std::shared_ptr<Citizen>>&) override {
     logLines.push_back(std::to_string(logType) + " " + text);
   }
   void show() override {}

@@ -33,11 +33,12 @@ struct TableWithCanvas {
   engine::GameObject* canvas = nullptr;
   AllCitizens citizens;
 
-  explicit TableWithCanvas(bool offscreen = false) : game([&] {
-    engine::TestEngineOptions o;
-    o.offscreen = offscreen;
-    return o;
-  }()) {
+  explicit TableWithCanvas(bool offscreen = false)
+      : game([&] {
+          engine::TestEngineOptions o;
+          o.offscreen = offscreen;
+          return o;
+        }()) {
     MyParametrs::isStreamerModeOn = false;
     MyParametrs::mainRole.reset();
     MyParametrs::myPlayer.reset();
@@ -65,9 +66,11 @@ struct TableWithCanvas {
 
   // Seats citizens numbered from 1 with the given roles at doors of style 502.
   void seat(const std::vector<std::string>& roles, PanelAccept* card = nullptr) {
-    back->initBackGround(json::Value::object().add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701"));
+    back->initBackGround(
+        json::Value::object().add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701"));
     int number = 1;
-    for (const auto& role : roles) citizens.add(std::make_shared<Citizen>(number++, IRole::createRole(role), back->decor().dekorDoor));
+    for (const auto& role : roles)
+      citizens.add(std::make_shared<Citizen>(number++, IRole::createRole(role), back->decor().dekorDoor));
     back->initCitizens(citizens, card);
   }
   IconCitizen& door(int k) { return *back->arAllIcons.at(static_cast<std::size_t>(k)); }

@@ -3,15 +3,17 @@
 #include "core/sprites/SPRITES.h"
 #include "core/sprites/SpritesLoader.h"
 #include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/text_case.h"
 #include "match/AllCitizens.h"
 #include "match/BackGround.h"
 #include "match/BackGroundObjects.h"
 #include "match/Citizen.h"
 #include "match/FigureBuilder.h"
 #include "match/IconCitizen.h"
-#include "engine/anim/animator.h"
 #include "match/MarkPictures.h"
 #include "match/Model.h"
 #include "match/PanelAccept.h"
@@ -19,19 +21,18 @@
 #include "match/PositionOfObjectInScene.h"
 #include "match/RoomDecor.h"
 #include "match/TableBuilder.h"
-#include "engine/ui/text_case.h"
 #include "roles/IRole.h"
-#include "roles/TableRole.h"
 #include "roles/RolePictures.h"
-#include "core/text/Texts.h"
+#include "roles/TableRole.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 
 namespace {
 
 TEST(PlaceKeyTest, ShortestTextWithACommaWhateverTheLocale) {
-  const std::pair<float, const char*> cases[] = {{1.0f, "1"},     {1.1f, "1,1"},  {15.1f, "15,1"}, {9.2f, "9,2"},
-                                                 {0.5f, "0,5"},   {100.0f, "100"}, {-0.0f, "0"},   {12345678.0f, "12345678"}};
+  const std::pair<float, const char*> cases[] = {
+      {1.0f, "1"},   {1.1f, "1,1"},   {15.1f, "15,1"}, {9.2f, "9,2"},
+      {0.5f, "0,5"}, {100.0f, "100"}, {-0.0f, "0"},    {12345678.0f, "12345678"}};
   for (const auto& [place, key] : cases) EXPECT_EQ(PlaceKey::of(place), key) << place;
 }
 
@@ -46,7 +47,12 @@ RoomDecor::Limits limits() {
 }
 
 TEST(RoomDecorTest, GoodValuesAreKept) {
-  const auto dekor = json::Value::object().add("9,2", "4").add("1", "9").add("DekorBack", "1002").add("DekorDoor", "501").add("DekorLight", "703");
+  const auto dekor = json::Value::object()
+                         .add("9,2", "4")
+                         .add("1", "9")
+                         .add("DekorBack", "1002")
+                         .add("DekorDoor", "501")
+                         .add("DekorLight", "703");
   const auto room = json::Value::object().add("randomLampForAnimate", json::Value::ofNumber(2.7));
   engine::LogCapture log;
   const RoomDecor decor = RoomDecor::read(dekor, room, limits());
@@ -66,13 +72,25 @@ TEST(RoomDecorTest, EachBadValueFallsBackWithOneWarning) {
     json::Value room;
     std::size_t warnings;
   };
-  const auto styles = [] { return json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", "700"); };
+  const auto styles = [] {
+    return json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", "700");
+  };
   std::vector<Case> cases;
-  cases.push_back({"door not a number", json::Value::object().add("DekorBack", "1000").add("DekorDoor", "abc").add("DekorLight", "700"), json::Value::object(), 1});
-  cases.push_back({"door out of range", json::Value::object().add("DekorBack", "1000").add("DekorDoor", "506").add("DekorLight", "700"), json::Value::object(), 1});
-  cases.push_back({"door signed", json::Value::object().add("DekorBack", "1000").add("DekorDoor", "+501").add("DekorLight", "700"), json::Value::object(), 1});
-  cases.push_back({"light a number, not text", json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", 701), json::Value::object(), 1});
-  cases.push_back({"background a path", json::Value::object().add("DekorBack", "../../x").add("DekorDoor", "504").add("DekorLight", "700"), json::Value::object(), 1});
+  cases.push_back({"door not a number",
+                   json::Value::object().add("DekorBack", "1000").add("DekorDoor", "abc").add("DekorLight", "700"),
+                   json::Value::object(), 1});
+  cases.push_back({"door out of range",
+                   json::Value::object().add("DekorBack", "1000").add("DekorDoor", "506").add("DekorLight", "700"),
+                   json::Value::object(), 1});
+  cases.push_back({"door signed",
+                   json::Value::object().add("DekorBack", "1000").add("DekorDoor", "+501").add("DekorLight", "700"),
+                   json::Value::object(), 1});
+  cases.push_back({"light a number, not text",
+                   json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", 701),
+                   json::Value::object(), 1});
+  cases.push_back({"background a path",
+                   json::Value::object().add("DekorBack", "../../x").add("DekorDoor", "504").add("DekorLight", "700"),
+                   json::Value::object(), 1});
   cases.push_back({"all styles missing", json::Value::object(), json::Value::object(), 3});
   cases.push_back({"lamp beyond the lamps", styles(), json::Value::object().add("randomLampForAnimate", 6), 1});
   cases.push_back({"lamp as text", styles(), json::Value::object().add("randomLampForAnimate", "2"), 1});
@@ -95,10 +113,11 @@ TEST(RoomDecorTest, EachBadValueFallsBackWithOneWarning) {
 }
 
 TEST(DoorSlotsTest, FloorsSidesAndPlacesByTableSize) {
-  const std::tuple<int, int, bool> slots[] = {{1, 3, true},   {2, 4, true},   {4, 4, true},  {5, 4, false}, {7, 4, false},
-                                              {8, 3, false},  {9, 2, false},  {10, 1, false}, {11, 1, false}, {12, 1, true},
-                                              {14, 1, true},  {15, 2, true}};
-  for (const auto& [slot, flor, left] : slots) EXPECT_EQ(BackGround::floorOfSlot(slot), (BackGround::Floor{flor, left})) << slot;
+  const std::tuple<int, int, bool> slots[] = {{1, 3, true},   {2, 4, true},  {4, 4, true},  {5, 4, false},
+                                              {7, 4, false},  {8, 3, false}, {9, 2, false}, {10, 1, false},
+                                              {11, 1, false}, {12, 1, true}, {14, 1, true}, {15, 2, true}};
+  for (const auto& [slot, flor, left] : slots)
+    EXPECT_EQ(BackGround::floorOfSlot(slot), (BackGround::Floor{flor, left})) << slot;
   EXPECT_EQ(BackGround::placesFor(8), (std::vector<int>{0, 2, 4, 6, 8, 9, 11, 13}));
   std::vector<int> all;
   for (int k = 0; k < 15; ++k) all.push_back(k);
@@ -115,11 +134,12 @@ struct Table {
   AllCitizens citizens;
   std::vector<std::shared_ptr<Citizen>> opened;
 
-  explicit Table(bool offscreen = false) : game([&] {
-    engine::TestEngineOptions o;
-    o.offscreen = offscreen;
-    return o;
-  }()) {
+  explicit Table(bool offscreen = false)
+      : game([&] {
+          engine::TestEngineOptions o;
+          o.offscreen = offscreen;
+          return o;
+        }()) {
     MyParametrs::isStreamerModeOn = false;
     Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}, "en"));
     MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 1);
@@ -142,7 +162,8 @@ struct Table {
   void seat(const std::vector<std::string>& roles, const json::Value& dekor) {
     back->initBackGround(dekor);
     int number = 1;
-    for (const auto& role : roles) citizens.add(std::make_shared<Citizen>(number++, IRole::createRole(role), back->decor().dekorDoor));
+    for (const auto& role : roles)
+      citizens.add(std::make_shared<Citizen>(number++, IRole::createRole(role), back->decor().dekorDoor));
     back->initCitizens(citizens, card);
   }
   IconCitizen& door(int k) { return *back->arAllIcons.at(k); }
@@ -150,8 +171,16 @@ struct Table {
 
 json::Value goodDekor() {
   return json::Value::object()
-      .add("9,2", "4").add("1", "3").add("14", "1").add("11,1", "8").add("15", "10").add("6", "12").add("7", "2")
-      .add("DekorBack", "1001").add("DekorDoor", "502").add("DekorLight", "701");
+      .add("9,2", "4")
+      .add("1", "3")
+      .add("14", "1")
+      .add("11,1", "8")
+      .add("15", "10")
+      .add("6", "12")
+      .add("7", "2")
+      .add("DekorBack", "1001")
+      .add("DekorDoor", "502")
+      .add("DekorLight", "701");
 }
 
 TEST(IconCitizenTest, PictureRuleFollowsRoleStreamerModeDeathAndFinish) {
@@ -189,7 +218,8 @@ TEST(IconCitizenTest, ActionsEffectsStripAndMarks) {
   door.recieveAction(sherif, 1);
   EXPECT_TRUE(door._actionRecieve->gameObject().activeSelf());
   const std::string lit(IRole::nameOfParticle(sherif->nameOfParticleAction()));
-  for (const auto& effect : door.arAllParticlesOfEffect) EXPECT_EQ(effect->activeSelf(), effect->name() == lit) << effect->name();
+  for (const auto& effect : door.arAllParticlesOfEffect)
+    EXPECT_EQ(effect->activeSelf(), effect->name() == lit) << effect->name();
   const auto necromant = IRole::createRole("necromant");
   EXPECT_EQ(IconCitizen::actionSuffix(necromant.get(), 2), "2");
   EXPECT_EQ(IconCitizen::actionSuffix(sherif.get(), 2), "");
@@ -247,8 +277,9 @@ TEST(IconCitizenTest, ArmedDoorsOpenTheCardThroughClicks) {
   t.game.seconds(1.2);
   std::vector<int> chosen;
   const auto disabled = std::vector<std::shared_ptr<Citizen>>{t.citizens.citizens()[3]};
-  t.citizens.setActionForClick([&](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>&) { chosen.push_back(c->_number); },
-                               disabled, "Whom to check?");
+  t.citizens.setActionForClick(
+      [&](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>&) { chosen.push_back(c->_number); }, disabled,
+      "Whom to check?");
   EXPECT_TRUE(t.door(3)._disabled->activeSelf());
   EXPECT_FALSE(t.door(4)._disabled->activeSelf());
   t.game.click(t.door(4).gameObject());
@@ -347,7 +378,8 @@ TEST(FigureTest, EveryRoleButTheUnknownHasAFigureWithTheModelParameters) {
     for (const char* parameter : {"walk", "act", "secondAct", "dieDay", "dieNight", "actVideo"})
       EXPECT_GE(model->getAnimator()->controller().parameterIndex(parameter), 0) << name << " " << parameter;
     EXPECT_GE(model->allSprites.size(), 10u) << name;
-    for (const auto& sprite : model->allSprites) EXPECT_NE(sprite->sprite, nullptr) << name << " " << sprite->gameObject().name();
+    for (const auto& sprite : model->allSprites)
+      EXPECT_NE(sprite->sprite, nullptr) << name << " " << sprite->gameObject().name();
   }
   EXPECT_THROW(FigureBuilder::figure("nobody"), std::out_of_range);
 }
@@ -396,8 +428,14 @@ TEST(TableScreenshotTest, AnOpponentsRoomWithBadDecorShowsTheDefaultsWithOneWarn
   Table t(true);
   MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 42);
   const auto dekor = json::Value::object()
-                         .add("DekorDoor", "999").add("DekorLight", "7x").add("DekorBack", "../../etc")
-                         .add("1", "3").add("3,1", "4").add("9,2", "77").add("12", "../4").add("5", "2");
+                         .add("DekorDoor", "999")
+                         .add("DekorLight", "7x")
+                         .add("DekorBack", "../../etc")
+                         .add("1", "3")
+                         .add("3,1", "4")
+                         .add("9,2", "77")
+                         .add("12", "../4")
+                         .add("5", "2");
   engine::LogCapture log;
   t.seat(std::vector<std::string>(8, "unknown"), dekor);
   t.back->_objects->addObjects(dekor);

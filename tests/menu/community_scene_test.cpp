@@ -6,8 +6,8 @@
 #include "menu/FriendsPanel.h"
 #include "menu/NEWS.h"
 #include "menu/NewSeason.h"
-#include "roles/IRole.h"
 #include "menu_fixture.h"
+#include "roles/IRole.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ class CommunitySceneTest : public MenuFixture {
   static std::string fullProfile() {
     std::string user = profile("Ivan");
     const std::string partial = R"({"nick":"Olga","isOnline":false,"arMessages":[]})";
-    user.replace(user.find(partial), partial.size(), R"({"nick":"Olga","mmr":30,"wins":2,"loose":1,"isOnline":false,"arMessages":[]})");
+    user.replace(user.find(partial), partial.size(),
+                 R"({"nick":"Olga","mmr":30,"wins":2,"loose":1,"isOnline":false,"arMessages":[]})");
     return user;
   }
   void signIn(const std::string& user) {
@@ -59,11 +60,13 @@ TEST_F(CommunitySceneTest, ThePanelsLiveInTheirSlotsAndTheMenuEventsReachThem) {
   EXPECT_TRUE(panel.gameObject().activeSelf());
   server->submit(R"({"send":"friendOnlineOffline","data":{"nick":"Olga","isOnline":true}})");
   ASSERT_TRUE(runUntil([&] { return panel.findRow("Olga")->isOnline(); }));
-  server->submit(R"({"send":"newFriend","data":{"nick":"Petr","mmr":12,"wins":0,"loose":0,"isOnline":true,"arMessages":[]}})");
+  server->submit(
+      R"({"send":"newFriend","data":{"nick":"Petr","mmr":12,"wins":0,"loose":0,"isOnline":true,"arMessages":[]}})");
   ASSERT_TRUE(runUntil([&] { return panel.findRow("Petr") != nullptr; }));
   // A message while the panel is closed pops up and counts on the hub's badge.
   panel.onCloseClick();
-  server->submit(R"({"send":"newMessageToFriend","data":{"author":"Olga","message":"hi!","colorNick":"#AAAAAA","isRead":false}})");
+  server->submit(
+      R"({"send":"newMessageToFriend","data":{"author":"Olga","message":"hi!","colorNick":"#AAAAAA","isRead":false}})");
   ASSERT_TRUE(runUntil([&] { return panel._friendMessage->gameObject().activeSelf(); }));
   EXPECT_EQ(panel._friendMessage->text->text(), "hi!");
   panel.UpdateNewMessagesOfFriends();
@@ -91,7 +94,8 @@ TEST_F(CommunitySceneTest, ThePanelsLiveInTheirSlotsAndTheMenuEventsReachThem) {
 
 TEST_F(CommunitySceneTest, ASeasonChangeOpensTheNewSeasonScreenWithTheTeams) {
   std::string user = fullProfile();
-  user.insert(user.size() - 1, R"(,"newSeasonData":{"SeasonMmrOld":48,"SeasonDiamondRecieve":20,"SeasonMoneyRecieve":700})");
+  user.insert(user.size() - 1,
+              R"(,"newSeasonData":{"SeasonMmrOld":48,"SeasonDiamondRecieve":20,"SeasonMoneyRecieve":700})");
   signIn(user);
   auto* season = dynamic_cast<NewSeason*>(parts.menu->_seasonPanel.get());
   ASSERT_NE(season, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "community_fixture.h"
 #include "core/link/HandlerGuard.h"
 #include "core/state/Main.h"
 #include "core/widgets/ErrorMessage.h"
@@ -9,7 +10,6 @@
 #include "menu/FriendMessage.h"
 #include "menu/FriendsPanel.h"
 #include "menu/PanelRelaishiinshipFriends.h"
-#include "community_fixture.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ class FriendsTest : public CommunityFixture {
     engine::GameObject& friendsButton = root.addChild("FriendsButton");
     engine::RectTransform::of(friendsButton).place({.anchor = {0, 0}, .position = {100, 100}, .size = {200, 100}});
     panel = &FriendsPanel::create(root, *sprites, *acceptPanel);
-    panel->makeDataForStartGame = [](int style) { return json::Value::object().add("style", style).add("version", "1.0"); };
+    panel->makeDataForStartGame = [](int style) {
+      return json::Value::object().add("style", style).add("version", "1.0");
+    };
     FriendsPanel::createNewMessagesBadge(*panel, friendsButton);
     menu = &root.addChild("Menu").addComponent<TestMenu>();
     menu->panel = panel;
@@ -58,7 +60,9 @@ class FriendsTest : public CommunityFixture {
 
   // A stand-in for the menu event receiver: the friend events as it passes them to the panel.
   void registerFriendEvents() {
-    on("inviteFriendship", guarded(GuardLine::Plain, [this](const SocketIOEvent& e) { panel->inviteFriendship(e.data.field("nick").text()); }));
+    on("inviteFriendship", guarded(GuardLine::Plain, [this](const SocketIOEvent& e) {
+         panel->inviteFriendship(e.data.field("nick").text());
+       }));
     on("newFriend", guarded(GuardLine::Plain, [this](const SocketIOEvent& e) {
          if (!e.data.isObject()) throw json::Error("the new friend is not a record");
          MyParametrs::friends.append(e.data);
@@ -69,10 +73,13 @@ class FriendsTest : public CommunityFixture {
          const std::string& nick = e.data.field("nick").text();
          const bool isOnline = e.data.field("isOnline").boolean();
          for (std::size_t i = 0; i < MyParametrs::friends.elements().size(); ++i)
-           if (MyParametrs::friends.at(i).field("nick").tryText() == nick) MyParametrs::friends.at(i).set("isOnline", isOnline);
+           if (MyParametrs::friends.at(i).field("nick").tryText() == nick)
+             MyParametrs::friends.at(i).set("isOnline", isOnline);
          panel->friendOnlineOffline(nick, isOnline);
        }));
-    on("FriendWantToPlay", guarded(GuardLine::Plain, [this](const SocketIOEvent& e) { panel->FriendWantToPlay(e.data.field("nick").text()); }));
+    on("FriendWantToPlay", guarded(GuardLine::Plain, [this](const SocketIOEvent& e) {
+         panel->FriendWantToPlay(e.data.field("nick").text());
+       }));
     on("PlayWithFriendResult", guarded(GuardLine::Err, [this](const SocketIOEvent& e) {
          if (e.data.field("result").toInt() != 0) toast->show(e.data.field("err").text());
        }));
@@ -90,7 +97,9 @@ class FriendsTest : public CommunityFixture {
     if (!r) throw std::out_of_range("no row " + nick);
     return *r;
   }
-  std::string total() { return panel->_textNewMessages->gameObject().parent()->activeSelf() ? panel->_textNewMessages->text() : "hidden"; }
+  std::string total() {
+    return panel->_textNewMessages->gameObject().parent()->activeSelf() ? panel->_textNewMessages->text() : "hidden";
+  }
   Chat& chat() { return *panel->_panelOfPlayer->chat; }
   std::vector<std::string> chatLines() {
     std::vector<std::string> out;
@@ -150,7 +159,8 @@ TEST_F(FriendsTest, OpeningAFriendMarksEverythingReadAndSendsReadMessage) {
   EXPECT_EQ(sentFrame(1), R"(42["ReadMessage",{"nick":"Boris"}])");
   EXPECT_FALSE(row("Boris").newMessage->activeSelf());
   EXPECT_EQ(total(), "hidden");
-  for (const json::Value& m : MyParametrs::friends.at(1).field("arMessages").elements()) EXPECT_TRUE(m.field("isRead").boolean());
+  for (const json::Value& m : MyParametrs::friends.at(1).field("arMessages").elements())
+    EXPECT_TRUE(m.field("isRead").boolean());
   EXPECT_EQ(chatLines().size(), 5u);
   EXPECT_EQ(game.textOf(panel->_panelOfPlayer->_txtNick->gameObject()), "Boris");
   EXPECT_EQ(panel->_panelOfPlayer->_txtWins->text(), "Wins: 0");
@@ -205,7 +215,8 @@ TEST_F(FriendsTest, FriendshipIsAskedAcceptedAddedAndDeletedThroughTheServer) {
   panel->Open("Olga");
   game.frames(1);
   EXPECT_EQ(sentFrame(4), R"(42["ReadMessage",{"nick":"Olga"}])");
-  game.click(panel->_panelOfPlayer->gameObject().findChild("DeleteFriend")->getComponent<engine::Button>()->gameObject());
+  game.click(
+      panel->_panelOfPlayer->gameObject().findChild("DeleteFriend")->getComponent<engine::Button>()->gameObject());
   EXPECT_EQ(acceptPanel->_text->text(), "REMOVE THIS PLAYER FROM YOUR FRIENDS?");
   clickDialog(true);
   EXPECT_EQ(sentFrame(5), R"(42["DeleteFriend",{"nick":"Olga"}])");
@@ -231,8 +242,13 @@ TEST_F(FriendsTest, MessagesGoToTheOpenConversationOrToThePopUp) {
   Chat& conversation = chat();
   game.click(conversation.inputField->gameObject());
   game.type("hello <Anna>");
-  game.click(panel->_panelOfPlayer->gameObject().findChild("ChatSlot/Chat/Send")->getComponent<engine::Button>()->gameObject());
-  EXPECT_EQ(sentFrame(2), R"(42["newMessageToFriend",{"message":"hello <Anna>","colorNick":"#AAAAAA","target":"Anna","isRead":false}])");
+  game.click(panel->_panelOfPlayer->gameObject()
+                 .findChild("ChatSlot/Chat/Send")
+                 ->getComponent<engine::Button>()
+                 ->gameObject());
+  EXPECT_EQ(
+      sentFrame(2),
+      R"(42["newMessageToFriend",{"message":"hello <Anna>","colorNick":"#AAAAAA","target":"Anna","isRead":false}])");
   EXPECT_EQ(conversation.inputField->text(), "");
   EXPECT_EQ(chatLines(), (std::vector<std::string>{"Ivan: hello <Anna>"}));
   EXPECT_EQ(MyParametrs::friends.at(0).field("arMessages").elements().at(0).write(),
@@ -240,7 +256,8 @@ TEST_F(FriendsTest, MessagesGoToTheOpenConversationOrToThePopUp) {
   // With premium the colour is gold, taken when sending; an empty message is sent too.
   MyParametrs::isGameMaster = "7";
   conversation.SendMessageToFriend();
-  EXPECT_EQ(sentFrame(3), R"(42["newMessageToFriend",{"message":"","colorNick":"#FFBE00","target":"Anna","isRead":false}])");
+  EXPECT_EQ(sentFrame(3),
+            R"(42["newMessageToFriend",{"message":"","colorNick":"#FFBE00","target":"Anna","isRead":false}])");
 
   // The friend answers while the conversation is open: shown, stored, still unread.
   serverSends("newMessageToFriend", R"({"author":"Anna","message":"hi [Ivan]","colorNick":"#3CB371","isRead":false})");
@@ -254,7 +271,8 @@ TEST_F(FriendsTest, MessagesGoToTheOpenConversationOrToThePopUp) {
 
   // The panel closed: a pop-up with a sound; the next showing of the menu counts the unread marks.
   game.click("Canvas/FriendsPanel/Close");
-  serverSends("newMessageToFriend", R"({"author":"Carl","message":"<color=red>now</color>","colorNick":"#AAAAAA","isRead":false})");
+  serverSends("newMessageToFriend",
+              R"({"author":"Carl","message":"<color=red>now</color>","colorNick":"#AAAAAA","isRead":false})");
   FriendMessage& popup = *panel->_friendMessage;
   EXPECT_TRUE(popup.gameObject().activeSelf());
   EXPECT_EQ(popup.nick->text(), "Carl");
@@ -296,7 +314,9 @@ TEST_F(FriendsTest, AFriendGameIsAskedAcceptedAndRefused) {
   serverSends("FriendWantToPlay", R"({"nick":"Anna"})");
   EXPECT_EQ(acceptPanel->_text->text(), "ANNA INVITES YOU TO A GAME");
   clickDialog(true);
-  EXPECT_EQ(sentFrame(3), R"(42["FriendSolutionTOPlay",{"FriendNick":"Anna","Solution":"yes","dataFromClient":{"style":2,"version":"1.0"}}])");
+  EXPECT_EQ(
+      sentFrame(3),
+      R"(42["FriendSolutionTOPlay",{"FriendNick":"Anna","Solution":"yes","dataFromClient":{"style":2,"version":"1.0"}}])");
   serverSends("FriendWantToPlay", R"({"nick":"Carl"})");
   clickDialog(false);
   EXPECT_EQ(sentFrame(4), R"(42["FriendSolutionTOPlay",{"FriendNick":"Carl","Solution":"no"}])");
@@ -310,7 +330,8 @@ TEST_F(FriendsTest, AConversationFollowsNewLinesUnlessScrolledAwayAndSendsTheCha
   connect();
   std::string messages;
   for (int i = 0; i < 40; ++i)
-    messages += std::string(i ? "," : "") + R"({"author":"Anna","message":"line )" + std::to_string(i) + R"(","colorNick":"#AAAAAA","isRead":true})";
+    messages += std::string(i ? "," : "") + R"({"author":"Anna","message":"line )" + std::to_string(i) +
+                R"(","colorNick":"#AAAAAA","isRead":true})";
   showMenu((R"([{"nick":"Anna","mmr":9,"wins":3,"loose":1,"isOnline":true,"arMessages":[)" + messages + "]}]").c_str());
   panel->Open("Anna");
   game.frames(3);
@@ -376,7 +397,9 @@ TEST_F(FriendsTest, MalformedFriendEventsWriteTheGuardLineAndChangeNothing) {
   EXPECT_GE(MyParametrs::friends.elements().size(), friends);
   // A huge list of friends and the next good event are handled.
   std::string many = "[";
-  for (int i = 0; i < 300; ++i) many += std::string(i ? "," : "") + R"({"nick":"p)" + std::to_string(i) + R"(","mmr":1,"wins":0,"loose":0,"isOnline":false,"arMessages":[]})";
+  for (int i = 0; i < 300; ++i)
+    many += std::string(i ? "," : "") + R"({"nick":"p)" + std::to_string(i) +
+            R"(","mmr":1,"wins":0,"loose":0,"isOnline":false,"arMessages":[]})";
   showMenu((many + "]").c_str());
   EXPECT_EQ(panel->rows.size(), 300u);
   serverSends("friendOnlineOffline", R"({"nick":"p299","isOnline":true})");

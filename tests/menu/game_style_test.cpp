@@ -36,7 +36,8 @@ class GameStyleTest : public MenuPanelTest {
       markArrived();
     });
     link->On("recieveInvite", [this](const SocketIOEvent& e) {
-      if (chooser->gameObject().activeSelf()) guardHandler(GuardLine::Error, [&] { chooser->recieveInvite(e.data.field("name").text()); });
+      if (chooser->gameObject().activeSelf())
+        guardHandler(GuardLine::Error, [&] { chooser->recieveInvite(e.data.field("name").text()); });
       markArrived();
     });
     link->On("declineInvite", [this](const SocketIOEvent&) {
@@ -90,11 +91,14 @@ TEST_F(GameStyleTest, DuelListInvitationsAndAnswers) {
   game.click(chooser->_panelChooseGameStyle->findChild("Duel")->getComponent<engine::Button>()->gameObject());
   EXPECT_TRUE(chooser->_panelFindPlayer->activeSelf());
   EXPECT_TRUE(chooser->_wait->activeSelf());
-  EXPECT_EQ(sent(1), std::vector<std::string>{R"(42["enterfindPlayerToDuel",{"mafiaSet_0":"don","style":0,"version":"1.0.0"}])"});
+  EXPECT_EQ(sent(1), std::vector<std::string>{
+                         R"(42["enterfindPlayerToDuel",{"mafiaSet_0":"don","style":0,"version":"1.0.0"}])"});
 
   // own nick and nameless records get no row; descending by name; percentages truncated
-  serverSends("playersInFindCome", R"({"playersInFindCome":[{"name":"anna","mmr":3,"percent":50},{"name":"Ivan","mmr":1,"percent":1},)"
-                                   R"({"mmr":2,"percent":3},{"name":"Boris","mmr":40.7,"percent":66.9},{"name":"zoe","mmr":0,"percent":0}]})");
+  serverSends(
+      "playersInFindCome",
+      R"({"playersInFindCome":[{"name":"anna","mmr":3,"percent":50},{"name":"Ivan","mmr":1,"percent":1},)"
+      R"({"mmr":2,"percent":3},{"name":"Boris","mmr":40.7,"percent":66.9},{"name":"zoe","mmr":0,"percent":0}]})");
   EXPECT_FALSE(chooser->_wait->activeSelf());
   EXPECT_EQ(rows(), "zoe:0% Boris:66% anna:50%");
   game.frames(1);
@@ -143,16 +147,21 @@ TEST_F(GameStyleTest, MalformedSeekerListsGiveTheGuardLineAndAnEmptyList) {
   chooser->OnChooseGameStyle(PanelChooseGameStyle::styleDuel);
   sent(1);
   serverSends("playersInFindCome", R"({"playersInFindCome":[{"name":"anna","mmr":3,"percent":50}]})");
-  const char* bad[] = {"null", "{}", R"({"playersInFindCome":5})", R"({"playersInFindCome":[{"name":5,"mmr":1,"percent":1}]})",
+  const char* bad[] = {"null",
+                       "{}",
+                       R"({"playersInFindCome":5})",
+                       R"({"playersInFindCome":[{"name":5,"mmr":1,"percent":1}]})",
                        R"({"playersInFindCome":[{"name":"a","mmr":1,"percent":1},{"name":"b","percent":1}]})",
-                       R"({"playersInFindCome":[{"name":["a"],"mmr":1,"percent":1}]})", R"({"name":null})"};
+                       R"({"playersInFindCome":[{"name":["a"],"mmr":1,"percent":1}]})",
+                       R"({"name":null})"};
   for (const char* payload : bad) {
     SCOPED_TRACE(payload);
     chooser->_wait->setActive(true);
     const int before = guardLines();
     serverSends("playersInFindCome", payload);
     EXPECT_EQ(guardLines(), before + 1);
-    if (std::string(payload) != "null" && std::string(payload) != "{}" && std::string(payload).find("\"name\":null") == std::string::npos) {
+    if (std::string(payload) != "null" && std::string(payload) != "{}" &&
+        std::string(payload).find("\"name\":null") == std::string::npos) {
       EXPECT_EQ(rows(), "");
       EXPECT_FALSE(chooser->_wait->activeSelf());
     }

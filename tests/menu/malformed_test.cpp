@@ -44,13 +44,15 @@ TEST_F(MenuFixture, MalformedPayloadsWriteTheirGuardLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.event);
     const std::size_t before = game.log().texts(engine::LogLevel::Info).size();
-    const std::string step = std::string(R"({"send":")") + c.event + "\"" + (c.data ? std::string(R"(,"data":)") + c.data : "") + "}";
+    const std::string step =
+        std::string(R"({"send":")") + c.event + "\"" + (c.data ? std::string(R"(,"data":)") + c.data : "") + "}";
     ASSERT_EQ(server->run(step), "");
     ASSERT_TRUE(runUntil([&] {
       const auto lines = game.log().texts(engine::LogLevel::Info);
       for (std::size_t i = before; i < lines.size(); ++i)
-        if (!lines[i].starts_with("On data") && !lines[i].starts_with("JSON-") && !lines[i].starts_with("On menu event") &&
-            !lines[i].starts_with("dissconnectSocket") && (std::string(c.prefix).empty() || lines[i].starts_with(c.prefix)))
+        if (!lines[i].starts_with("On data") && !lines[i].starts_with("JSON-") &&
+            !lines[i].starts_with("On menu event") && !lines[i].starts_with("dissconnectSocket") &&
+            (std::string(c.prefix).empty() || lines[i].starts_with(c.prefix)))
           return true;
       return false;
     }));
@@ -77,12 +79,15 @@ TEST_F(MenuFixture, ABadNewFriendRecordIsNotStored) {
     ASSERT_TRUE(runUntil([&] {
       const auto lines = game.log().texts(engine::LogLevel::Info);
       for (std::size_t i = before; i < lines.size(); ++i)
-        if (!lines[i].starts_with("On data") && !lines[i].starts_with("JSON-") && !lines[i].starts_with("On menu event")) return true;
+        if (!lines[i].starts_with("On data") && !lines[i].starts_with("JSON-") &&
+            !lines[i].starts_with("On menu event"))
+          return true;
       return false;
     }));
     EXPECT_EQ(MyParametrs::friends.size(), 1u);
   }
-  server->submit(R"({"send":"newFriend","data":{"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true,"arMessages":[]}})");
+  server->submit(
+      R"({"send":"newFriend","data":{"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true,"arMessages":[]}})");
   ASSERT_TRUE(runUntil([&] { return MyParametrs::friends.size() == 2u; }));
   EXPECT_TRUE(game.errors().empty());
 }

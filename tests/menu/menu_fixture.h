@@ -76,15 +76,15 @@ class MenuFixture : public ::testing::Test {
     game->registerScene("Menu", [this](engine::Engine& e) {
       ++menuLoads;
       parts = buildMenuScene(e, {[this](MenuSceneParts& p) {
-        auto& mafia = p.teamEditor->addChild("Mafia").addComponent<FixedTeam>();
-        auto& mirnie = p.teamEditor->addChild("Mirnie").addComponent<FixedTeam>();
-        mafia.roles = {"don", "mafiaKill", "vor", "putana", "lawyer"};
-        mirnie.roles = {"sherif", "doctor", "mirnie", "bodyguard", "witness"};
-        p.menu->_panelMafia = mafia;
-        p.menu->_panelMirnie = mirnie;
-        auto& chooser = p.gameStyles->addChild("Chooser").addComponent<PickingChooser>();
-        p.menu->_panelChooseGameStyle = chooser;
-      }});
+                               auto& mafia = p.teamEditor->addChild("Mafia").addComponent<FixedTeam>();
+                               auto& mirnie = p.teamEditor->addChild("Mirnie").addComponent<FixedTeam>();
+                               mafia.roles = {"don", "mafiaKill", "vor", "putana", "lawyer"};
+                               mirnie.roles = {"sherif", "doctor", "mirnie", "bodyguard", "witness"};
+                               p.menu->_panelMafia = mafia;
+                               p.menu->_panelMirnie = mirnie;
+                               auto& chooser = p.gameStyles->addChild("Chooser").addComponent<PickingChooser>();
+                               p.menu->_panelChooseGameStyle = chooser;
+                             }});
     });
     game->registerScene("Game", [](engine::Engine& e) { e.createObject("Table"); });
   }
@@ -135,7 +135,8 @@ class MenuFixture : public ::testing::Test {
            (isCreateNewAccount ? "true" : "false") + "}";
   }
   static std::string resultLogin(const std::string& userInfo, int err = 0) {
-    return R"({"send":"resultLogin","data":{"err":)" + std::to_string(err) + R"(,"errorText":"banned","userInfo":)" + userInfo +
+    return R"({"send":"resultLogin","data":{"err":)" + std::to_string(err) + R"(,"errorText":"banned","userInfo":)" +
+           userInfo +
            R"(,"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"don","arCandidatesToVote":[],"oldChat":[]}})";
   }
   void signInWithDesktopTest(const std::string& nick = "Ivan") {

@@ -84,7 +84,8 @@ class MenuPanelTest : public ::testing::Test {
   // The server sends ev with the given JSON payload (or none), and the client handles it.
   void serverSends(const std::string& ev, const std::string& data = "") {
     bool handled = false;
-    const std::string step = data.empty() ? R"({"send":")" + ev + R"("})" : R"({"send":")" + ev + R"(","data":)" + data + "}";
+    const std::string step =
+        data.empty() ? R"({"send":")" + ev + R"("})" : R"({"send":")" + ev + R"(","data":)" + data + "}";
     ASSERT_EQ(server->run(step), "");
     arrived = [&] { handled = true; };
     ASSERT_TRUE(runUntil([&] { return handled; })) << ev;

@@ -52,7 +52,9 @@ TEST_F(MenuPanelsSceneTest, TeamTabRolePurchaseShopAndSettingsThroughTheMenuRece
   answerYes();
   ASSERT_TRUE(waitSent("buyRole"));
   EXPECT_EQ(sent("buyRole").back(), R"(42["buyRole",{"roleName":"doglover"}])");
-  ASSERT_EQ(server->run(R"({"send":"buyRoleResult","data":{"result":0,"obj":{"money":700,"rolesBuy":"don/doglover/"}}})"), "");
+  ASSERT_EQ(
+      server->run(R"({"send":"buyRoleResult","data":{"result":0,"obj":{"money":700,"rolesBuy":"don/doglover/"}}})"),
+      "");
   ASSERT_TRUE(runUntil([&] { return mafia->_canvas->interactable; }));
   EXPECT_EQ(MyParametrs::money, 700);
   EXPECT_TRUE(mafia->_arAllRole[5]->_isBuy);
@@ -96,7 +98,9 @@ TEST_F(MenuPanelsSceneTest, TheSearchOpensTheChooserAndADuelGoesThroughTheReceiv
   const std::string enter = sent("enterfindPlayerToDuel").back();
   EXPECT_NE(enter.find(R"("mafiaSet_0":"don")"), std::string::npos) << enter;
   EXPECT_NE(enter.find(R"("style":0)"), std::string::npos) << enter;
-  ASSERT_EQ(server->run(R"({"send":"playersInFindCome","data":{"playersInFindCome":[{"name":"Olga","mmr":5,"percent":40}]}})"), "");
+  ASSERT_EQ(server->run(
+                R"({"send":"playersInFindCome","data":{"playersInFindCome":[{"name":"Olga","mmr":5,"percent":40}]}})"),
+            "");
   auto* chooser = dynamic_cast<PanelChooseGameStyle*>(parts.menu->_panelChooseGameStyle.get());
   ASSERT_TRUE(runUntil([&] { return chooser->_contentOfScroll->childCount() == 1; }));
   ASSERT_EQ(server->run(R"({"send":"recieveInvite","data":{"name":"Olga"}})"), "");

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include "community_fixture.h"
 #include "core/link/HandlerGuard.h"
 #include "core/widgets/MessageChat.h"
+#include "engine/ui/text_case.h"
 #include "menu/ELECTIONS.h"
 #include "menu/IPanelEducation.h"
 #include "menu/NEWS.h"
 #include "menu/PlayerThatVote.h"
 #include "menu/RolePanelToVote.h"
 #include "menu/TabOfNews.h"
-#include "engine/ui/text_case.h"
-#include "community_fixture.h"
-#include <set>
 #include "roles/IRole.h"
 
 namespace {
@@ -44,11 +44,13 @@ class NewsTest : public CommunityFixture {
   void registerNewsEvents() {
     on("newsCome", guarded(GuardLine::Error, [this](const SocketIOEvent& e) {
          news->newsCome(e.data.field("news1").text(), e.data.field("news2").text(), e.data.field("news3").text(),
-                        e.data.field("news4").text(), e.data.field("mainRole").text(), e.data.field("arCandidatesToVote"));
+                        e.data.field("news4").text(), e.data.field("mainRole").text(),
+                        e.data.field("arCandidatesToVote"));
          news->addOldChat(e.data.field("oldChat"));
        }));
     on("chatMessageCome", guarded(GuardLine::Err, [this](const SocketIOEvent& e) {
-         news->newMessage(e.data.field("name").text(), e.data.field("message").text(), e.data.field("colorNick").text());
+         news->newMessage(e.data.field("name").text(), e.data.field("message").text(),
+                          e.data.field("colorNick").text());
        }));
     on("newVoteForRole", guarded(GuardLine::Err, [this](const SocketIOEvent& e) {
          const std::string& name = e.data.field("name").text();
@@ -77,8 +79,8 @@ class NewsTest : public CommunityFixture {
     return out;
   }
   void showNews(const char* candidates = candidatesJson, const std::string& mainRole = "") {
-    news->newsCome("Season two has begun", "Tournament on Friday", "New door styles in the wardrobe", "Vote for the main role",
-                   mainRole, json::parse(candidates));
+    news->newsCome("Season two has begun", "Tournament on Friday", "New door styles in the wardrobe",
+                   "Vote for the main role", mainRole, json::parse(candidates));
   }
 
   NEWS* news = nullptr;
@@ -184,12 +186,14 @@ TEST_F(NewsTest, APremiumPlayerVotesOnceAndTheButtonsFollowTheVote) {
     MyParametrs::isGameMaster = c.isGameMaster;
     MyParametrs::iVoteForMainRole = c.myVote;
     MyParametrs::iMayChooseMyVote = c.mayChange;
-    showNews(R"([{"roleName":"don","numberVotes":9,"arAllPlayerVotes":[]},{"roleName":"sherif","numberVotes":8,"arAllPlayerVotes":[]},
+    showNews(
+        R"([{"roleName":"don","numberVotes":9,"arAllPlayerVotes":[]},{"roleName":"sherif","numberVotes":8,"arAllPlayerVotes":[]},
                  {"roleName":"doc","numberVotes":7,"arAllPlayerVotes":[]}])");
     EXPECT_EQ(voteButtons(), c.buttons) << c.isGameMaster << " " << c.myVote << " " << c.mayChange;
   }
   MyParametrs::iVoteForMainRole = "";
-  showNews(R"([{"roleName":"don","numberVotes":9,"arAllPlayerVotes":[]},{"roleName":"sherif","numberVotes":8,"arAllPlayerVotes":[]},
+  showNews(
+      R"([{"roleName":"don","numberVotes":9,"arAllPlayerVotes":[]},{"roleName":"sherif","numberVotes":8,"arAllPlayerVotes":[]},
                {"roleName":"doc","numberVotes":7,"arAllPlayerVotes":[]}])");
   news->gameObject().setActive(true);
   news->onElectionsTabClick();
@@ -197,7 +201,8 @@ TEST_F(NewsTest, APremiumPlayerVotesOnceAndTheButtonsFollowTheVote) {
   EXPECT_EQ(help->numbers, (std::vector<int>{25}));
   game.click(*votePanel(1)._btnVote);
   const auto sherif = IRole::createRole("sherif");
-  EXPECT_EQ(acceptPanel->_text->text(), engine::toUpper(txt::acceptVote1() + sherif->name() + "? " + txt::acceptVote2()));
+  EXPECT_EQ(acceptPanel->_text->text(),
+            engine::toUpper(txt::acceptVote1() + sherif->name() + "? " + txt::acceptVote2()));
   game.click("Canvas/AcceptMenuPanel/Box/OK");
   EXPECT_EQ(sentFrame(1), R"(42["voteForRole",{"role":"sherif"}])");
   EXPECT_TRUE(voteButtons().empty());
@@ -218,7 +223,8 @@ TEST_F(NewsTest, TheVotersPageListsTheHighestRatingFirst) {
   std::vector<std::string> lines;
   for (engine::GameObject* line : news->_elections->contentForPlayers->children()) {
     auto* voter = line->getComponent<PlayerThatVote>();
-    lines.push_back(voter->_txtNumber->text() + " " + voter->_txtNick->text() + " " + std::to_string(voter->_rang->_mmr));
+    lines.push_back(voter->_txtNumber->text() + " " + voter->_txtNick->text() + " " +
+                    std::to_string(voter->_rang->_mmr));
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"1. Lev 40", "2. Mia 25", "3. Kim 10"}));
   EXPECT_EQ(help->numbers, (std::vector<int>{25, 26}));
@@ -239,7 +245,9 @@ TEST_F(NewsTest, TheChatShowsHistoryAndLinesAndTappingALineMentionsItsAuthor) {
   serverSends("newsCome", R"({"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"","arCandidatesToVote":[],
     "oldChat":[{"name":"Olga","message":"hello","colorNick":"#3CB371"},{"name":"Ivan","message":"hi all","colorNick":"#AAAAAA"}]})");
   serverSends("chatMessageCome", R"({"name":"Petr","message":"<color=red>[Ivan]</color> look","colorNick":"#1E90FF"})");
-  serverSends("newVoteForRole", R"({"name":"Olga","role":"don","arCandidates":[{"roleName":"don","numberVotes":1,"arAllPlayerVotes":[]}]})");
+  serverSends(
+      "newVoteForRole",
+      R"({"name":"Olga","role":"don","arCandidates":[{"roleName":"don","numberVotes":1,"arAllPlayerVotes":[]}]})");
   game.frames(8);
   ASSERT_EQ(news->chatLines.size(), 4u);
   EXPECT_EQ(news->chatLines[3].colorNick, "Admin");
@@ -275,7 +283,9 @@ TEST_F(NewsTest, MalformedNewsEventsWriteTheGuardLineAndTheNextGoodOneIsHandled)
   const Bad cases[] = {
       {"newsCome", "null", "ERROR!!! - "},
       {"newsCome", R"({"news1":"a"})", "ERROR!!! - "},
-      {"newsCome", R"({"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"","arCandidatesToVote":5,"oldChat":[]})", "ERROR!!! - "},
+      {"newsCome",
+       R"({"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"","arCandidatesToVote":5,"oldChat":[]})",
+       "ERROR!!! - "},
       {"chatMessageCome", R"({"name":"Olga"})", "ERR - "},
       {"chatMessageCome", "[]", "ERR - "},
       {"newVoteForRole", R"({"name":"Olga","role":"don","arCandidates":[{"roleName":"don"}]})", "ERR - "},
@@ -289,8 +299,13 @@ TEST_F(NewsTest, MalformedNewsEventsWriteTheGuardLineAndTheNextGoodOneIsHandled)
     EXPECT_EQ(MyParametrs::mainRole, "vor") << c.event << " " << c.data;
   }
   std::string many = "[";
-  for (int i = 0; i < 500; ++i) many += std::string(i ? "," : "") + R"({"name":"p","message":"m)" + std::to_string(i) + R"(","colorNick":"#AAAAAA"})";
-  serverSends("newsCome", R"({"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"don","arCandidatesToVote":[],"oldChat":)" + many + "]}");
+  for (int i = 0; i < 500; ++i)
+    many +=
+        std::string(i ? "," : "") + R"({"name":"p","message":"m)" + std::to_string(i) + R"(","colorNick":"#AAAAAA"})";
+  serverSends(
+      "newsCome",
+      R"({"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"don","arCandidatesToVote":[],"oldChat":)" + many +
+          "]}");
   EXPECT_EQ(news->chatLines.size(), 501u);  // with the newVoteForRole system line shown before it failed
   EXPECT_EQ(MyParametrs::mainRole, "don");
 }
@@ -306,8 +321,9 @@ TEST_F(NewsScreenshotTest, TheNewsPanelIsDrawn) {
   MyParametrs::mmr = 80;
   MyParametrs::isGameMaster = "5";
   news->gameObject().setActive(true);
-  news->newsCome("Season two has begun: every rating starts again", "Tournament on Friday at 20:00 with reward boxes for the top three",
-                 "New door styles in the wardrobe", "Premium players choose the next main role", "don", json::parse(candidatesJson));
+  news->newsCome("Season two has begun: every rating starts again",
+                 "Tournament on Friday at 20:00 with reward boxes for the top three", "New door styles in the wardrobe",
+                 "Premium players choose the next main role", "don", json::parse(candidatesJson));
   news->addOldChat(json::parse(R"([{"name":"Olga","message":"good luck everyone","colorNick":"#3CB371"},
     {"name":"","message":"Lev voted for Don","colorNick":"Admin"},{"name":"Petr","message":"[Ivan] rematch?","colorNick":"#1E90FF"},
     {"name":"Ivan","message":"sure, in five minutes","colorNick":"#FFBE00"}])"));

@@ -2,16 +2,16 @@
 
 #include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
+#include "engine/ui/scroll_rect.h"
+#include "menu/LoginController.h"
 #include "menu/MafiaPanel.h"
 #include "menu/MenuController.h"
 #include "menu/MenuPanels.h"
-#include "menu/LoginController.h"
 #include "menu/MirniePanel.h"
 #include "menu/PA_shop.h"
 #include "menu/PanelChooseGameStyle.h"
 #include "menu/SHOP.h"
 #include "menu/SettingPanel.h"
-#include "engine/ui/scroll_rect.h"
 #include "menu_panel_fixture.h"
 
 namespace {
@@ -52,13 +52,15 @@ class PanelsScreenshot : public MenuPanelTest {
 
     MyParametrs::mmr = 37;
     MyParametrs::tournamentGameShouldPlay = json::parse(R"([{"number":2},{"number":5}])");
-    PanelChooseGameStyle& chooser = PanelChooseGameStyle::create(*panels, *accept, [](int) { return json::Value::object(); });
+    PanelChooseGameStyle& chooser =
+        PanelChooseGameStyle::create(*panels, *accept, [](int) { return json::Value::object(); });
     chooser.show([](int) {}, sprites);
     screenshot("game_style");
     chooser.OnChooseGameStyle(PanelChooseGameStyle::styleDuel);
     screenshot("duel_list_waiting");
-    chooser.playersInFindCome(json::parse(R"([{"name":"Olga","mmr":57,"percent":61.5},{"name":"Пётр Великий","mmr":12,"percent":48},)"
-                                          R"({"name":"NightWolf_2000","mmr":118,"percent":73},{"name":"anna","mmr":3,"percent":50}])"));
+    chooser.playersInFindCome(
+        json::parse(R"([{"name":"Olga","mmr":57,"percent":61.5},{"name":"Пётр Великий","mmr":12,"percent":48},)"
+                    R"({"name":"NightWolf_2000","mmr":118,"percent":73},{"name":"anna","mmr":3,"percent":50}])"));
     screenshot("duel_list");
     chooser.recieveInvite("Olga");
     screenshot("duel_invitation");
@@ -120,7 +122,8 @@ TEST(MenuPanelsScreenshot, TeamTabInTheMenuScene) {
     game.click("Canvas/Menu/MenuUI/Tabs/TabTeam");
     game.click("Canvas/Slots/TeamEditor/Teams/ShowMirnie");
     game.frames(3);
-    const auto file = game->assets().root().parent_path() / "screenshots" / (std::string("menu_team_tab_") + language + ".png");
+    const auto file =
+        game->assets().root().parent_path() / "screenshots" / (std::string("menu_team_tab_") + language + ".png");
     ASSERT_TRUE(engine::RenderSystem::of(game.engine()).renderer()->savePng(file));
     MyParametrs::resetAll();
   }

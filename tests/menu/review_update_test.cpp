@@ -42,9 +42,10 @@ TEST_F(ReviewTest, OpeningTellsTheServerOnceAndTheFlowHidesThePromptWhateverItsR
     ReviewErrorCode request, launch;
     const char* line;
   };
-  const Case cases[] = {{ReviewErrorCode::NoError, ReviewErrorCode::NoError, "Review request sent"},
-                        {ReviewErrorCode::ServiceUnavailable, ReviewErrorCode::NoError, "Error requesting review: ServiceUnavailable"},
-                        {ReviewErrorCode::NoError, ReviewErrorCode::LaunchFailed, "Error launching review flow: LaunchFailed"}};
+  const Case cases[] = {
+      {ReviewErrorCode::NoError, ReviewErrorCode::NoError, "Review request sent"},
+      {ReviewErrorCode::ServiceUnavailable, ReviewErrorCode::NoError, "Error requesting review: ServiceUnavailable"},
+      {ReviewErrorCode::NoError, ReviewErrorCode::LaunchFailed, "Error launching review flow: LaunchFailed"}};
   std::size_t expectedFrames = 0;
   for (const Case& c : cases) {
     MyParametrs::isShouldShowReviewWindow = true;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "community_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text_case.h"
 #include "match/FigureBuilder.h"
 #include "match/Model.h"
 #include "menu/IPanelTeam.h"
 #include "menu/IUpdatePanel.h"
 #include "menu/NewSeason.h"
-#include "engine/ui/text_case.h"
-#include "community_fixture.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ class SeasonTest : public CommunityFixture {
     engine::Engine& e = root.engine();
     e.createObject("Camera").addComponent<engine::Camera>().orthographicSize = 5.4f;
     // A figure per role: its picture on a sprite.
-    for (const char* name : {"don", "putana", "lawyer", "bodyguard", "spy", "sherif", "doc", "vor", "detective", "journalist"})
+    for (const char* name :
+         {"don", "putana", "lawyer", "bodyguard", "spy", "sherif", "doc", "vor", "detective", "journalist"})
       sprites->allModel.emplace_back(name, [name](engine::GameObject& figure) -> engine::GameObject& {
         auto& sprite = figure.addChild("Body").addComponent<engine::SpriteRenderer>();
         sprite.setSprite("Roles/" + std::string(name));
@@ -61,7 +62,9 @@ class SeasonTest : public CommunityFixture {
     mirnie->roles = {"sherif", "doc", "vor", "detective", "journalist"};
   }
   engine::GameObject& figure(std::size_t i) { return *season->_arAllmodel.at(i); }
-  engine::SpriteRenderer& body(std::size_t i) { return *figure(i).findChild("Body")->getComponent<engine::SpriteRenderer>(); }
+  engine::SpriteRenderer& body(std::size_t i) {
+    return *figure(i).findChild("Body")->getComponent<engine::SpriteRenderer>();
+  }
 
   NewSeason* season = nullptr;
   FixedTeam* mafia = nullptr;

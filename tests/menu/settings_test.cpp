@@ -20,7 +20,10 @@ class SettingsTest : public MenuPanelTest {
     MenuPanelTest::TearDown();
   }
   float mixer() { return engine::Audio::of(game.engine()).masterVolumeDb(); }
-  void click(const char* name) { game.click(settings->gameObject().findChild(std::string("Box/") + name)->getComponent<engine::Button>()->gameObject()); }
+  void click(const char* name) {
+    game.click(
+        settings->gameObject().findChild(std::string("Box/") + name)->getComponent<engine::Button>()->gameObject());
+  }
   SettingPanel* settings = nullptr;
 };
 
@@ -29,14 +32,16 @@ TEST_F(SettingsTest, TheVolumeFileAndTheMixer) {
     const char* file;  // nullptr: no file
     float volume;
   };
-  const Case cases[] = {{nullptr, 100}, {"40\n", 40}, {"0", 0}, {"72.5\n", 72.5f}, {"abc\n", 100}, {"", 100}, {"nan", 100}, {"40 60", 100}};
+  const Case cases[] = {{nullptr, 100}, {"40\n", 40}, {"0", 0},     {"72.5\n", 72.5f},
+                        {"abc\n", 100}, {"", 100},    {"nan", 100}, {"40 60", 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(none)");
     SettingPanel::volume = 100;
     if (c.file) FileReader::WriteStringNoLine(SettingPanel::volumeFile, c.file);
     settings->loadParams();
     EXPECT_FLOAT_EQ(SettingPanel::volume, c.volume);
-    EXPECT_FLOAT_EQ(mixer(), std::max(c.volume - 100, engine::Audio::silentDb));  // the engine keeps silence at its floor
+    EXPECT_FLOAT_EQ(mixer(),
+                    std::max(c.volume - 100, engine::Audio::silentDb));  // the engine keeps silence at its floor
   }
 }
 
@@ -73,7 +78,8 @@ TEST_F(SettingsTest, ButtonsOfTheAccountTheAppAndTheLinks) {
   for (const char* name : {"Community", "Chat", "Video", "Stream"}) click(name);
   const auto& s = AppSettings::get();
   EXPECT_EQ(game.backend().records().openedUrls,
-            (std::vector<std::string>{s.text("communityPage"), s.text("communityChat"), s.text("videoChannel"), s.text("streamChannel")}));
+            (std::vector<std::string>{s.text("communityPage"), s.text("communityChat"), s.text("videoChannel"),
+                                      s.text("streamChannel")}));
   settings->onExitApplication();
   EXPECT_EQ(game.backend().records().quits, 1);
 }
@@ -83,7 +89,8 @@ TEST_F(SettingsTest, DeletingTheAccountAsksThenSendsTheRequest) {
   settings->open([] {});
   game.frames(2);
   click("DeleteAccount");
-  EXPECT_EQ(game.textOf(accept->_text->gameObject()), "DELETE YOUR ACCOUNT FOR GOOD? YOUR PROGRESS CANNOT BE RESTORED.");
+  EXPECT_EQ(game.textOf(accept->_text->gameObject()),
+            "DELETE YOUR ACCOUNT FOR GOOD? YOUR PROGRESS CANNOT BE RESTORED.");
   game.click("Canvas/AcceptMenuPanel/Box/NO");
   EXPECT_TRUE(sentNow().empty());
   click("DeleteAccount");

@@ -16,7 +16,8 @@ std::string loginFrame(const std::string& method, const std::string& platform, c
 
 TEST_F(MenuFixture, DesktopTestSignInOpensTheMenuWithTheProfile) {
   signInWithDesktopTest();
-  EXPECT_EQ(sent("login"), std::vector<std::string>{loginFrame("desktopTest", "ANDROID_PLATFORM", "", "", "lantern451", 3)});
+  EXPECT_EQ(sent("login"),
+            std::vector<std::string>{loginFrame("desktopTest", "ANDROID_PLATFORM", "", "", "lantern451", 3)});
   EXPECT_EQ(MyParametrs::nick, "Ivan");
   EXPECT_EQ(MyParametrs::money, 1500);
   EXPECT_EQ(MyParametrs::mirnieWin, 4);
@@ -28,7 +29,8 @@ TEST_F(MenuFixture, DesktopTestSignInOpensTheMenuWithTheProfile) {
   EXPECT_EQ(game.textOf("Canvas/Menu/MenuUI/TopBar/Coins/Text"), "1500");
   ASSERT_TRUE(waitSent("joinChatChannel"));
   EXPECT_EQ(sent("joinChatChannel")[0], R"(42["joinChatChannel"])");
-  for (const auto& line : game.log().texts(engine::LogLevel::Info)) EXPECT_EQ(line.find("lantern451"), std::string::npos) << line;
+  for (const auto& line : game.log().texts(engine::LogLevel::Info))
+    EXPECT_EQ(line.find("lantern451"), std::string::npos) << line;
 }
 
 TEST_F(MenuFixture, GoogleAndAppleSignInSendTheirRows) {
@@ -43,7 +45,8 @@ TEST_F(MenuFixture, GoogleAndAppleSignInSendTheirRows) {
   google->answer("google-id-token");
   ASSERT_TRUE(waitSent("login"));
   EXPECT_EQ(sent("login")[0], loginFrame("GOOGLE", "ANDROID_PLATFORM", "", "", "google-id-token", 3));
-  for (const auto& line : game.log().texts(engine::LogLevel::Info)) EXPECT_EQ(line.find("google-id-token"), std::string::npos) << line;
+  for (const auto& line : game.log().texts(engine::LogLevel::Info))
+    EXPECT_EQ(line.find("google-id-token"), std::string::npos) << line;
 
   // Apple over the same open link: the quick login fails, the full login gives the credential.
   services::ScriptedAppleSignIn::Outcome granted;
@@ -54,7 +57,8 @@ TEST_F(MenuFixture, GoogleAndAppleSignInSendTheirRows) {
   ASSERT_TRUE(waitSent("login", 2));
   EXPECT_EQ(sent("login")[1], loginFrame("APPLE", "IOS_PLATFORM", "a@b.c", "", "apple-code", 3));
   EXPECT_TRUE(apple->lastAskedFullName && apple->lastAskedEmail);
-  for (const auto& line : game.log().texts(engine::LogLevel::Info)) EXPECT_EQ(line.find("apple-code"), std::string::npos) << line;
+  for (const auto& line : game.log().texts(engine::LogLevel::Info))
+    EXPECT_EQ(line.find("apple-code"), std::string::npos) << line;
 }
 
 TEST_F(MenuFixture, ProviderRefusalsClearTheMethodAndShowTheButtons) {
@@ -97,8 +101,9 @@ TEST_F(MenuFixture, FirstSignInAsksForTheNickAndShowsItsRefusal) {
   EXPECT_TRUE(game.get<engine::Button>(nick + "/Box/Create").interactable);
   game.click(nick + "/Box/Create");
   ASSERT_TRUE(waitSent("insertPlayerInfo"));
-  EXPECT_EQ(sent("insertPlayerInfo")[0],
-            R"(42["insertPlayerInfo",{"nick":"Boss","dekor":{"DekorBack":"1000","DekorDoor":"504","DekorLight":"700"}}])");
+  EXPECT_EQ(
+      sent("insertPlayerInfo")[0],
+      R"(42["insertPlayerInfo",{"nick":"Boss","dekor":{"DekorBack":"1000","DekorDoor":"504","DekorLight":"700"}}])");
   server->submit(R"({"send":"resultInsertNick","data":{"result":1,"errText":"The nick is taken"}})");
   ASSERT_TRUE(runUntil([&] { return game.findText("The nick is taken") != nullptr; }));
   EXPECT_TRUE(game.get<engine::Button>(nick + "/Box/Create").interactable);
@@ -128,11 +133,12 @@ TEST_F(MenuFixture, SearchFromAddSearcherToGameStart) {
   signInWithDesktopTest();
   game.click("Canvas/Menu/MenuUI/StartSearch");
   ASSERT_TRUE(waitSent("addSearcher"));
-  EXPECT_EQ(sent("addSearcher")[0],
-            R"(42["addSearcher",{"mafiaSet_0":"don","mafiaSet_1":"mafiaKill","mafiaSet_2":"vor","mafiaSet_3":"putana",)"
-            R"("mafiaSet_4":"lawyer","mirnieSet_0":"sherif","mirnieSet_1":"doctor","mirnieSet_2":"mirnie","mirnieSet_3":"bodyguard",)"
-            R"("mirnieSet_4":"witness","dekor":{"DekorBack":"1000","DekorDoor":"504","DekorLight":"700"},"style":1,"version":")" +
-                std::string(engine::Device::version()) + R"("}])");
+  EXPECT_EQ(
+      sent("addSearcher")[0],
+      R"(42["addSearcher",{"mafiaSet_0":"don","mafiaSet_1":"mafiaKill","mafiaSet_2":"vor","mafiaSet_3":"putana",)"
+      R"("mafiaSet_4":"lawyer","mirnieSet_0":"sherif","mirnieSet_1":"doctor","mirnieSet_2":"mirnie","mirnieSet_3":"bodyguard",)"
+      R"("mirnieSet_4":"witness","dekor":{"DekorBack":"1000","DekorDoor":"504","DekorLight":"700"},"style":1,"version":")" +
+          std::string(engine::Device::version()) + R"("}])");
   EXPECT_TRUE(shown("Canvas/Menu/MenuUI/StopSearch"));
   game.seconds(2.05);
   EXPECT_EQ(game.textOf("Canvas/Menu/MenuUI/TimeWait"), "00:02");

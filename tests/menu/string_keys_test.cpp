@@ -33,11 +33,13 @@ TEST(MenuStringKeysTest, EveryLiteralKeyIsInBothLanguages) {
   const std::regex call(R"re(Texts::get\(\s*"([A-Za-z_]+)"\s*,\s*"([^"]+)"\s*\))re");
   std::set<std::pair<std::string, std::string>> used;
   for (const char* folder : {"menu", "decor"})
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(MENU_SOURCE_ROOT) / folder)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(MENU_SOURCE_ROOT) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
       const std::string source = readAll(entry.path());
-      for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) used.emplace((*m)[1], (*m)[2]);
+      for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
+        used.emplace((*m)[1], (*m)[2]);
     }
   ASSERT_GT(used.size(), 50u);
   for (const char* language : {"en", "ru"}) {
@@ -58,8 +60,8 @@ TEST(MenuStringKeysTest, TheMenuSceneAsksForNoMissingEntry) {
     txt::resetForTests();
     std::vector<std::string> missing;
     Texts::use(std::make_shared<services::FileStringTables>(
-        game->assets().root(), language,
-        [&](logging::LogLevel, std::string_view line) { missing.emplace_back(line); }, language));
+        game->assets().root(), language, [&](logging::LogLevel, std::string_view line) { missing.emplace_back(line); },
+        language));
     registerScenes(game.engine());
     game.loadScene("Menu");
     game.frames(2);

@@ -43,7 +43,9 @@ class TeamEditorTest : public MenuPanelTest {
     for (engine::GameObject* child : editor._contentOfScroll->children()) {
       const RolePanel* r = child->getComponent<RolePanel>();
       if (!r) continue;
-      const auto& button = std::string(which) == "add" ? r->_buttonAdd : std::string(which) == "delete" ? r->_buttonDelete : r->_btnBuy;
+      const auto& button = std::string(which) == "add"      ? r->_buttonAdd
+                           : std::string(which) == "delete" ? r->_buttonDelete
+                                                            : r->_btnBuy;
       if (button->gameObject().activeSelf()) out.push_back(r->_role->serverName());
     }
     return names(out);
@@ -60,7 +62,9 @@ class TeamEditorTest : public MenuPanelTest {
 
 TEST_F(TeamEditorTest, FirstStartGivesTheFirstFiveAndTheDividerAfterThem) {
   prepare(*mafia);
-  EXPECT_EQ(screen(*mafia), "don lawyer spy bodyguard putana | doglover miner hypnotist prophet twoface punk yappi killer ninga delator");
+  EXPECT_EQ(
+      screen(*mafia),
+      "don lawyer spy bodyguard putana | doglover miner hypnotist prophet twoface punk yappi killer ninga delator");
   EXPECT_EQ(game.textOf(mafia->_textNumberSelectedRole->gameObject()), "5/5");
   EXPECT_EQ(names(mafia->selectedServerNames()), "don lawyer spy bodyguard putana");
   EXPECT_EQ(withButton(*mafia, "add"), "");
@@ -74,7 +78,8 @@ TEST_F(TeamEditorTest, SavedTeamsAreReadAsUntrustedText) {
     const char* selection;
     const char* counter;
   };
-  const char* others = "informator bloger concierge detective necromant trump policeman snitch immortal witness journalist vor";
+  const char* others =
+      "informator bloger concierge detective necromant trump policeman snitch immortal witness journalist vor";
   const Case cases[] = {
       {"sherifdocagent\n", "sherif doc agent |", "agent doc sherif", "3/5"},
       // names that are no role of the side count for nothing
@@ -183,7 +188,8 @@ class RolePurchaseTest : public TeamEditorTest {
     row(*mafia, name).onBuyClick();  // the row's buy button, scrolled out of view
     game.frames(1);
     ASSERT_TRUE(accept->gameObject().activeSelf());
-    EXPECT_EQ(game.textOf(accept->_text->gameObject()), "BUY THE ROLE " + engine::toUpper(row(*mafia, name)._role->name()) + "?");
+    EXPECT_EQ(game.textOf(accept->_text->gameObject()),
+              "BUY THE ROLE " + engine::toUpper(row(*mafia, name)._role->name()) + "?");
     game.click("Canvas/AcceptMenuPanel/Box/OK");
   }
 };
@@ -207,7 +213,8 @@ TEST_F(RolePurchaseTest, ARefusalIsShownAndChangesNothing) {
   struct Case {
     const char* reply;
   };
-  for (const Case c : {Case{R"({"result":1,"obj":"Not enough money"})"}, Case{R"({"result":0.5,"obj":"Not enough money"})"}}) {
+  for (const Case c :
+       {Case{R"({"result":1,"obj":"Not enough money"})"}, Case{R"({"result":0.5,"obj":"Not enough money"})"}}) {
     SCOPED_TRACE(c.reply);
     buy("doglover");
     sent(1);
@@ -221,8 +228,13 @@ TEST_F(RolePurchaseTest, ARefusalIsShownAndChangesNothing) {
 }
 
 TEST_F(RolePurchaseTest, MalformedAnswersGiveTheGuardLineAndTheNextOneIsHandled) {
-  const char* bad[] = {"null", "{}", R"({"result":"0","obj":{}})", R"({"result":0})", R"({"result":0,"obj":"text"})",
-                       R"({"result":0,"obj":{"money":1}})", R"({"result":1,"obj":5})"};
+  const char* bad[] = {"null",
+                       "{}",
+                       R"({"result":"0","obj":{}})",
+                       R"({"result":0})",
+                       R"({"result":0,"obj":"text"})",
+                       R"({"result":0,"obj":{"money":1}})",
+                       R"({"result":1,"obj":5})"};
   buy("doglover");
   sent(1);
   for (const char* reply : bad) {

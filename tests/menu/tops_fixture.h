@@ -85,7 +85,8 @@ class TopsFixture : public ::testing::Test {
   // Sends an event from the server, then a "done" marker, and runs frames until the marker came.
   void serverSends(const std::string& event, const std::string& data) {
     const int before = dones;
-    std::string steps = "[{\"send\":\"" + event + "\"" + (data.empty() ? "" : ",\"data\":" + data) + "},{\"send\":\"done\"}]";
+    std::string steps =
+        "[{\"send\":\"" + event + "\"" + (data.empty() ? "" : ",\"data\":" + data) + "},{\"send\":\"done\"}]";
     ASSERT_EQ(server->run(steps), "");
     ASSERT_TRUE(runUntil([&] { return dones > before; })) << event;
   }

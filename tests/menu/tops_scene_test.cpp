@@ -50,7 +50,8 @@ TEST(TopsSceneTest, ThePanelsSitInTheirSlotsAndOpenFromTheTabs) {
   game.frames(2);
   engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
   ASSERT_NE(renderer, nullptr);
-  EXPECT_TRUE(renderer->savePng(game->assets().root().parent_path() / "screenshots" / "menu_hub_tournament_timer_en.png"));
+  EXPECT_TRUE(
+      renderer->savePng(game->assets().root().parent_path() / "screenshots" / "menu_hub_tournament_timer_en.png"));
   game.click(tournament->_txtTimerInMenu->gameObject().parent()->path());
   EXPECT_TRUE(tournament->gameObject().activeSelf());
   game.click(tournament->gameObject().path() + "/Close");

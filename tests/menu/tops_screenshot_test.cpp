@@ -77,7 +77,8 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     shot("tournament_running" + suffix);
     BoxOpenPanel& box = *tournament._boxOpenPanel;
     box.open();
-    tournament.rewardComeFromBox(0, json::parse(R"({"result":0,"rewards":[{"type":"money","count":150},{"type":"smile","count":9},
+    tournament.rewardComeFromBox(
+        0, json::parse(R"({"result":0,"rewards":[{"type":"money","count":150},{"type":"smile","count":9},
       {"type":"diamond","count":3},{"type":"door","count":1}],"boxTournament":2,"money":1,"diamond":1,"smileBuy":""})"));
     game.seconds(1.3);
     shot("box_rewards" + suffix);
@@ -118,7 +119,8 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     shot("review" + suffix);
     game.engine().destroyImmediate(review.gameObject());
 
-    UpdatePanel& notice = UpdatePanel::create(*canvas, std::string("notice_") + lang, "updateNewsTitle", "updateNewsText");
+    UpdatePanel& notice =
+        UpdatePanel::create(*canvas, std::string("notice_") + lang, "updateNewsTitle", "updateNewsText");
     MyParametrs::howManyEducationGameShouldBe = 0;
     notice.show();
     shot("update_notice" + suffix);

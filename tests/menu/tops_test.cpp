@@ -37,8 +37,8 @@ struct PercentCase {
 
 TEST(StatsPercentTest, OneDecimalWithTiesToEvenInTheLanguagesSeparator) {
   const PercentCase cases[] = {{0, 0, "0%", "0%"},       {1, 2, "33.3%", "33,3%"}, {33, 367, "8.2%", "8,2%"},
-                               {5, 5, "50%", "50%"},      {2, 0, "100%", "100%"},   {0, 7, "0%", "0%"},
-                               {1, 7, "12.5%", "12,5%"}, {1, 15, "6.2%", "6,2%"},   {3, 13, "18.8%", "18,8%"}};
+                               {5, 5, "50%", "50%"},     {2, 0, "100%", "100%"},   {0, 7, "0%", "0%"},
+                               {1, 7, "12.5%", "12,5%"}, {1, 15, "6.2%", "6,2%"},  {3, 13, "18.8%", "18,8%"}};
   for (const PercentCase& c : cases) {
     engine::setCurrentLanguage("en");
     EXPECT_EQ(STATS::percentage(c.w, c.l), c.en) << c.w << "/" << c.l;
@@ -113,7 +113,8 @@ TEST_F(TopsTest, MalformedTopPayloadsWriteOneGuardLineEachAndChangeNothing) {
   connect();
   receive(nullptr, top);
   top->gameObject().setActive(true);
-  serverSends("resultTop", R"({"arTopPlayers":[{"name":"Kept","mmr":1,"mafiaPercent":5,"mirniePercent":5,"allPercent":5}]})");
+  serverSends("resultTop",
+              R"({"arTopPlayers":[{"name":"Kept","mmr":1,"mafiaPercent":5,"mirniePercent":5,"allPercent":5}]})");
   const char* cases[] = {
       "",
       "{}",
@@ -133,7 +134,12 @@ TEST_F(TopsTest, MalformedTopPayloadsWriteOneGuardLineEachAndChangeNothing) {
   // Out-of-range numbers are shown saturated; a huge list fills only the lines.
   json::Value many = json::Value::array();
   for (int i = 0; i < 2000; ++i)
-    many.append(json::Value::object().add("name", "P" + std::to_string(i)).add("mmr", json::Value::ofNumber(1e300)).add("mafiaPercent", i).add("mirniePercent", json::Value::ofNumber(-1e300)).add("allPercent", 0));
+    many.append(json::Value::object()
+                    .add("name", "P" + std::to_string(i))
+                    .add("mmr", json::Value::ofNumber(1e300))
+                    .add("mafiaPercent", i)
+                    .add("mirniePercent", json::Value::ofNumber(-1e300))
+                    .add("allPercent", 0));
   serverSends("resultTop", json::Value::object().add("arTopPlayers", many).write());
   EXPECT_EQ(shown(*top->_arLineMafia), "1 P1999 1999%;2 P1998 1998%;3 P1997 1997%;");
   EXPECT_EQ(top->_arLineMafia->pooledRows(), 3u);

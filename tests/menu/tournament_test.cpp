@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "core/sprites/SPRITES.h"
 #include "core/files/Utils.h"
+#include "core/sprites/SPRITES.h"
 #include "engine/ui/build.h"
 #include "menu/TOURNAMENT.h"
 #include "tops_fixture.h"
@@ -63,8 +63,11 @@ TEST_F(TournamentTest, ShowingAsksTheServerAndAFinishedTournamentFillsTheTable) 
   struct Expect {
     const char *nick, *place, *wins, *games, *cup, *medal;
   };
-  const Expect rows[] = {{"Olga", "1", "9", "10", "cup_1", ""}, {"Ivan", "3", "7", "10", "cup_3", ""}, {"Petr", "4", "6", "9", "", "medal_4"},
-                         {"Anna", "7", "4", "8", "", "medal_7"}, {"Boris", "8", "2", "8", "", ""}};
+  const Expect rows[] = {{"Olga", "1", "9", "10", "cup_1", ""},
+                         {"Ivan", "3", "7", "10", "cup_3", ""},
+                         {"Petr", "4", "6", "9", "", "medal_4"},
+                         {"Anna", "7", "4", "8", "", "medal_7"},
+                         {"Boris", "8", "2", "8", "", ""}};
   for (std::size_t i = 0; i < 5; ++i) {
     PlayerTournament& r = row(i);
     EXPECT_EQ(r._txtNick->text(), rows[i].nick);
@@ -160,7 +163,8 @@ TEST_F(TournamentTest, ARewardBoxOpensWithEachResultCode) {
   EXPECT_EQ(sent()[1], R"(42["openBoxTournament"])");
   EXPECT_TRUE(box._openBoxPanel->activeSelf());
   EXPECT_FALSE(box._informationPanel->activeSelf());
-  serverSends("openBoxTournamentResult", R"({"result":0,"rewards":[{"type":"money","count":150},{"type":"smile","count":9}],
+  serverSends("openBoxTournamentResult",
+              R"({"result":0,"rewards":[{"type":"money","count":150},{"type":"smile","count":9}],
     "boxTournament":1,"money":160,"diamond":4,"smileBuy":"0/1/9"})");
   EXPECT_EQ(MyParametrs::boxTournament, 1);
   EXPECT_EQ(MyParametrs::money, 10);
@@ -238,20 +242,27 @@ TEST_F(TournamentTest, MalformedPayloadsWriteOneGuardLineEach) {
       {"getTournamentInfoResult", "{}"},
       {"getTournamentInfoResult", R"({"tournament":5})"},
       {"getTournamentInfoResult", R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0}})"},
-      {"getTournamentInfoResult", R"({"tournament":{"date":1,"time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":true,"participants":[]}})"},
-      {"getTournamentInfoResult", R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":"yes","participants":[]}})"},
-      {"getTournamentInfoResult", R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":false,
+      {"getTournamentInfoResult",
+       R"({"tournament":{"date":1,"time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":true,"participants":[]}})"},
+      {"getTournamentInfoResult",
+       R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":"yes","participants":[]}})"},
+      {"getTournamentInfoResult",
+       R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":false,
           "participants":[{"place":1,"nick":"A","numberWinAll":1,"numberGamesAll":1},{"place":2,"numberWinAll":1}]}})"},
-      {"getTournamentInfoResult", R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":false,"participants":{}}})"},
+      {"getTournamentInfoResult",
+       R"({"tournament":{"date":"1","time":"2","howLong":60,"maxGames":1,"mmr":0,"isTournamentStart":false,"participants":{}}})"},
       {"tournamentTime", "null"},
       {"tournamentTime", R"({"tournamentGameShouldPlay":[]})"},
       {"tournamentTime", R"({"tournamentGameShouldPlay":7,"timeleft":5})"},
       {"openBoxTournamentResult", "{}"},
       {"openBoxTournamentResult", R"({"result":0})"},
-      {"openBoxTournamentResult", R"({"result":0,"rewards":"many","boxTournament":1,"money":1,"diamond":1,"smileBuy":""})"},
+      {"openBoxTournamentResult",
+       R"({"result":0,"rewards":"many","boxTournament":1,"money":1,"diamond":1,"smileBuy":""})"},
       {"openBoxTournamentResult", R"({"result":0,"rewards":[],"money":1,"diamond":1,"smileBuy":""})"},
-      {"openBoxTournamentResult", R"({"result":0,"rewards":[{"type":"smile","count":40}],"boxTournament":1,"money":1,"diamond":1,"smileBuy":""})"},
-      {"openBoxTournamentResult", R"({"result":0,"rewards":[{"count":4}],"boxTournament":1,"money":1,"diamond":1,"smileBuy":""})"},
+      {"openBoxTournamentResult",
+       R"({"result":0,"rewards":[{"type":"smile","count":40}],"boxTournament":1,"money":1,"diamond":1,"smileBuy":""})"},
+      {"openBoxTournamentResult",
+       R"({"result":0,"rewards":[{"count":4}],"boxTournament":1,"money":1,"diamond":1,"smileBuy":""})"},
       {"openBoxTournamentResult", R"({"result":"zero"})"},
   };
   for (const BadPayload& c : cases) {

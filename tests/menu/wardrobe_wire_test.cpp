@@ -13,16 +13,16 @@ class WardrobeWireTest : public MenuFixture {
     MenuFixture::SetUp();
     game->registerScene("Menu", [this](engine::Engine& e) {
       parts = buildMenuScene(e, {[this](MenuSceneParts& p) {
-        auto& mafia = p.teamEditor->addChild("Mafia").addComponent<FixedTeam>();
-        auto& mirnie = p.teamEditor->addChild("Mirnie").addComponent<FixedTeam>();
-        mafia.roles = {"don", "mafiaKill", "vor", "putana", "lawyer"};
-        mirnie.roles = {"sherif", "doctor", "mirnie", "bodyguard", "witness"};
-        p.menu->_panelMafia = mafia;
-        p.menu->_panelMirnie = mirnie;
-        auto& chooser = p.gameStyles->addChild("Chooser").addComponent<PickingChooser>();
-        p.menu->_panelChooseGameStyle = chooser;
-        wardrobe = &buildWardrobeSlot(p);
-      }});
+                               auto& mafia = p.teamEditor->addChild("Mafia").addComponent<FixedTeam>();
+                               auto& mirnie = p.teamEditor->addChild("Mirnie").addComponent<FixedTeam>();
+                               mafia.roles = {"don", "mafiaKill", "vor", "putana", "lawyer"};
+                               mirnie.roles = {"sherif", "doctor", "mirnie", "bodyguard", "witness"};
+                               p.menu->_panelMafia = mafia;
+                               p.menu->_panelMirnie = mirnie;
+                               auto& chooser = p.gameStyles->addChild("Chooser").addComponent<PickingChooser>();
+                               p.menu->_panelChooseGameStyle = chooser;
+                               wardrobe = &buildWardrobeSlot(p);
+                             }});
     });
   }
   // The "dekor" object of the last frame sent for an event.

@@ -64,7 +64,8 @@ class ClientHarness {
 
   bool logHas(const std::string& part) const {
     std::lock_guard lock(logMutex_);
-    return std::any_of(log_.begin(), log_.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
 
   bool waitLog(const std::string& part) {

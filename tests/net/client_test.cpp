@@ -62,7 +62,8 @@ TEST_F(ClientTest, SendsEventsExactlyAsGiven) {
   const std::vector<Emit> emits = {
       {"gameLoaded", std::nullopt, R"(42["gameLoaded"])"},
       {"execute", R"({"target":5})", R"(42["execute",{"target":5}])"},
-      {"ev", R"({"a":[1,2.5,-3e-7,true,false,null],"b":{},"c":[]})", R"(42["ev",{"a":[1,2.5,-3e-7,true,false,null],"b":{},"c":[]}])"},
+      {"ev", R"({"a":[1,2.5,-3e-7,true,false,null],"b":{},"c":[]})",
+       R"(42["ev",{"a":[1,2.5,-3e-7,true,false,null],"b":{},"c":[]}])"},
       {"text", R"("just text")", R"(42["text","just text"])"},
       {"number", "12345678901234567", R"(42["number",12345678901234567])"},
       {"quote\"name", std::nullopt, R"(42["quote\"name"])"},
@@ -77,7 +78,8 @@ TEST_F(ClientTest, SendsEventsExactlyAsGiven) {
   ASSERT_TRUE(server->waitReceived(1 + emits.size()));
   const auto frames = server->received();
   for (std::size_t i = 0; i < emits.size(); ++i) EXPECT_EQ(frames[1 + i], emits[i].frame);
-  EXPECT_EQ(server->run(R"({"expect":"unicode","equals":{"t":"Привет ✓ 😀","e":"\"q\" \\ / \b\f\n\r\t \u0001 é 😀"}})"), "");
+  EXPECT_EQ(server->run(R"({"expect":"unicode","equals":{"t":"Привет ✓ 😀","e":"\"q\" \\ / \b\f\n\r\t \u0001 é 😀"}})"),
+            "");
 }
 
 TEST_F(ClientTest, ReceivesObjectsNoPayloadAndOtherValues) {
@@ -241,13 +243,13 @@ TEST_P(LossTest, RaisesDisconnectWithItsReason) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Losses, LossTest,
-    ::testing::Values(LossCase{"ServerDisconnect", R"({"disconnect":true})", "io server disconnect", false},
-                      LossCase{"Dropped", R"({"drop":true})", "transport close", true},
-                      LossCase{"EngineClose", R"({"rawFrame":"1"})", "transport close", true},
-                      LossCase{"Silence", R"({"silence":true})", "ping timeout", true}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Losses, LossTest,
+                         ::testing::Values(LossCase{"ServerDisconnect", R"({"disconnect":true})",
+                                                    "io server disconnect", false},
+                                           LossCase{"Dropped", R"({"drop":true})", "transport close", true},
+                                           LossCase{"EngineClose", R"({"rawFrame":"1"})", "transport close", true},
+                                           LossCase{"Silence", R"({"silence":true})", "ping timeout", true}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(ClientTest, CloseSaysGoodbyeAndRaisesClientDisconnect) {
   start();
@@ -341,10 +343,10 @@ TEST_F(ClientTest, RefusesFramesOverMaxPayloadBothWays) {
   EXPECT_TRUE(harness->logHas("over the server's maxPayload"));
   for (const auto& frame : server->received()) EXPECT_LT(frame.size(), 1000u);
 
-  ASSERT_EQ(server->run(json::array({{{"send", "big"}, {"data", std::string(5000, 'y')}},
-                                     {{"send", "small"}, {"data", 1}}})
-                            .dump()),
-            "");
+  ASSERT_EQ(
+      server->run(
+          json::array({{{"send", "big"}, {"data", std::string(5000, 'y')}}, {{"send", "small"}, {"data", 1}}}).dump()),
+      "");
   ASSERT_TRUE(harness->waitFor("small"));
   EXPECT_EQ(harness->count("big"), 0u);
   EXPECT_TRUE(harness->logHas("Refused a frame from the server over maxPayload"));

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecodeCase{"1", PacketKind::Close}, DecodeCase{"2", PacketKind::Ping}, DecodeCase{"2probe", PacketKind::Ping},
         DecodeCase{"3", PacketKind::Pong}, DecodeCase{"5", PacketKind::Upgrade}, DecodeCase{"6", PacketKind::Noop},
-        DecodeCase{"40", PacketKind::Connect}, DecodeCase{"40{\"sid\":\"x\"}", PacketKind::Connect, "", "{\"sid\":\"x\"}"},
+        DecodeCase{"40", PacketKind::Connect},
+        DecodeCase{"40{\"sid\":\"x\"}", PacketKind::Connect, "", "{\"sid\":\"x\"}"},
         DecodeCase{"41", PacketKind::Disconnect}, DecodeCase{"41/,", PacketKind::Disconnect},
         DecodeCase{"42[\"ev\"]", PacketKind::Event, "ev"},
         DecodeCase{"42[\"ev\",{\"a\":[1,{\"b\":\"]}\"}]}]", PacketKind::Event, "ev", "{\"a\":[1,{\"b\":\"]}\"}]}"},
@@ -41,19 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"42[\"ev\",1.5e300]", PacketKind::Event, "ev", "1.5e300"},
         DecodeCase{"42[\"\xd0\x9f\",\"\xf0\x9f\x98\x80\"]", PacketKind::Event, "\xd0\x9f", "\"\xf0\x9f\x98\x80\""},
         DecodeCase{"4217[\"ev\",[]]", PacketKind::Event, "ev", "[]", true},
-        DecodeCase{"42/,[\"ev\"]", PacketKind::Event, "ev"},
-        DecodeCase{"42/chat,[\"ev\"]", PacketKind::OtherNamespace}, DecodeCase{"40/admin,", PacketKind::OtherNamespace},
-        DecodeCase{"43[\"x\"]", PacketKind::Ack}, DecodeCase{"431[]", PacketKind::Ack},
+        DecodeCase{"42/,[\"ev\"]", PacketKind::Event, "ev"}, DecodeCase{"42/chat,[\"ev\"]", PacketKind::OtherNamespace},
+        DecodeCase{"40/admin,", PacketKind::OtherNamespace}, DecodeCase{"43[\"x\"]", PacketKind::Ack},
+        DecodeCase{"431[]", PacketKind::Ack},
         DecodeCase{"44{\"message\":\"no\"}", PacketKind::ConnectError, "", "{\"message\":\"no\"}"},
         DecodeCase{"451-[\"ev\",{\"_placeholder\":true,\"num\":0}]", PacketKind::Binary},
         DecodeCase{"461-[]", PacketKind::Binary},
         // Bad input.
         DecodeCase{"", PacketKind::Invalid}, DecodeCase{"7", PacketKind::Invalid}, DecodeCase{"x", PacketKind::Invalid},
-        DecodeCase{"4", PacketKind::Invalid}, DecodeCase{"47", PacketKind::Invalid}, DecodeCase{"42", PacketKind::Invalid},
-        DecodeCase{"42[]", PacketKind::Invalid}, DecodeCase{"42[5]", PacketKind::Invalid},
-        DecodeCase{"42{\"ev\":1}", PacketKind::Invalid}, DecodeCase{"42[\"ev\",", PacketKind::Invalid},
-        DecodeCase{"42[\"ev\"] x", PacketKind::Invalid}, DecodeCase{"42[\"\xff\"]", PacketKind::Invalid},
-        DecodeCase{"40{bad", PacketKind::Invalid}, DecodeCase{"44nope", PacketKind::Invalid}));
+        DecodeCase{"4", PacketKind::Invalid}, DecodeCase{"47", PacketKind::Invalid},
+        DecodeCase{"42", PacketKind::Invalid}, DecodeCase{"42[]", PacketKind::Invalid},
+        DecodeCase{"42[5]", PacketKind::Invalid}, DecodeCase{"42{\"ev\":1}", PacketKind::Invalid},
+        DecodeCase{"42[\"ev\",", PacketKind::Invalid}, DecodeCase{"42[\"ev\"] x", PacketKind::Invalid},
+        DecodeCase{"42[\"\xff\"]", PacketKind::Invalid}, DecodeCase{"40{bad", PacketKind::Invalid},
+        DecodeCase{"44nope", PacketKind::Invalid}));
 
 struct OpenCase {
   std::string frame;
@@ -78,7 +80,8 @@ TEST_P(OpenTest, ReadsOnlyWellFormedOpenPackets) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, OpenTest,
     ::testing::Values(
-        OpenCase{R"(0{"sid":"abc","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})", true, 1000000},
+        OpenCase{R"(0{"sid":"abc","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})", true,
+                 1000000},
         OpenCase{R"(0{"sid":"abc","pingInterval":25000,"pingTimeout":20000})", true, 1000000},
         OpenCase{R"(0{"sid":"abc","pingInterval":25000,"pingTimeout":20000,"maxPayload":5})", true, 5},
         OpenCase{R"(0{"pingInterval":25000,"pingTimeout":20000})", false},

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <iostream>
 #include <atomic>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <thread>
@@ -22,8 +22,8 @@ struct Counters {
   std::atomic<int> echoes{0};
 };
 
-std::unique_ptr<net::SocketIoClient> makeClient(const std::string& address, bool autoReconnect,
-                                                peer::MainQueue& queue, Counters& counters) {
+std::unique_ptr<net::SocketIoClient> makeClient(const std::string& address, bool autoReconnect, peer::MainQueue& queue,
+                                                Counters& counters) {
   net::ClientConfig config;
   config.address = address;
   config.autoReconnect = autoReconnect;
@@ -66,8 +66,7 @@ TEST(NetStress, RandomOperationsWhileTheServerDropsConnections) {
   // connection was actually lost, within a bound.
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   const auto keepGoing = [&](int op) {
-    return op < kOperationsPerThread ||
-           (counters.disconnects == 0 && std::chrono::steady_clock::now() < deadline);
+    return op < kOperationsPerThread || (counters.disconnects == 0 && std::chrono::steady_clock::now() < deadline);
   };
   for (int t = 0; t < kThreads; ++t) {
     workers.emplace_back([&, t] {
@@ -83,7 +82,11 @@ TEST(NetStress, RandomOperationsWhileTheServerDropsConnections) {
           case 2: client.emit("echo", R"({"n":)" + std::to_string(op) + "}"); break;
           case 3: client.emit("ev"); break;
           case 4: slot.reset(); break;
-          case 5: client.open(); client.close(); client.open(); break;
+          case 5:
+            client.open();
+            client.close();
+            client.open();
+            break;
           default: (void)client.isConnected(); break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));

@@ -72,11 +72,11 @@ TEST_P(TlsRefusalTest, RefusesTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Certificates, TlsRefusalTest,
-    ::testing::Values(
-        RefusalCase{"Untrusted", "127.0.0.1", &peer::TestCertificates::untrustedCert, true, "self"},
-        RefusalCase{"WrongIp", "127.0.0.1", &peer::TestCertificates::wrongHostCert, true, "mismatch"},
-        RefusalCase{"WrongName", "localhost", &peer::TestCertificates::wrongHostCert, true, "mismatch"},
-        RefusalCase{"CaNotTrusted", "127.0.0.1", &peer::TestCertificates::serverCert, false, "certificate"}),
+    ::testing::Values(RefusalCase{"Untrusted", "127.0.0.1", &peer::TestCertificates::untrustedCert, true, "self"},
+                      RefusalCase{"WrongIp", "127.0.0.1", &peer::TestCertificates::wrongHostCert, true, "mismatch"},
+                      RefusalCase{"WrongName", "localhost", &peer::TestCertificates::wrongHostCert, true, "mismatch"},
+                      RefusalCase{"CaNotTrusted", "127.0.0.1", &peer::TestCertificates::serverCert, false,
+                                  "certificate"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(TlsTest, AMissingCaFileIsAnError) {

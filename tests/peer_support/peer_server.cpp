@@ -45,13 +45,19 @@ PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {
   if (!fs::exists(dir / "node_modules" / "socket.io"))
     throw std::runtime_error("peer server: run scripts/setup.sh first (npm ci in tests/peer)");
 
-  std::vector<std::string> args = {"node", script.string(), "--exit-on-eof",
-                                   "--ping-interval", std::to_string(options_.pingIntervalMs),
-                                   "--ping-timeout", std::to_string(options_.pingTimeoutMs),
-                                   "--max-payload", std::to_string(options_.maxPayload)};
+  std::vector<std::string> args = {"node",
+                                   script.string(),
+                                   "--exit-on-eof",
+                                   "--ping-interval",
+                                   std::to_string(options_.pingIntervalMs),
+                                   "--ping-timeout",
+                                   std::to_string(options_.pingTimeoutMs),
+                                   "--max-payload",
+                                   std::to_string(options_.maxPayload)};
   if (options_.record) args.push_back("--record");
   if (!options_.scenarioFile.empty()) args.insert(args.end(), {"--scenario", options_.scenarioFile});
-  if (!options_.tlsCert.empty()) args.insert(args.end(), {"--tls-cert", options_.tlsCert, "--tls-key", options_.tlsKey});
+  if (!options_.tlsCert.empty())
+    args.insert(args.end(), {"--tls-cert", options_.tlsCert, "--tls-key", options_.tlsKey});
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

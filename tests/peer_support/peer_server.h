@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -16,9 +16,9 @@ namespace peer {
 using namespace std::chrono_literals;
 
 struct PeerOptions {
-  std::string scenarioFile;      // steps to run first (tests/peer/README.md); optional
-  bool record = false;           // report every frame the client sends ("RECV" lines)
-  std::string tlsCert, tlsKey;   // PEM files; serve TLS when given
+  std::string scenarioFile;     // steps to run first (tests/peer/README.md); optional
+  bool record = false;          // report every frame the client sends ("RECV" lines)
+  std::string tlsCert, tlsKey;  // PEM files; serve TLS when given
   int pingIntervalMs = 25000;
   int pingTimeoutMs = 20000;
   long maxPayload = 1000000;
@@ -76,11 +76,11 @@ class PeerServer {
 
 // The test's own certificates, made with the openssl command in a folder of its own.
 struct TestCertificates {
-  std::filesystem::path caCert;          // the test CA
-  std::filesystem::path key;             // the key of every server certificate below
-  std::filesystem::path serverCert;      // by the CA, for 127.0.0.1 and localhost
-  std::filesystem::path wrongHostCert;   // by the CA, for wrong-host.test only
-  std::filesystem::path untrustedCert;   // self-signed, for 127.0.0.1
+  std::filesystem::path caCert;         // the test CA
+  std::filesystem::path key;            // the key of every server certificate below
+  std::filesystem::path serverCert;     // by the CA, for 127.0.0.1 and localhost
+  std::filesystem::path wrongHostCert;  // by the CA, for wrong-host.test only
+  std::filesystem::path untrustedCert;  // self-signed, for 127.0.0.1
 };
 TestCertificates makeTestCertificates(const std::filesystem::path& dir);
 

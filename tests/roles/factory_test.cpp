@@ -15,27 +15,57 @@ struct NameCase {
 };
 
 const std::vector<NameCase> allNames = {
-    {"agent", "rAgent"},         {"bloger", "rBloger"},       {"bodyguard", "rBodyGuard"},
-    {"concierge", "rConcierge"}, {"delator", "rDelator"},     {"detective", "rDetective"},
-    {"doc", "rDoc"},             {"doglover", "rDogLover"},   {"don", "rDon"},
-    {"hypnotist", "rHypnotist"}, {"immortal", "rImmortal"},   {"informator", "rInformant"},
-    {"journalist", "rJournalist"}, {"killer", "rKiller"},     {"lawyer", "rLawyer"},
-    {"mafiaKill", "rMafiaKill"}, {"miner", "rMiner"},         {"mirnie", "rMirnie"},
-    {"necromant", "rNecromant"}, {"ninga", "rNinga"},         {"policeman", "rPoliceman"},
-    {"prophet", "rProphet"},     {"punk", "rPunk"},           {"putana", "rPutana"},
-    {"sherif", "rSherif"},       {"snitch", "rSnitch"},       {"spy", "rSpy"},
-    {"trump", "rTrump"},         {"twoface", "rTwoFace"},     {"unknown", "rNobody"},
-    {"vor", "rVor"},             {"witness", "rWitness"},     {"yappi", "rYappi"},
+    {"agent", "rAgent"},
+    {"bloger", "rBloger"},
+    {"bodyguard", "rBodyGuard"},
+    {"concierge", "rConcierge"},
+    {"delator", "rDelator"},
+    {"detective", "rDetective"},
+    {"doc", "rDoc"},
+    {"doglover", "rDogLover"},
+    {"don", "rDon"},
+    {"hypnotist", "rHypnotist"},
+    {"immortal", "rImmortal"},
+    {"informator", "rInformant"},
+    {"journalist", "rJournalist"},
+    {"killer", "rKiller"},
+    {"lawyer", "rLawyer"},
+    {"mafiaKill", "rMafiaKill"},
+    {"miner", "rMiner"},
+    {"mirnie", "rMirnie"},
+    {"necromant", "rNecromant"},
+    {"ninga", "rNinga"},
+    {"policeman", "rPoliceman"},
+    {"prophet", "rProphet"},
+    {"punk", "rPunk"},
+    {"putana", "rPutana"},
+    {"sherif", "rSherif"},
+    {"snitch", "rSnitch"},
+    {"spy", "rSpy"},
+    {"trump", "rTrump"},
+    {"twoface", "rTwoFace"},
+    {"unknown", "rNobody"},
+    {"vor", "rVor"},
+    {"witness", "rWitness"},
+    {"yappi", "rYappi"},
 };
 
 const std::vector<NameCase> variants = {
-    {"doc", "rmDoc"},       {"don", "rmDon"},         {"journalist", "rmJournalist"},
-    {"lawyer", "rmLawyer"}, {"necromant", "rmNecromant"}, {"prophet", "rmProphet"},
-    {"punk", "rmPunk"},     {"sherif", "rmSherif"},   {"spy", "rmSpy"},
+    {"doc", "rmDoc"},
+    {"don", "rmDon"},
+    {"journalist", "rmJournalist"},
+    {"lawyer", "rmLawyer"},
+    {"necromant", "rmNecromant"},
+    {"prophet", "rmProphet"},
+    {"punk", "rmPunk"},
+    {"sherif", "rmSherif"},
+    {"spy", "rmSpy"},
     {"witness", "rmWitness"},
 };
 
-std::string mainText(std::string_view variantClass) { return "Roles/" + std::string(variantClass) + "_shortMainDescription"; }
+std::string mainText(std::string_view variantClass) {
+  return "Roles/" + std::string(variantClass) + "_shortMainDescription";
+}
 
 // A role is the plain one of its name: its class, its name, and no main-role text.
 void expectPlain(const IRole& role, const NameCase& c) {
@@ -85,8 +115,8 @@ TEST_F(Factory, MainRoleWithoutVariantMakesThePlainRoles) {
 }
 
 TEST_F(Factory, AnyOtherNameGivesANewHiddenRole) {
-  const std::vector<std::optional<std::string_view>> others = {"Don", "DOC", " doc", "doc ", "", "mafiakill", "Unknown",
-                                                               "informant", "ninja", std::nullopt};
+  const std::vector<std::optional<std::string_view>> others = {
+      "Don", "DOC", " doc", "doc ", "", "mafiakill", "Unknown", "informant", "ninja", std::nullopt};
   for (const auto& mainRole : {std::optional<std::string>(), std::optional<std::string>("DOC")}) {
     MyParametrs::mainRole = mainRole;
     for (const auto& name : others) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/sprites/SPRITES.h"
+#include "core/sprites/SpritesLoader.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "role_fixture.h"
-#include "core/sprites/SPRITES.h"
-#include "core/sprites/SpritesLoader.h"
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
 #include "roles/rMafiaKill.h"
@@ -26,10 +26,11 @@ struct View {
 // Every view a role can answer: one per server name, and the unstoppable kill.
 std::vector<View> everyView() {
   const std::vector<std::string_view> names = {
-      "don",    "lawyer",  "spy",      "bodyguard", "putana",     "prophet",  "twoface",   "miner",  "hypnotist",
-      "doglover", "punk",  "yappi",    "killer",    "ninga",      "delator",  "mafiaKill", "sherif", "doc",
-      "vor",    "journalist", "witness", "bloger",  "informator", "detective", "concierge", "necromant", "trump",
-      "agent",  "snitch",  "policeman", "immortal", "mirnie",     "unknown"};
+      "don",     "lawyer",     "spy",       "bodyguard", "putana",    "prophet",    "twoface",
+      "miner",   "hypnotist",  "doglover",  "punk",      "yappi",     "killer",     "ninga",
+      "delator", "mafiaKill",  "sherif",    "doc",       "vor",       "journalist", "witness",
+      "bloger",  "informator", "detective", "concierge", "necromant", "trump",      "agent",
+      "snitch",  "policeman",  "immortal",  "mirnie",    "unknown"};
   std::vector<View> views;
   for (std::string_view name : names) {
     auto role = IRole::createRole(name);
@@ -83,10 +84,8 @@ TEST_F(RolePictureTest, EveryViewHasAPictureShownSideBySide) {
     if (name == "unknown" || name.starts_with("mafiaKill")) continue;
     const int x = int(i % columns) * cell + cell / 2, y = int(i / columns) * cell + 8 + icon * 12 / 256;
     const engine::Color badge = render.renderer()->readPixel(x, y + 4);
-    if (views[i].role->isMafia())
-      EXPECT_GT(badge.r, badge.b) << name;
-    else
-      EXPECT_GT(badge.b, badge.r) << name;
+    if (views[i].role->isMafia()) EXPECT_GT(badge.r, badge.b) << name;
+    else EXPECT_GT(badge.b, badge.r) << name;
   }
   const auto file = t.engine().assets().root().parent_path() / "screenshots" / "roles.png";
   EXPECT_TRUE(render.renderer()->savePng(file));

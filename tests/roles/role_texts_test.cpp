@@ -6,10 +6,10 @@
 namespace {
 
 const std::vector<std::string_view> allNames = {
-    "agent",  "bloger",    "bodyguard", "concierge", "delator", "detective", "doc",     "doglover", "don",
-    "hypnotist", "immortal", "informator", "journalist", "killer", "lawyer", "mafiaKill", "miner", "mirnie",
-    "necromant", "ninga",  "policeman", "prophet",   "punk",    "putana",    "sherif",  "snitch",   "spy",
-    "trump",  "twoface",   "unknown",   "vor",       "witness", "yappi"};
+    "agent",     "bloger",   "bodyguard",  "concierge",  "delator", "detective", "doc",       "doglover", "don",
+    "hypnotist", "immortal", "informator", "journalist", "killer",  "lawyer",    "mafiaKill", "miner",    "mirnie",
+    "necromant", "ninga",    "policeman",  "prophet",    "punk",    "putana",    "sherif",    "snitch",   "spy",
+    "trump",     "twoface",  "unknown",    "vor",        "witness", "yappi"};
 const std::vector<std::string_view> withVariant = {"doc",     "don",  "journalist", "lawyer", "necromant",
                                                    "prophet", "punk", "sherif",     "spy",    "witness"};
 
@@ -27,7 +27,8 @@ class ShippedRoleTexts : public RoleTest {
   void SetUp() override {
     RoleTest::SetUp();
     tables = std::make_shared<services::FileStringTables>(
-        MAFIA_ASSETS_DIR, "en", [this](logging::LogLevel, std::string_view line) { warnings.emplace_back(line); }, "en");
+        MAFIA_ASSETS_DIR, "en", [this](logging::LogLevel, std::string_view line) { warnings.emplace_back(line); },
+        "en");
     Texts::use(tables);
   }
 

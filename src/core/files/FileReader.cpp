@@ -38,7 +38,8 @@ bool keepsItsName(std::string_view name) {
   bool kept = true;
   forEachCodePoint(name, [&](CodePoint cp) {
     if (cp.value < 0) kept = false;
-    else if (cp.value < 0x80) kept = kept && (isKeptPunctuation(static_cast<char>(cp.value)) || isLetterOrDigit(cp.value));
+    else if (cp.value < 0x80)
+      kept = kept && (isKeptPunctuation(static_cast<char>(cp.value)) || isLetterOrDigit(cp.value));
     else kept = kept && isLetterOrDigit(cp.value);
   });
   return kept;
@@ -62,8 +63,9 @@ std::string FileReader::safeFileName(std::string_view name) {
   std::string out;
   forEachCodePoint(name, [&](CodePoint cp) {
     const std::string_view bytes = name.substr(cp.begin, cp.end - cp.begin);
-    const bool kept = cp.value >= 0 && cp.value != '.' &&
-                      (isLetterOrDigit(cp.value) || (cp.value < 0x80 && isKeptPunctuation(static_cast<char>(cp.value))));
+    const bool kept =
+        cp.value >= 0 && cp.value != '.' &&
+        (isLetterOrDigit(cp.value) || (cp.value < 0x80 && isKeptPunctuation(static_cast<char>(cp.value))));
     if (kept) out += bytes;
     else appendEncoded(out, bytes);
   });

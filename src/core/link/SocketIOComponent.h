@@ -22,11 +22,11 @@ class SocketIOComponent : public engine::Component {
   using Callback = std::function<void(const SocketIOEvent&)>;
 
   // Values kept with the scene; taken from the settings when the link is made.
-  std::string host;        // "host" or "host:port", no scheme
-  bool secure = false;     // "https" instead of "http"
+  std::string host;     // "host" or "host:port", no scheme
+  bool secure = false;  // "https" instead of "http"
   bool autoConnect = false;
   bool autoReconnect = true;
-  std::string caFile;      // one more trusted CA for TLS; empty for the system's store only
+  std::string caFile;  // one more trusted CA for TLS; empty for the system's store only
 
   SocketIOComponent();
   ~SocketIOComponent() override;

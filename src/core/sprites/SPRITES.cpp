@@ -27,7 +27,8 @@ engine::Sprite namedOrFirst(const std::vector<engine::Sprite>& list, std::string
 // The entry of a style number (first style at index 0); the first entry, with a warning, for a
 // text that is not a decimal number of the list's range.
 template <class T>
-const T& byStyleNumber(const std::vector<T>& list, std::string_view serverName, int firstStyle, std::string_view listName) {
+const T& byStyleNumber(const std::vector<T>& list, std::string_view serverName, int firstStyle,
+                       std::string_view listName) {
   const T& first = requireFirst(list, listName);
   int number = 0;
   const char* end = serverName.data() + serverName.size();
@@ -50,7 +51,9 @@ std::string_view SPRITES::nameOf(const engine::Sprite& sprite) {
   return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
-engine::Sprite SPRITES::getRole(std::string_view spriteName) const { return namedOrFirst(allSprite, spriteName, "allSprite"); }
+engine::Sprite SPRITES::getRole(std::string_view spriteName) const {
+  return namedOrFirst(allSprite, spriteName, "allSprite");
+}
 
 engine::Sprite SPRITES::getAction(std::string_view spriteName) const {
   return namedOrFirst(allSprite_action, spriteName, "allSprite_action");

@@ -19,7 +19,9 @@ SpritesLoader::PictureSource SpritesLoader::picturesOf(engine::Engine& engine) {
   return [&engine](std::string_view assetPath) { return engine::RenderSystem::of(engine).picture(assetPath); };
 }
 
-void SpritesLoader::load(SPRITES& sprites, engine::Engine& engine) { load(sprites, picturesOf(engine), engine.assets()); }
+void SpritesLoader::load(SPRITES& sprites, engine::Engine& engine) {
+  load(sprites, picturesOf(engine), engine.assets());
+}
 
 void SpritesLoader::load(SPRITES& sprites, const PictureSource& picture, const engine::Assets& assets) {
   sprites.allRang.clear();

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "decor/templates/AllObjectsToLoad1.h"
 #include "core/sprites/SPRITES.h"
+#include "decor/templates/AllObjectsToLoad1.h"
 #include "engine/assets.h"
 #include "engine/render/renderer.h"
 

@@ -18,7 +18,9 @@ void Analitik::newGameStart() {
 
 void Analitik::newNightStart(int numberNight) { reportEducation("Education_nightStart_", std::to_string(numberNight)); }
 
-void Analitik::newNightFinish(int numberNight) { reportEducation("Education_nightFinish_", std::to_string(numberNight)); }
+void Analitik::newNightFinish(int numberNight) {
+  reportEducation("Education_nightFinish_", std::to_string(numberNight));
+}
 
 void Analitik::newDayStart(int numberDays) { reportEducation("Education_dayStart_", std::to_string(numberDays)); }
 

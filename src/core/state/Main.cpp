@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "core/link/HandlerGuard.h"
-#include "core/screens/ILoginController.h"
 #include "core/files/MyDebug.h"
-#include "core/state/MyParametrs.h"
+#include "core/link/HandlerGuard.h"
 #include "core/link/SocketIOComponent.h"
+#include "core/screens/ILoginController.h"
+#include "core/state/MyParametrs.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 

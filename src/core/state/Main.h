@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/screens/IMenuController.h"
 #include "core/link/SocketIOEvent.h"
+#include "core/screens/IMenuController.h"
 #include "engine/backend/backend.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -35,8 +35,9 @@ AcceptMenuPanel& AcceptMenuPanel::create(engine::GameObject& parent) {
   ui::image(root, theme::backdrop);
   engine::GameObject& box = ui::panel(root, "Box", {.size = {900, 420}}, theme::panel);
   auto& panel = root.addComponent<AcceptMenuPanel>();
-  panel._text = ui::text(box, "Text", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {820, 230}, .pivot = {0.5f, 1}},
-                         {.fontSize = theme::font::title, .color = theme::text});
+  panel._text =
+      ui::text(box, "Text", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {820, 230}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::title, .color = theme::text});
   const engine::Vec2 buttonSize{300, theme::buttonHeight};
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
   ui::button(box, "OK", "OK", {.anchor = {0.5f, 0}, .position = {-200, 80}, .size = buttonSize, .pivot = {0.5f, 0}},

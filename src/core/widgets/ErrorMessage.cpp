@@ -26,11 +26,13 @@ void ErrorMessage::openRefToUpdate() { engine::Device::of(engine()).openUrl(AppS
 ErrorMessage& ErrorMessage::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
   engine::GameObject& root = parent.addChild("ErrorMessage");
-  engine::RectTransform::of(root).place({.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1300, 200}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(root).place(
+      {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1300, 200}, .pivot = {0.5f, 1}});
   ui::image(root, theme::panel);
   auto& toast = root.addComponent<ErrorMessage>();
-  toast._text = ui::text(root, "Text", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {1240, 110}, .pivot = {0.5f, 1}},
-                         {.fontSize = theme::font::body, .color = theme::text});
+  toast._text =
+      ui::text(root, "Text", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {1240, 110}, .pivot = {0.5f, 1}},
+               {.fontSize = theme::font::body, .color = theme::text});
   engine::Button& update =
       ui::button(root, "Update", "↻", {.anchor = {0.5f, 0}, .position = {0, 45}, .size = {220, 70}, .pivot = {0.5f, 0}},
                  {.color = theme::confirm, .label = {.fontSize = theme::font::button, .color = theme::text}});

@@ -2,10 +2,10 @@
 
 #include "core/state/MyParametrs.h"
 #include "core/widgets/Theme.h"
+#include "engine/color.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/color.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ bool MessageChat::isNickColour(std::string_view colorNick) {
 std::string MessageChat::rowText(std::string_view nick, std::string_view message, std::string_view colorNick) {
   if (colorNick == "Admin") return "<color=#F0E68C>" + std::string(message) + "</color>";
   const std::string shownNick = escapeRichText(nick) + ": ";
-  std::string row = isNickColour(colorNick) ? "<color=" + std::string(colorNick) + ">" + shownNick + "</color>" : shownNick;
+  std::string row =
+      isNickColour(colorNick) ? "<color=" + std::string(colorNick) + ">" + shownNick + "</color>" : shownNick;
   const bool mentioned = message.find("[" + MyParametrs::nick + "]") != std::string_view::npos;
   row += mentioned ? "<color=#CE1CA9>" + escapeRichText(message) + "</color>" : escapeRichText(message);
   return row;

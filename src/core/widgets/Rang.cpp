@@ -45,8 +45,10 @@ Rang& Rang::create(engine::GameObject& parent) {
   rang._imageRang = ui::image(badge, engine::Color::white());
   for (int i = 0; i < 4; ++i) {
     engine::GameObject& star = root.addChild("Star" + std::to_string(i));
-    engine::RectTransform::of(star).place(
-        {.anchor = {0.5f, 0}, .position = {-60.0f + 40.0f * static_cast<float>(i), 20}, .size = {38, 38}, .pivot = {0.5f, 0}});
+    engine::RectTransform::of(star).place({.anchor = {0.5f, 0},
+                                           .position = {-60.0f + 40.0f * static_cast<float>(i), 20},
+                                           .size = {38, 38},
+                                           .pivot = {0.5f, 0}});
     rang._allStars.push_back(ui::image(star, engine::Color::white()));
   }
   for (const char* name : {"Plus", "Minus"}) {

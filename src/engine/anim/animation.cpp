@@ -51,9 +51,7 @@ void Animation::stop() {
   player().stop();
 }
 
-bool Animation::isPlaying(std::string_view name) const {
-  return player().playing() && player().clip()->name() == name;
-}
+bool Animation::isPlaying(std::string_view name) const { return player().playing() && player().clip()->name() == name; }
 
 std::string_view Animation::currentClip() const {
   if (restartOnEnable_) return restartOnEnable_->name();

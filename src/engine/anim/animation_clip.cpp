@@ -25,7 +25,8 @@ std::array<float, 4> ofFloat(float f) { return {f, 0, 0, 0}; }
 std::array<float, 4> AnimationCurve::sample(float t) const {
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   if (property == AnimProperty::Active) return a.value;
@@ -68,8 +69,9 @@ AnimationClip& AnimationClip::scale(std::string path, std::vector<Key<Vec3>> key
 }
 
 AnimationClip& AnimationClip::color(std::string path, std::vector<Key<Color>> keys) {
-  return addCurve(std::move(path), AnimProperty::Color,
-                  convert(keys, [](Color c) { return std::array<float, 4>{c.r, c.g, c.b, c.a}; }));
+  return addCurve(std::move(path), AnimProperty::Color, convert(keys, [](Color c) {
+                    return std::array<float, 4>{c.r, c.g, c.b, c.a};
+                  }));
 }
 
 AnimationClip& AnimationClip::alpha(std::string path, std::vector<Key<float>> keys) {
@@ -77,7 +79,8 @@ AnimationClip& AnimationClip::alpha(std::string path, std::vector<Key<float>> ke
 }
 
 AnimationClip& AnimationClip::active(std::string path, std::vector<Key<bool>> keys) {
-  return addCurve(std::move(path), AnimProperty::Active, convert(keys, [](bool b) { return ofFloat(b ? 1.0f : 0.0f); }));
+  return addCurve(std::move(path), AnimProperty::Active,
+                  convert(keys, [](bool b) { return ofFloat(b ? 1.0f : 0.0f); }));
 }
 
 AnimationClip& AnimationClip::moment(float time, std::string name) {

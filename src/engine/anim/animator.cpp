@@ -69,18 +69,14 @@ void Animator::play(std::string_view state) {
     Log::warning("Animator on \"" + gameObject().path() + "\" has no state \"" + std::string(state) + "\"");
     return;
   }
-  if (isActiveAndEnabled())
-    enter(static_cast<std::size_t>(index));
-  else
-    startState_ = static_cast<std::size_t>(index);
+  if (isActiveAndEnabled()) enter(static_cast<std::size_t>(index));
+  else startState_ = static_cast<std::size_t>(index);
 }
 
 void Animator::enter(std::size_t state) {
   state_ = state;
-  if (const auto& clip = controller_->states()[state].clip)
-    player().start(clip, gameObject());
-  else
-    player().stop();
+  if (const auto& clip = controller_->states()[state].clip) player().start(clip, gameObject());
+  else player().stop();
 }
 
 bool Animator::stateFinished() const {

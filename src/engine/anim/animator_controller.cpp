@@ -5,7 +5,7 @@
 namespace engine {
 
 AnimatorController::Transition& AnimatorController::Transition::add(std::string_view parameter, Condition::Op op,
-                                                                     int value, bool integer) {
+                                                                    int value, bool integer) {
   const int index = owner_->parameterIndex(parameter);
   if (index < 0) throw std::invalid_argument("no animator parameter \"" + std::string(parameter) + "\"");
   const ParameterKind kind = owner_->parameters()[index].kind;

@@ -118,10 +118,8 @@ void ClipPlayer::advance(double dt, OnMoment&& onMoment, OnEnd&& onEnd) {
   if (!fire(from, length, includeStart, onMoment)) return;
   for (int i = 1; i < wraps; ++i)
     if (!fire(0, length, true, onMoment)) return;
-  if (rest > 0)
-    fire(0, rest, true, onMoment);
-  else
-    includeStart_ = true;  // the next loop's moments at 0 fire with the next step
+  if (rest > 0) fire(0, rest, true, onMoment);
+  else includeStart_ = true;  // the next loop's moments at 0 fire with the next step
 }
 
 }  // namespace engine

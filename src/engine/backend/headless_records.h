@@ -14,7 +14,7 @@ struct SoundRecord {
   float volume;        // the source's volume
   float gain;          // through the master volume (of the play)
   bool loop;
-  double time;         // the backend's clock
+  double time;  // the backend's clock
 };
 
 // What the headless backend's sound output and device services were asked to do, for tests;

@@ -127,7 +127,9 @@ class HeadlessDeviceServices : public DeviceServices {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> HeadlessBackend::createAudioOutput() { return std::make_unique<HeadlessAudioOutput>(*this); }
+std::unique_ptr<AudioOutput> HeadlessBackend::createAudioOutput() {
+  return std::make_unique<HeadlessAudioOutput>(*this);
+}
 
 std::unique_ptr<DeviceServices> HeadlessBackend::createDeviceServices() {
   return std::make_unique<HeadlessDeviceServices>(records_);

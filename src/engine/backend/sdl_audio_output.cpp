@@ -41,7 +41,8 @@ SdlAudioOutput::SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw std::runtime_error("the sound device does not open: " + error);
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::warning("OGG sounds cannot be decoded: " + std::string(Mix_GetError()));
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    Log::warning("OGG sounds cannot be decoded: " + std::string(Mix_GetError()));
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) != 0)
@@ -109,7 +110,8 @@ bool SdlAudioOutput::isPlaying(VoiceId voice) const {
 }
 
 void SdlAudioOutput::setGain(VoiceId voice, float gain) {
-  if (const int channel = channelOf(voice); channel >= 0 && Mix_Playing(channel)) Mix_Volume(channel, mixerVolume(gain));
+  if (const int channel = channelOf(voice); channel >= 0 && Mix_Playing(channel))
+    Mix_Volume(channel, mixerVolume(gain));
 }
 
 std::unique_ptr<AudioOutput> openSdlAudioOutput() {

@@ -43,7 +43,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
   SDL_EnableScreenSaver();  // the system's own dimming until the game asks to keep the screen on
-  SDL_StopTextInput();  // text flows only while an input field is selected
+  SDL_StopTextInput();      // text flows only while an input field is selected
   frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   Log::info(std::string("Window opened with video driver ") + SDL_GetCurrentVideoDriver());
 }
@@ -115,10 +115,8 @@ ScreenSize SdlBackend::screenSize() const {
 }
 
 void SdlBackend::setKeepScreenOn(bool on) {
-  if (on)
-    SDL_DisableScreenSaver();
-  else
-    SDL_EnableScreenSaver();
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 std::filesystem::path SdlBackend::preferencesPath(std::string_view organisation, std::string_view application) {

@@ -22,10 +22,8 @@ void SdlDeviceServices::openHaptic() {
   for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
     SDL_Haptic* haptic = SDL_HapticOpen(i);
     if (!haptic) continue;
-    if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0)
-      haptic_ = haptic;
-    else
-      SDL_HapticClose(haptic);
+    if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) haptic_ = haptic;
+    else SDL_HapticClose(haptic);
   }
   if (!haptic_) Log::info("No device that can vibrate");
 }

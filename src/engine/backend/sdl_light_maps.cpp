@@ -94,7 +94,8 @@ void SdlCpuLightMap::multiply(SDL_Surface& surface, Color ambient, std::span<con
       const float* c = gx + 1 < gw ? a + 3 : a;
       auto mr = static_cast<std::int32_t>(a[0]), mg = static_cast<std::int32_t>(a[1]),
            mb = static_cast<std::int32_t>(a[2]);
-      const auto dr = static_cast<std::int32_t>((c[0] - a[0]) / step), dg = static_cast<std::int32_t>((c[1] - a[1]) / step),
+      const auto dr = static_cast<std::int32_t>((c[0] - a[0]) / step),
+                 dg = static_cast<std::int32_t>((c[1] - a[1]) / step),
                  db = static_cast<std::int32_t>((c[2] - a[2]) / step);
       for (const int end = std::min(x + step, x1); x < end; ++x, mr += dr, mg += dg, mb += db) {
         const std::uint32_t p = row[x];  // ARGB8888
@@ -128,10 +129,8 @@ SDL_Texture* SdlTargetLightMap::draw(Color ambient, std::span<const LightDraw> l
     const float r = light.outerRadius * scale;
     const SDL_FRect dst{(light.center.x - area.x) * scale - r, (light.center.y - area.y) * scale - r, 2 * r, 2 * r};
     for (int i = 0; i < passes; ++i) {
-      if (light.innerAngle >= 360 || light.direction == 0)
-        SDL_RenderCopyF(renderer, g, nullptr, &dst);
-      else
-        SDL_RenderCopyExF(renderer, g, nullptr, &dst, -light.direction, nullptr, SDL_FLIP_NONE);
+      if (light.innerAngle >= 360 || light.direction == 0) SDL_RenderCopyF(renderer, g, nullptr, &dst);
+      else SDL_RenderCopyExF(renderer, g, nullptr, &dst, -light.direction, nullptr, SDL_FLIP_NONE);
     }
   }
   SDL_SetRenderTarget(renderer, nullptr);
@@ -150,8 +149,8 @@ SDL_Texture* SdlTargetLightMap::gradient(float innerRatio, float innerAngle, flo
   const int qi = static_cast<int>(std::lround(std::clamp(innerRatio, 0.0f, 1.0f) * 32));
   const int qa = static_cast<int>(std::lround(std::clamp(innerAngle, 0.0f, 360.0f)));
   const int qo = std::max(qa, static_cast<int>(std::lround(std::clamp(outerAngle, 0.0f, 360.0f))));
-  const std::uint32_t key = static_cast<std::uint32_t>(qi) << 20 | static_cast<std::uint32_t>(qa) << 10 |
-                            static_cast<std::uint32_t>(qo);
+  const std::uint32_t key =
+      static_cast<std::uint32_t>(qi) << 20 | static_cast<std::uint32_t>(qa) << 10 | static_cast<std::uint32_t>(qo);
   if (auto it = gradients_.find(key); it != gradients_.end()) return it->second.get();
   const sdl::Surface s = sdl::makeArgbSurface(gradientSide, gradientSide);
   if (!s) return nullptr;

@@ -23,7 +23,8 @@ std::size_t SdlPreparedSprites::KeyHash::operator()(const Key& k) const {
   std::uint32_t angle = 0;
   std::memcpy(&angle, &k.rotation, sizeof angle);
   std::size_t h = std::hash<const void*>()(k.picture);
-  for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(angle), std::size_t(k.tint), std::size_t(k.mirror)})
+  for (std::size_t v :
+       {std::size_t(k.w), std::size_t(k.h), std::size_t(angle), std::size_t(k.tint), std::size_t(k.mirror)})
     h = h * 1000003u ^ v;
   return h;
 }
@@ -73,8 +74,7 @@ void SdlPreparedSprites::clear() {
   pixels_ = 0;
 }
 
-void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out,
-                   bool mirror) {
+void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color tint, SDL_Surface& out, bool mirror) {
   const float radians = degrees / degreesPerRadian;
   const float cs = std::cos(radians), sn = std::sin(radians);
   const float sx = static_cast<float>(source.w) / w, sy = static_cast<float>(source.h) / h;
@@ -83,7 +83,8 @@ void prepareSprite(const SDL_Surface& source, int w, int h, float degrees, Color
   auto texel = [&](int x, int y) {
     x = std::clamp(x, 0, source.w - 1);
     y = std::clamp(y, 0, source.h - 1);
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch)[x];
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
+                                                  y * source.pitch)[x];
   };
   for (int j = 0; j < out.h; ++j) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out.pixels) + j * out.pitch);

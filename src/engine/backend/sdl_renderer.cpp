@@ -80,8 +80,8 @@ struct SdlRenderer::Impl {
 
   void learnRenderer() {
     SDL_RendererInfo info{};
-    target.software = target.renderer && SDL_GetRendererInfo(target.renderer, &info) == 0 &&
-                      (info.flags & SDL_RENDERER_SOFTWARE);
+    target.software =
+        target.renderer && SDL_GetRendererInfo(target.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     target.scaleMode = target.software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   }
 
@@ -96,8 +96,7 @@ struct SdlRenderer::Impl {
     if (!target.renderer) return;
     if (clips.empty() || clippedAway())
       SDL_RenderSetClipRect(target.renderer, nullptr);  // an empty clip draws nothing anyway (tested before drawing)
-    else
-      SDL_RenderSetClipRect(target.renderer, &clips.back());
+    else SDL_RenderSetClipRect(target.renderer, &clips.back());
   }
 };
 
@@ -182,8 +181,7 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(texture, byte(tint.a));
   const SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-  if (rotationDegrees == 0 && !mirror)
-    SDL_RenderCopyF(renderer, texture, nullptr, &r);
+  if (rotationDegrees == 0 && !mirror) SDL_RenderCopyF(renderer, texture, nullptr, &r);
   else
     SDL_RenderCopyExF(renderer, texture, nullptr, &r, -rotationDegrees, nullptr,
                       mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

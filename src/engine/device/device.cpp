@@ -25,9 +25,9 @@ class NoDeviceServices : public DeviceServices {
 };
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char c) {
+           return p == std::tolower(static_cast<unsigned char>(c));
+         });
 }
 
 }  // namespace
@@ -46,12 +46,9 @@ void Device::vibrate() { services_->vibrate(vibrationMilliseconds); }
 
 bool Device::isWebLink(std::string_view url) {
   std::string_view rest;
-  if (startsWithNoCase(url, "https://"))
-    rest = url.substr(8);
-  else if (startsWithNoCase(url, "http://"))
-    rest = url.substr(7);
-  else
-    return false;
+  if (startsWithNoCase(url, "https://")) rest = url.substr(8);
+  else if (startsWithNoCase(url, "http://")) rest = url.substr(7);
+  else return false;
   if (rest.empty() || rest.front() == '/') return false;
   return std::none_of(url.begin(), url.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);

@@ -14,9 +14,9 @@ enum class KeyCode { Other, Backspace, Enter, Escape };
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, TextInput };
   Kind kind = Kind::PointerMove;
-  Vec2 position;     // pointer events
+  Vec2 position;                 // pointer events
   KeyCode key = KeyCode::Other;  // KeyDown
-  std::string text;  // TextInput: UTF-8
+  std::string text;              // TextInput: UTF-8
 
   static InputEvent pointer(Kind kind, Vec2 position) { return {kind, position, KeyCode::Other, {}}; }
   static InputEvent keyDown(KeyCode key) { return {Kind::KeyDown, {}, key, {}}; }

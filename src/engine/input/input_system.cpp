@@ -82,10 +82,8 @@ void InputSystem::handle(const InputEvent& event) {
       anyKeyDown_ = true;
       InputField* field = UiSystem::of(engine_).selected();
       if (!field) break;
-      if (event.key == KeyCode::Backspace)
-        field->backspace();
-      else if (event.key == KeyCode::Enter)
-        field->submit();
+      if (event.key == KeyCode::Backspace) field->backspace();
+      else if (event.key == KeyCode::Enter) field->submit();
       break;
     }
     case Kind::TextInput:

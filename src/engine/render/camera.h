@@ -14,7 +14,7 @@ class Engine;
 class Camera : public Component {
  public:
   float orthographicSize = 5.4f;
-  RectF viewport{0, 0, 1, 1};   // normalised, y from the bottom
+  RectF viewport{0, 0, 1, 1};  // normalised, y from the bottom
   Color background = Color::black();
 
   // The camera that draws the world (RenderSystem::mainCamera), or nullptr when there is none; it

@@ -1,5 +1,5 @@
-#include <cmath>
 #include "engine/render/render_system.h"
+#include <cmath>
 
 #include <algorithm>
 #include <unordered_map>
@@ -282,10 +282,8 @@ Sprite RenderSystem::picture(std::string_view assetPath) {
   const std::string key(assetPath);
   if (auto it = impl_->namedPictures.find(key); it != impl_->namedPictures.end()) return it->second;
   Sprite found;
-  if (impl_->engine.assets().find(assetPath, {".svg", ".png"}))
-    found = std::make_shared<NamedPicture>(key);
-  else
-    Log::warning("Missing picture \"" + key + "\"");
+  if (impl_->engine.assets().find(assetPath, {".svg", ".png"})) found = std::make_shared<NamedPicture>(key);
+  else Log::warning("Missing picture \"" + key + "\"");
   impl_->namedPictures.emplace(key, found);
   return found;
 }

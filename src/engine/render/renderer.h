@@ -34,12 +34,12 @@ using Sprite = std::shared_ptr<const Picture>;
 // One point light as the light map draws it, in output pixels.
 struct LightDraw {
   Vec2 center;
-  float innerRadius = 0;  // full intensity up to here
-  float outerRadius = 0;  // no light from here on
+  float innerRadius = 0;   // full intensity up to here
+  float outerRadius = 0;   // no light from here on
   float innerAngle = 360;  // full intensity within this cone (degrees, 360 = all round)
   float outerAngle = 360;  // no light outside this cone
-  float direction = 0;    // the cone's axis, degrees counter-clockwise from up
-  Color color;            // alpha ignored
+  float direction = 0;     // the cone's axis, degrees counter-clockwise from up
+  Color color;             // alpha ignored
   float intensity = 1;
 };
 

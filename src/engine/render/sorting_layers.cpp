@@ -15,10 +15,8 @@ void SortingLayers::set(std::vector<std::string> names) {
 }
 
 void SortingLayers::setDrawAboveUi(std::string_view name, bool above) {
-  if (above)
-    aboveUi_.emplace(name);
-  else if (auto it = aboveUi_.find(name); it != aboveUi_.end())
-    aboveUi_.erase(it);
+  if (above) aboveUi_.emplace(name);
+  else if (auto it = aboveUi_.find(name); it != aboveUi_.end()) aboveUi_.erase(it);
   markPositions();
 }
 

@@ -27,7 +27,8 @@ class SortingLayers {
   bool drawAboveUi(std::string_view name) const { return aboveUi_.contains(name); }
   // Whether the layer at a position draws above the UI; false for -1 and unknown positions.
   bool drawAboveUi(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < aboveUiAt_.size() && aboveUiAt_[static_cast<std::size_t>(index)];
+    return index >= 0 && static_cast<std::size_t>(index) < aboveUiAt_.size() &&
+           aboveUiAt_[static_cast<std::size_t>(index)];
   }
   // Changes each time the list is replaced (for callers that cache positions).
   unsigned generation() const { return generation_; }

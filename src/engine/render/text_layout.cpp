@@ -71,9 +71,9 @@ void TextLayout::layout(std::span<const TextRun> runs, float boxWidth, bool wrap
   pieces_.clear();
   lines_.clear();
   startLine();
-  int lineWidth = 0;        // estimated from the tokens
-  bool breakable = false;   // a space came after the last word of the line
-  bool wrapped = false;     // the line began by wrapping (its leading spaces are dropped)
+  int lineWidth = 0;       // estimated from the tokens
+  bool breakable = false;  // a space came after the last word of the line
+  bool wrapped = false;    // the line began by wrapping (its leading spaces are dropped)
   auto newLine = [&](bool byWrap) {
     finishLine();
     startLine();

@@ -16,9 +16,9 @@ namespace engine {
 class TextWidth {
  public:
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, TextWidth> && std::is_object_v<std::remove_reference_t<F>> &&
-             std::is_invocable_r_v<int, std::remove_reference_t<F>&, std::string_view>)
-  TextWidth(F&& f)  // NOLINT(google-explicit-constructor): passed as a plain callable
+  requires(!std::is_same_v<std::remove_cvref_t<F>, TextWidth> && std::is_object_v<std::remove_reference_t<F>> &&
+           std::is_invocable_r_v<int, std::remove_reference_t<F>&, std::string_view>)
+      TextWidth(F&& f)  // NOLINT(google-explicit-constructor): passed as a plain callable
       : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
         call_([](void* o, std::string_view text) -> int {
           return (*static_cast<std::remove_reference_t<F>*>(o))(text);

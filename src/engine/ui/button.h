@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/selectable.h"
 #include "engine/signal.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 

@@ -36,7 +36,9 @@ class Canvas final : public Component {
   float pixelsPerUnit() const { return k_; }
   Vec2 canvasToScreen(Vec2 p) const { return {offset_.x + p.x * k_, offset_.y - p.y * k_}; }
   Vec2 screenToCanvas(Vec2 s) const { return {(s.x - offset_.x) / k_, (offset_.y - s.y) / k_}; }
-  RectF toScreen(CanvasRect r) const { return {offset_.x + r.x * k_, offset_.y - (r.y + r.h) * k_, r.w * k_, r.h * k_}; }
+  RectF toScreen(CanvasRect r) const {
+    return {offset_.x + r.x * k_, offset_.y - (r.y + r.h) * k_, r.w * k_, r.h * k_};
+  }
 
  protected:
   void awake() override;

@@ -18,7 +18,8 @@ int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 GridLayoutGroup::Settings GridLayoutGroup::settings() const {
   const auto* rt = gameObject().getComponent<RectTransform>();
   const float width = constraint == Constraint::Flexible && rt ? rt->width() : 0;
-  return {padding, cellSize, spacing, startCorner, constraint, constraintCount, childHAlign, childVAlign, fitContent, width};
+  return {padding,         cellSize,    spacing,     startCorner, constraint,
+          constraintCount, childHAlign, childVAlign, fitContent,  width};
 }
 
 bool GridLayoutGroup::sizeChanged() const {

@@ -21,10 +21,8 @@ void Image::draw(UiDrawContext& context) {
   }
   const Color tint = faded(color, context.alpha);
   if (tint.a <= 0) return;
-  if (sprite_)
-    context.renderer.drawSprite(*sprite_, context.rect, context.rotation, tint);
-  else if (path_.empty())
-    context.renderer.fillRect(context.rect, tint);
+  if (sprite_) context.renderer.drawSprite(*sprite_, context.rect, context.rotation, tint);
+  else if (path_.empty()) context.renderer.fillRect(context.rect, tint);
 }
 
 }  // namespace engine

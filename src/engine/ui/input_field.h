@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/object.h"
-#include "engine/ui/selectable.h"
 #include "engine/signal.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 

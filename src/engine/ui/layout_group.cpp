@@ -96,7 +96,7 @@ void LayoutGroup::place(const std::vector<Entry>& entries) {
       } else {
         rt.anchorMin = rt.anchorMax = {a, t};
         rt.sizeDelta = e.size;
-        x = a == 0 ? p.left + rt.pivot.x * e.size.x
+        x = a == 0   ? p.left + rt.pivot.x * e.size.x
             : a == 1 ? -p.right - (1 - rt.pivot.x) * e.size.x
                      : (p.left - p.right) / 2 + (rt.pivot.x - 0.5f) * e.size.x;
       }
@@ -121,7 +121,7 @@ void LayoutGroup::place(const std::vector<Entry>& entries) {
     } else {
       rt.anchorMin = rt.anchorMax = {a, t};
       rt.sizeDelta = e.size;
-      y = t == 1 ? -p.top - (1 - rt.pivot.y) * e.size.y
+      y = t == 1   ? -p.top - (1 - rt.pivot.y) * e.size.y
           : t == 0 ? p.bottom + rt.pivot.y * e.size.y
                    : (p.bottom - p.top) / 2 + (rt.pivot.y - 0.5f) * e.size.y;
     }

@@ -8,9 +8,9 @@ class Canvas;
 
 // A pointer event as UI handlers see it, in output pixels (y down).
 struct PointerData {
-  Vec2 position;       // where the pointer is now
-  Vec2 pressPosition;  // where it went down
-  Vec2 delta;          // movement since the previous event of this press
+  Vec2 position;             // where the pointer is now
+  Vec2 pressPosition;        // where it went down
+  Vec2 delta;                // movement since the previous event of this press
   Canvas* canvas = nullptr;  // the canvas the press landed in
 };
 

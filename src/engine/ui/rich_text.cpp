@@ -23,14 +23,12 @@ constexpr Color rgb(int hex) {
 }
 
 constexpr std::array<std::pair<std::string_view, Color>, 24> namedColors{{
-    {"aqua", rgb(0x00FFFF)},    {"black", rgb(0x000000)},   {"blue", rgb(0x0000FF)},
-    {"brown", rgb(0xA52A2A)},   {"cyan", rgb(0x00FFFF)},    {"darkblue", rgb(0x0000A0)},
-    {"fuchsia", rgb(0xFF00FF)}, {"green", rgb(0x008000)},   {"grey", rgb(0x808080)},
-    {"gray", rgb(0x808080)},    {"lightblue", rgb(0xADD8E6)}, {"lime", rgb(0x00FF00)},
-    {"magenta", rgb(0xFF00FF)}, {"maroon", rgb(0x800000)},  {"navy", rgb(0x000080)},
-    {"olive", rgb(0x808000)},   {"orange", rgb(0xFFA500)},  {"purple", rgb(0x800080)},
-    {"red", rgb(0xFF0000)},     {"silver", rgb(0xC0C0C0)},  {"teal", rgb(0x008080)},
-    {"white", rgb(0xFFFFFF)},   {"yellow", rgb(0xFFFF00)},  {"pink", rgb(0xFFC0CB)},
+    {"aqua", rgb(0x00FFFF)},    {"black", rgb(0x000000)},    {"blue", rgb(0x0000FF)},      {"brown", rgb(0xA52A2A)},
+    {"cyan", rgb(0x00FFFF)},    {"darkblue", rgb(0x0000A0)}, {"fuchsia", rgb(0xFF00FF)},   {"green", rgb(0x008000)},
+    {"grey", rgb(0x808080)},    {"gray", rgb(0x808080)},     {"lightblue", rgb(0xADD8E6)}, {"lime", rgb(0x00FF00)},
+    {"magenta", rgb(0xFF00FF)}, {"maroon", rgb(0x800000)},   {"navy", rgb(0x000080)},      {"olive", rgb(0x808000)},
+    {"orange", rgb(0xFFA500)},  {"purple", rgb(0x800080)},   {"red", rgb(0xFF0000)},       {"silver", rgb(0xC0C0C0)},
+    {"teal", rgb(0x008080)},    {"white", rgb(0xFFFFFF)},    {"yellow", rgb(0xFFFF00)},    {"pink", rgb(0xFFC0CB)},
 }};
 
 std::string_view unquoted(std::string_view v) {
@@ -48,10 +46,8 @@ bool isStyleTag(std::string_view tag) {
 
 void append(std::vector<RichTextRun>& runs, std::string_view text, const std::optional<Color>& color) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().color == color)
-    runs.back().text.append(text);
-  else
-    runs.push_back({std::string(text), color});
+  if (!runs.empty() && runs.back().color == color) runs.back().text.append(text);
+  else runs.push_back({std::string(text), color});
 }
 
 }  // namespace
@@ -100,10 +96,8 @@ std::vector<RichTextRun> parseRichText(std::string_view text) {
       continue;
     }
     append(runs, text.substr(literalStart, i - literalStart), current());
-    if (opened)
-      open.push_back(*opened);
-    else if (equalsNoCase(tag, "/color"))
-      open.pop_back();
+    if (opened) open.push_back(*opened);
+    else if (equalsNoCase(tag, "/color")) open.pop_back();
     i = literalStart = close + 1;
   }
   append(runs, text.substr(literalStart), current());

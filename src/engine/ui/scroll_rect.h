@@ -6,9 +6,9 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/signal.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/signal.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/signal.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/signal.h"
 
 namespace engine {
 

@@ -21,12 +21,9 @@ void Text::setRichText(bool on) {
 
 void Text::parse() {
   ++revision_;
-  if (richText_)
-    runs_ = parseRichText(text_);
-  else if (text_.empty())
-    runs_.clear();
-  else
-    runs_ = {RichTextRun{text_, std::nullopt}};
+  if (richText_) runs_ = parseRichText(text_);
+  else if (text_.empty()) runs_.clear();
+  else runs_ = {RichTextRun{text_, std::nullopt}};
 }
 
 std::string Text::plainText() const { return engine::plainText(runs_); }
@@ -36,7 +33,8 @@ void Text::draw(UiDrawContext& context) {
   context.runs.clear();
   // A tagged run keeps its own colour but fades with the text's alpha (an alpha animation fades it all).
   for (const auto& run : runs_)
-    context.runs.push_back({run.text, run.color ? faded(*run.color, color.a * context.alpha) : faded(color, context.alpha)});
+    context.runs.push_back(
+        {run.text, run.color ? faded(*run.color, color.a * context.alpha) : faded(color, context.alpha)});
   float size = fontSize;
   if (bestFit) {
     // Fitted in the rectangle's own size at the canvas scale, so a scale animation (a panel popping
@@ -44,8 +42,8 @@ void Text::draw(UiDrawContext& context) {
     const Vec2 box = rectTransform().size();
     const float k = context.canvas.pixelsPerUnit();
     const float min = std::min(minFontSize, fontSize);
-    if (!fit_.valid || fit_.revision != revision_ || fit_.box != box || fit_.pixelsPerUnit != k || fit_.max != fontSize ||
-        fit_.min != min || fit_.wrap != wrap) {
+    if (!fit_.valid || fit_.revision != revision_ || fit_.box != box || fit_.pixelsPerUnit != k ||
+        fit_.max != fontSize || fit_.min != min || fit_.wrap != wrap) {
       fit_ = {revision_, box, k, fontSize, min, wrap, true, fitSize(context.renderer, context.runs, box * k, k)};
     }
     size = fit_.size;

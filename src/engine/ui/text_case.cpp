@@ -25,7 +25,8 @@ std::string currentLanguage() {
 
 std::string toUpper(std::string_view utf8, std::string_view lang) {
   const std::string tag(lang);
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
   text.toUpper(icu::Locale(tag.c_str()));
   std::string out;
   text.toUTF8String(out);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object.h"
-#include "engine/ui/selectable.h"
 #include "engine/signal.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 

@@ -148,7 +148,8 @@ void UiSystem::placeChildren(RectTransform& parent, Canvas& canvas) {
     if (!shown(child)) continue;
     auto* rt = child.getComponent<RectTransform>();
     if (!rt) continue;
-    const Vec2 span{(rt->anchorMax.x - rt->anchorMin.x) * parent.size_.x, (rt->anchorMax.y - rt->anchorMin.y) * parent.size_.y};
+    const Vec2 span{(rt->anchorMax.x - rt->anchorMin.x) * parent.size_.x,
+                    (rt->anchorMax.y - rt->anchorMin.y) * parent.size_.y};
     rt->size_ = span + rt->sizeDelta;
     const Vec2 reference{(rt->anchorMin.x + (rt->anchorMax.x - rt->anchorMin.x) * rt->pivot.x) * parent.size_.x,
                          (rt->anchorMin.y + (rt->anchorMax.y - rt->anchorMin.y) * rt->pivot.y) * parent.size_.y};
@@ -156,7 +157,8 @@ void UiSystem::placeChildren(RectTransform& parent, Canvas& canvas) {
     const Vec3 local = child.transform().localScale();
     rt->scale_ = {parent.scale_.x * local.x, parent.scale_.y * local.y};
     rt->rotation_ = parent.rotation_ + child.transform().localEulerAngles().z;
-    const Vec2 pivotCanvas{parent.rect_.x + pivotLocal.x * parent.scale_.x, parent.rect_.y + pivotLocal.y * parent.scale_.y};
+    const Vec2 pivotCanvas{parent.rect_.x + pivotLocal.x * parent.scale_.x,
+                           parent.rect_.y + pivotLocal.y * parent.scale_.y};
     const float w = rt->size_.x * rt->scale_.x, h = rt->size_.y * rt->scale_.y;
     CanvasRect r{pivotCanvas.x - rt->pivot.x * w, pivotCanvas.y - rt->pivot.y * h, w, h};
     if (r.w < 0) r.x += r.w, r.w = -r.w;

@@ -64,9 +64,15 @@ TEST_F(WardrobeTest, DamagedOrHostileFilesLoadAsTheDefaultsWithWarnings) {
     std::string text;
   };
   const std::string huge(200000, '7');
-  const Case cases[] = {{"Dekor-Ivan-9,2", "../../etc/passwd"}, {"Dekor-Ivan-1", "99"},        {"Dekor-Ivan-12", huge},
-                        {"Dekor-Ivan-6", "12/12"},           {"Dekor-Ivan-15", "..\\x"},    {"DekorBack-Ivan", "../Back1000"},
-                        {"DekorDoor-Ivan", "9999"},          {"DekorLight-Ivan", huge},     {"Dekor-Ivan-7", "2\n"}};
+  const Case cases[] = {{"Dekor-Ivan-9,2", "../../etc/passwd"},
+                        {"Dekor-Ivan-1", "99"},
+                        {"Dekor-Ivan-12", huge},
+                        {"Dekor-Ivan-6", "12/12"},
+                        {"Dekor-Ivan-15", "..\\x"},
+                        {"DekorBack-Ivan", "../Back1000"},
+                        {"DekorDoor-Ivan", "9999"},
+                        {"DekorLight-Ivan", huge},
+                        {"Dekor-Ivan-7", "2\n"}};
   wardrobe->getDekorString();
   for (const Case& c : cases) FileReader::WriteStringNoLine(c.file, c.text);
   const json::Value dekor = wardrobe->getDekorString();

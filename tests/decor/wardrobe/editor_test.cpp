@@ -10,9 +10,7 @@ namespace {
 
 class EditorTest : public WardrobeTest {
  protected:
-  void SetUp() override {
-    WardrobeTest::SetUp();
-  }
+  void SetUp() override { WardrobeTest::SetUp(); }
   void openObjects() {
     open();
     game.click("Canvas/WARDROBE/Categories/Objects");

@@ -8,7 +8,6 @@
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
-#include "services/string_tables.h"
 #include "decor/WARDROBE.h"
 #include "engine/render/render_system.h"
 #include "match/PlaceKey.h"
@@ -17,6 +16,7 @@
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 #include "menu/WardrobeSlot.h"
+#include "services/string_tables.h"
 #include "support/test_engine.h"
 
 namespace {

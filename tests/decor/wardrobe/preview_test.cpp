@@ -7,12 +7,13 @@
 namespace {
 
 TEST(DekorPreviewRules, SmallScreenFactorsAndPreviewSizes) {
-  const std::pair<float, float> factors[] = {{249, 2.0f},  {250, 1.7f}, {279.9f, 1.7f}, {280, 1.5f}, {300, 1.3f},
-                                             {334.9f, 1.3f}, {335, 1.15f}, {359.9f, 1.15f}, {360, 1}, {500, 1}};
+  const std::pair<float, float> factors[] = {{249, 2.0f},    {250, 1.7f},  {279.9f, 1.7f},  {280, 1.5f}, {300, 1.3f},
+                                             {334.9f, 1.3f}, {335, 1.15f}, {359.9f, 1.15f}, {360, 1},    {500, 1}};
   for (const auto& [width, factor] : factors) EXPECT_EQ(DekorPreview::smallScreenFactor(width), factor) << width;
-  const std::pair<float, float> sizes[] = {{1.5f, 95},    {1.86f, 95},   {1.9f, 97},   {1.91f, 97},  {1.93f, 98.5f},
-                                           {2.0f, 88},    {2.05f, 92},   {2.089f, 82.5f}, {2.17f, 85.5f}, {2.21f, 87.7f},
-                                           {2.28f, 90.5f}, {2.355f, 93.6f}, {2.439f, 93.6f}, {2.44f, 96.26f}, {3, 96.26f}};
+  const std::pair<float, float> sizes[] = {{1.5f, 95},      {1.86f, 95},     {1.9f, 97},     {1.91f, 97},
+                                           {1.93f, 98.5f},  {2.0f, 88},      {2.05f, 92},    {2.089f, 82.5f},
+                                           {2.17f, 85.5f},  {2.21f, 87.7f},  {2.28f, 90.5f}, {2.355f, 93.6f},
+                                           {2.439f, 93.6f}, {2.44f, 96.26f}, {3, 96.26f}};
   for (const auto& [aspect, size] : sizes) EXPECT_EQ(DekorPreview::orthographicSizeFor(aspect), size) << aspect;
 }
 

@@ -163,8 +163,13 @@ TEST_F(PurchaseTest, AnAnswerNamingUnknownDecorLeavesTheBoughtListAndWarns) {
 
 TEST_F(PurchaseTest, MalformedAnswersWriteOneGuardLineEachAndTheNextGoodOneIsTaken) {
   open();
-  const char* cases[] = {"null", R"({})", R"({"result":"0","obj":{}})", R"({"result":0})", R"({"result":0,"obj":"x"})",
-                         R"({"result":0,"obj":{"money":1,"diamond":1}})", R"({"result":1,"obj":{"text":"x"}})",
+  const char* cases[] = {"null",
+                         R"({})",
+                         R"({"result":"0","obj":{}})",
+                         R"({"result":0})",
+                         R"({"result":0,"obj":"x"})",
+                         R"({"result":0,"obj":{"money":1,"diamond":1}})",
+                         R"({"result":1,"obj":{"text":"x"}})",
                          R"({"result":0,"obj":{"money":1,"diamond":1,"dekorBuy":7}})"};
   for (const char* c : cases) answer(c);
   std::size_t guardLines = 0;
