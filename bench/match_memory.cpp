@@ -1,9 +1,9 @@
 // Peak resident memory over a whole match: the client (its own "Menu" and "Game" scenes, its server
 // link offline, as bench/offline_client.h sets it up) drawn through the SDL backend at the client's
-// window size under SDL's offscreen driver, signed in, then a whole 15-citizen match from "gameStart"
-// through a night, a day, chat and smiles to "gameFinish" and its end screens, and back to the menu.
-// Game time runs at 60 frames a second without waiting. Each round is a fresh process (fork), which
-// reports its VmHWM from /proc/self/status; the best of the rounds is printed beside the target.
+// window size under SDL's offscreen driver, its menu opened as signed in (link and nick set), then a whole 15-citizen
+// match from "gameStart" through a night, a day, chat and smiles to "gameFinish" and its end screens, and back to the
+// menu. Game time runs at 60 frames a second without waiting. Each round is a fresh process (fork), which reports its
+// VmHWM from /proc/self/status; the best of the rounds is printed beside the target.
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,14 +68,16 @@ long playMatch() {
   game.loadScene("Menu");
   frames(3);
   link.receive("connect", "");
-  link.receive("resultLogin", bench::resultLogin());
   frames(120);
+  MyParametrs::socket = link;  // the signed-in menu, as the match scene's bench opens it
   MyParametrs::nick = "bob";
+  game.loadScene("Menu");
+  frames(3);
 
   link.receive("gameStart", bench::room);
   for (int i = 0; i < 600 && (game.activeSceneName() != "Game" || MyParametrs::roomFromServer.isObject()); ++i)
     frames(1);
-  if (game.activeSceneName() != "Game") throw std::runtime_error("the match did not start");
+  if (game.activeSceneName() != "Game") throw std::runtime_error("the match did not start: " + game.activeSceneName());
   frames(120);
   for (const auto& [event, payload] : bench::matchEvents) {
     link.receive(event, payload);
