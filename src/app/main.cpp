@@ -1,5 +1,6 @@
 // The client: opens the window, registers the scenes and runs the frame loop until the window closes.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -65,12 +66,32 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   return options;
 }
 
+// The window, which logs once how long the client took from the start of main to its first
+// presented frame (the sign-in screen): "First frame drawn after N ms".
+class ClientBackend : public engine::SdlBackend {
+ public:
+  ClientBackend(const engine::SdlBackendOptions& options, std::chrono::steady_clock::time_point started)
+      : engine::SdlBackend(options), started_(started) {}
+  void present() override {
+    engine::SdlBackend::present();
+    if (drawn_) return;
+    drawn_ = true;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+    engine::Log::info("First frame drawn after " + std::to_string(ms.count()) + " ms");
+  }
+
+ private:
+  std::chrono::steady_clock::time_point started_;
+  bool drawn_ = false;
+};
+
 // The languages the string tables carry; any other device language shows English.
 std::string tableLanguage(const std::string& preferred) { return preferred == "ru" ? "ru" : "en"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const auto options = parseOptions(argc, argv);
   if (!options) {
     std::fputs(usage, stderr);
@@ -79,7 +100,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::Backend> backend;
   try {
-    backend = std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions{"Mafia duel", 1000, 540});
+    backend = std::make_unique<ClientBackend>(engine::SdlBackendOptions{"Mafia duel", 1000, 540}, started);
   } catch (const std::exception& e) {
     engine::Log::error(e.what());
     return 1;
