@@ -19,7 +19,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 targets=(fuzz_engineio)
 [ -f fuzz/fuzz_json.cpp ] && targets+=(fuzz_json)
 [ -f fuzz/fuzz_handlers.cpp ] && targets+=(fuzz_handlers)
-cmake --build "$build" -j 6 --target "${targets[@]}"
+cmake --build "$build" -j 10 --target "${targets[@]}"
 
 mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
