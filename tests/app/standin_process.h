@@ -1,14 +1,13 @@
 #pragma once
 
-#include <sys/types.h>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "peer_support/node_process.h"
 
 // The stand-in game server of tests/standin, run as a child process (node on PATH) on a free port
 // of 127.0.0.1. Its output lines are collected; it ends with the test (its input closes).
@@ -17,9 +16,6 @@ class StandinProcess {
   // Starts the server with the given extra arguments and waits until it listens; throws
   // std::runtime_error when it does not.
   explicit StandinProcess(std::vector<std::string> arguments = {});
-  ~StandinProcess();
-  StandinProcess(const StandinProcess&) = delete;
-  StandinProcess& operator=(const StandinProcess&) = delete;
 
   int port() const { return port_; }
   std::vector<std::string> lines() const;
@@ -27,16 +23,7 @@ class StandinProcess {
   std::optional<std::string> waitLine(std::string_view fragment, std::chrono::milliseconds timeout);
 
  private:
-  void stop();
-  void readOutput();
-
-  pid_t pid_ = -1;
-  int stdinFd_ = -1;
-  int stdoutFd_ = -1;
+  std::vector<std::string> lines_;  // guarded by the process's mutex
+  std::unique_ptr<peer::NodeProcess> process_;
   int port_ = 0;
-  std::thread reader_;
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> lines_;
-  bool ended_ = false;
 };

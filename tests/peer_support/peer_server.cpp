@@ -1,34 +1,14 @@
 #include "peer_support/peer_server.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace peer {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw std::runtime_error(std::string("peer server: cannot write its input: ") + std::strerror(errno));
-    done += static_cast<std::size_t>(n);
-  }
-}
 
 std::string quote(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -45,108 +25,40 @@ PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {
   if (!fs::exists(dir / "node_modules" / "socket.io"))
     throw std::runtime_error("peer server: run scripts/setup.sh first (npm ci in tests/peer)");
 
-  std::vector<std::string> args = {"node",
-                                   script.string(),
-                                   "--exit-on-eof",
-                                   "--ping-interval",
-                                   std::to_string(options_.pingIntervalMs),
-                                   "--ping-timeout",
-                                   std::to_string(options_.pingTimeoutMs),
-                                   "--max-payload",
-                                   std::to_string(options_.maxPayload)};
+  std::vector<std::string> args = {script.string(),   "--exit-on-eof",
+                                   "--ping-interval", std::to_string(options_.pingIntervalMs),
+                                   "--ping-timeout",  std::to_string(options_.pingTimeoutMs),
+                                   "--max-payload",   std::to_string(options_.maxPayload)};
   if (options_.record) args.push_back("--record");
   if (!options_.scenarioFile.empty()) args.insert(args.end(), {"--scenario", options_.scenarioFile});
   if (!options_.tlsCert.empty())
     args.insert(args.end(), {"--tls-cert", options_.tlsCert, "--tls-key", options_.tlsKey});
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  int in[2], out[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("peer server: pipe failed");
-  if (::pipe2(out, O_CLOEXEC) != 0) {
-    ::close(in[0]);
-    ::close(in[1]);
-    throw std::runtime_error("peer server: pipe failed");
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  const int spawned = ::posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(in[0]);
-  ::close(out[1]);
-  stdinFd_ = in[1];
-  stdoutFd_ = out[0];
-  if (spawned != 0) {
-    ::close(stdinFd_);
-    ::close(stdoutFd_);
-    throw std::runtime_error(std::string("peer server: cannot start node: ") + std::strerror(spawned));
-  }
-  reader_ = std::thread([this] { readOutput(); });
+  process_ = std::make_unique<NodeProcess>("peer server", std::move(args), false,
+                                           [this](std::string line) { takeLine(std::move(line)); });
 
   const auto line = waitLine("PORT ", 20s);
-  if (!line) {
-    stop();  // a constructor that throws gets no destructor call
-    throw std::runtime_error("peer server: did not report its port");
-  }
+  if (!line) throw std::runtime_error("peer server: did not report its port");
   port_ = std::stoi(line->substr(5));
-}
-
-PeerServer::~PeerServer() { stop(); }
-
-void PeerServer::stop() {
-  if (pid_ <= 0) return;
-  ::close(stdinFd_);
-  ::kill(pid_, SIGTERM);
-  int status = 0;
-  for (int i = 0; i < 500 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
-  if (::waitpid(pid_, &status, WNOHANG) == 0) {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, &status, 0);
-  }
-  pid_ = -1;
-  if (reader_.joinable()) reader_.join();
-  ::close(stdoutFd_);
 }
 
 std::string PeerServer::address() const {
   return std::string(options_.tlsCert.empty() ? "http" : "https") + "://127.0.0.1:" + std::to_string(port_);
 }
 
-void PeerServer::readOutput() {
-  std::string pending;
-  char chunk[65536];
-  for (;;) {
-    const ssize_t n = ::read(stdoutFd_, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    pending.append(chunk, static_cast<std::size_t>(n));
-    std::size_t start = 0;
-    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-      std::string line = pending.substr(start, end - start);
-      std::lock_guard lock(mutex_);
-      if (line.rfind("RECV ", 0) == 0) {
-        const auto space = line.find(' ', 5);
-        const auto frame = nlohmann::json::parse(line.substr(space + 1), nullptr, false);
-        if (frame.is_string()) received_.push_back(frame.get<std::string>());
-      } else {
-        lines_.push_back(std::move(line));
-      }
-    }
-    pending.erase(0, start);
-    changed_.notify_all();
+void PeerServer::takeLine(std::string line) {
+  if (line.rfind("RECV ", 0) == 0) {
+    const auto space = line.find(' ', 5);
+    const auto frame = nlohmann::json::parse(line.substr(space + 1), nullptr, false);
+    if (frame.is_string()) received_.push_back(frame.get<std::string>());
+  } else {
+    lines_.push_back(std::move(line));
   }
-  std::lock_guard lock(mutex_);
-  ended_ = true;
-  changed_.notify_all();
 }
 
 int PeerServer::submit(const std::string& steps) {
   const auto parsed = nlohmann::json::parse(steps);
   stepCount_ += parsed.is_array() ? static_cast<int>(parsed.size()) : 1;
-  writeAll(stdinFd_, parsed.dump() + "\n");
+  process_->writeInput(parsed.dump() + "\n");
   return stepCount_;
 }
 
@@ -169,31 +81,28 @@ std::optional<std::string> PeerServer::findLine(std::string_view prefix) const {
 }
 
 std::optional<std::string> PeerServer::waitLine(std::string_view prefix, std::chrono::milliseconds timeout) {
-  std::unique_lock lock(mutex_);
   std::optional<std::string> found;
-  changed_.wait_for(lock, timeout, [&] { return (found = findLine(prefix)) || ended_; });
+  process_->waitFor(timeout, [&] { return (found = findLine(prefix)).has_value(); });
   return found;
 }
 
 std::vector<std::string> PeerServer::lines() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(process_->mutex());
   return lines_;
 }
 
 bool PeerServer::hasLine(std::string_view prefix) const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(process_->mutex());
   return findLine(prefix).has_value();
 }
 
 std::vector<std::string> PeerServer::received() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(process_->mutex());
   return received_;
 }
 
 bool PeerServer::waitReceived(std::size_t count, std::chrono::milliseconds timeout) {
-  std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, timeout, [&] { return received_.size() >= count || ended_; }) &&
-         received_.size() >= count;
+  return process_->waitFor(timeout, [&] { return received_.size() >= count; });
 }
 
 TestCertificates makeTestCertificates(const fs::path& dir) {

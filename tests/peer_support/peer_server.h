@@ -4,12 +4,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "peer_support/node_process.h"
 
 namespace peer {
 
@@ -30,7 +33,6 @@ class PeerServer {
  public:
   // Starts the server and waits until it listens; throws std::runtime_error when it does not.
   explicit PeerServer(PeerOptions options = {});
-  ~PeerServer();
   PeerServer(const PeerServer&) = delete;
   PeerServer& operator=(const PeerServer&) = delete;
 
@@ -56,22 +58,17 @@ class PeerServer {
   bool waitReceived(std::size_t count, std::chrono::milliseconds timeout = 15s);
 
  private:
-  void stop();
-  void readOutput();
+  // Files one output line (on the process's reader thread, under its mutex).
+  void takeLine(std::string line);
   std::optional<std::string> findLine(std::string_view prefix) const;
 
   PeerOptions options_;
-  pid_t pid_ = -1;
-  int stdinFd_ = -1;
-  int stdoutFd_ = -1;
   int port_ = 0;
   int stepCount_ = 0;
-  std::thread reader_;
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  // Both guarded by the process's mutex; the process goes first, so its reader never outlives them.
   std::vector<std::string> lines_;
   std::vector<std::string> received_;
-  bool ended_ = false;
+  std::unique_ptr<NodeProcess> process_;
 };
 
 // The test's own certificates, made with the openssl command in a folder of its own.
