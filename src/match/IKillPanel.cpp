@@ -141,11 +141,12 @@ IKillPanel& IKillPanel::create(engine::GameObject& parent, const std::string& na
   panel._prefDieCitizen = &door;
   engine::GameObject& stage = root.addChild("Stage");
   engine::RectTransform::of(stage).stretch();
+  // Scenery in the free corners: the upper row stays clear of the headline bar and the cards.
   const char* scenery[] = {"Effects/ghost", "Effects/skull", "Effects/slash", "UI/death_skull"};
   for (int i = 0; i < 4; ++i) {
     engine::Image& object = panelkit::picture(
         stage, std::string("Scenery") + std::to_string(i),
-        {.position = {-820.0f + 540.0f * static_cast<float>(i), i % 2 ? 330.0f : -330.0f}, .size = {140, 140}});
+        {.position = {-820.0f + 540.0f * static_cast<float>(i), i % 2 ? 270.0f : -330.0f}, .size = {140, 140}});
     object.setSprite(scenery[i]);
     object.color = isDay ? engine::Color{1, 1, 1, 0.5f} : engine::Color{0.7f, 0.75f, 1, 0.5f};
     panel.arObjectsOnScene.emplace_back(&object.gameObject());

@@ -43,6 +43,7 @@ void NewSeason::init(int seasonMmrOld, int seasonDiamondRecieve, int seasonMoney
   _plusMoney->setText("+" + std::to_string(seasonMoneyRecieve));
   _plusDiamond->setText("+" + std::to_string(seasonDiamondRecieve));
   gameObject().setActive(true);
+  if (engine::GameObject* figures = _parent.get()) figures->setActive(true);
   _arAllmodel.clear();
   if (MenuController* menu = _menuController.get()) {
     if (_mafiaRolesPanel.missing()) _mafiaRolesPanel = menu->_panelMafia;
@@ -151,26 +152,32 @@ void NewSeason::answered(bool isReset) {
   }
 }
 
-void NewSeason::onResetStatClick() {
+// The figures draw above the interface, so they step aside while the question is up.
+void NewSeason::ask(const std::string& question, bool isReset) {
+  if (engine::GameObject* figures = _parent.get()) figures->setActive(false);
   _acceptPanel->show(
-      txt::resetStat(), [this] { answered(true); }, nullptr);
+      question, [this, isReset] { answered(isReset); },
+      [this] {
+        if (engine::GameObject* figures = _parent.get()) figures->setActive(true);
+      });
 }
 
-void NewSeason::onStayStatClick() {
-  _acceptPanel->show(
-      txt::stayStat(), [this] { answered(false); }, nullptr);
-}
+void NewSeason::onResetStatClick() { ask(txt::resetStat(), true); }
+
+void NewSeason::onStayStatClick() { ask(txt::stayStat(), false); }
 
 NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& worldParent, SPRITES& sprites,
                              AcceptMenuPanel& acceptPanel) {
   namespace ui = engine::ui;
-  // The figures' five layers, one per place in the line, above the scene's own.
+  // The figures' layers, one per place in the line, above the scene's own and above the menu's
+  // interface, which covers the whole screen.
   engine::SortingLayers& layers = engine::RenderSystem::of(parent.engine()).sortingLayers();
   std::vector<std::string> names = layers.names();
   for (int i = 2; i <= placesPerSide + 1; ++i)
     if (layers.find("NewSeasonFromTop" + std::to_string(i)) < 0)
       names.push_back("NewSeasonFromTop" + std::to_string(i));
   layers.set(names);
+  for (int i = 2; i <= placesPerSide + 1; ++i) layers.setDrawAboveUi("NewSeasonFromTop" + std::to_string(i));
 
   engine::GameObject& root = parent.addChild("NewSeason");
   engine::RectTransform::of(root).stretch();

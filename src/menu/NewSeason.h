@@ -48,6 +48,8 @@ class NewSeason : public ISeasonPanel {
   void init(int seasonMmrOld, int seasonDiamondRecieve, int seasonMoneyRecieve) override;
   void onResetStatClick();
   void onStayStatClick();
+  // Puts the question up with the figures out of its way; a "no" brings them back.
+  void ask(const std::string& question, bool isReset);
   void eventNewRang();
 
   // The screen under a canvas object, hidden, with its figure area (spawn points and target) under

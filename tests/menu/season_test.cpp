@@ -2,6 +2,8 @@
 
 #include "community_fixture.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_case.h"
 #include "match/FigureBuilder.h"
@@ -91,6 +93,9 @@ TEST_F(SeasonTest, TheTeamsMarchInOnTheirLayersAndFallAtTheShot) {
   EXPECT_EQ(thirdMafia.sortingOrder, 31);
   EXPECT_EQ(body(0).sortingLayerName(), "NewSeasonFromTop2");
   EXPECT_EQ(body(4).sortingLayerName(), "NewSeasonFromTop6");
+  // The menu's interface covers the screen: the figures' layers draw above it.
+  const engine::SortingLayers& layers = engine::RenderSystem::of(game.engine()).sortingLayers();
+  for (const char* layer : {"NewSeasonFromTop2", "NewSeasonFromTop6"}) EXPECT_TRUE(layers.drawAboveUi(layer)) << layer;
   const engine::Vec3 start = season->_arPointToSpawnModelMafia[2]->transform().position();
   EXPECT_NEAR(figure(7).transform().position().x, start.x, 0.5f);
   EXPECT_TRUE(game.warnings().empty());
@@ -138,10 +143,15 @@ TEST_F(SeasonTest, TheAnswerIsSentAndResetClearsTheStatistics) {
     game.click(c.button);
     EXPECT_EQ(acceptPanel->_text->text(),
               engine::toUpper(std::string(c.button).ends_with("ResetStat") ? txt::resetStat() : txt::stayStat()));
+    // The figures, drawn above the interface, are out of the question's way until a "no".
+    EXPECT_FALSE(season->_parent->activeSelf()) << c.button;
     game.click(c.ok ? "Canvas/AcceptMenuPanel/Box/OK" : "Canvas/AcceptMenuPanel/Box/NO");
     EXPECT_FALSE(acceptPanel->gameObject().activeSelf());
+    EXPECT_EQ(season->_parent->activeSelf(), !c.ok) << c.button;
     EXPECT_EQ(season->gameObject().activeSelf(), !c.ok) << c.button;
-    if (c.frame) EXPECT_EQ(sentFrame(++frames), c.frame);
+    if (c.frame) {
+      EXPECT_EQ(sentFrame(++frames), c.frame);
+    }
     if (c.ok) ++updates;
     EXPECT_EQ(update->shown, updates);
     EXPECT_EQ(music->isPlaying(), c.ok);
