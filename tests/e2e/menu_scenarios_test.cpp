@@ -1,0 +1,342 @@
+// The menu against the peer server, used as a player uses it: taps and typing only. A lost
+// connection in a match and the way back in, a game with a friend, and tours of the menu's panels;
+// each reply's effect is read off the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "e2e/peer_client.h"
+#include "engine/input/input_event.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using e2e::activeNamed;
+using engine::GameObject;
+using namespace std::chrono_literals;
+
+const std::string loginUi = "Canvas/LoginController/LoginUI/";
+const std::string menuUi = "Canvas/Menu/MenuUI/";
+const std::string dialog = "Canvas/AcceptMenuPanel/Box/";
+
+class MenuScenarioTest : public e2e::PeerClientTest {
+ protected:
+  void start(const std::string& scenario) {
+    std::ifstream in(peer::sourceDir() / "tests" / "peer" / "scenarios" / (scenario + ".json"));
+    steps_ = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(steps_.is_array()) << scenario << " is not a list of steps";
+    startWith(scenario);
+  }
+
+  // The number of the scenario file's step whose key ("expect", "send") names event, the nth such.
+  int stepOf(std::string_view key, std::string_view event, int nth = 1) {
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+      if (steps_[i].is_object() && steps_[i].value(std::string(key), "") == event && --nth == 0)
+        return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "the scenario has no such step: " << key << " " << event;
+    return 0;
+  }
+  // Runs the client until that step of the server passed; the step's failure otherwise.
+  std::string reached(std::string_view key, std::string_view event, int nth = 1, std::chrono::seconds timeout = 30s) {
+    return waitServerStep(stepOf(key, event, nth), timeout);
+  }
+  std::string expected(std::string_view event, int nth = 1) { return reached("expect", event, nth); }
+  std::string sentBy(std::string_view event, int nth = 1) { return reached("send", event, nth); }
+
+  std::string textAt(std::string_view path) {
+    GameObject* o = shown(path);
+    return o ? game.textOf(*o) : std::string("<not shown: ") + std::string(path) + ">";
+  }
+  bool showsText(std::string_view path, std::string_view text) {
+    GameObject* o = shown(path);
+    return o && game.textOf(*o) == text;
+  }
+  bool waitText(std::string_view path, std::string_view text, std::chrono::seconds timeout = 10s) {
+    return waitFor([&] { return showsText(path, text); }, timeout);
+  }
+  // The toast shows the text; then it is waited out, since it lies over the screen.
+  bool toastShows(std::string_view text) {
+    const bool shows = waitText("Canvas/ErrorMessage/Text", text);
+    return waitFor([&] { return !shown("Canvas/ErrorMessage"); }, 10s) && shows;
+  }
+
+  // The shown row under content one of whose texts reads text.
+  GameObject* rowWith(std::string_view content, std::string_view text) {
+    GameObject* parent = shown(content);
+    if (!parent) return nullptr;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+      GameObject& row = parent->child(i);
+      if (row.activeInHierarchy() && hasText(row, text)) return &row;
+    }
+    return nullptr;
+  }
+  bool hasText(GameObject& o, std::string_view text) {
+    if (!o.activeInHierarchy()) return false;
+    if (o.getComponent<engine::Text>() && game.textOf(o) == text) return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+      if (hasText(o.child(i), text)) return true;
+    return false;
+  }
+
+  // The yes/no dialog, once it asks: its text.
+  std::string dialogText() {
+    if (!waitFor([&] { return shown(dialog + "OK"); }, 10s)) return "<no dialog>";
+    return game.textOf(dialog + "Text");
+  }
+  void answerDialog(bool yes) {
+    ASSERT_TRUE(waitFor([&] { return shown(dialog + "OK"); }, 10s)) << screen();
+    tap(dialog + (yes ? "OK" : "NO"));
+  }
+
+  static std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  }
+
+  void erase(std::size_t characters) {
+    for (std::size_t i = 0; i < characters; ++i) game.pressKey(engine::KeyCode::Backspace);
+  }
+
+  // Drags the list of viewport until the row's middle is inside it, as a player scrolls.
+  bool scrollIntoView(GameObject& row, GameObject& viewport) {
+    for (int i = 0; i < 12; ++i) {
+      const float y = game.screenPointOf(row).y, middle = game.screenPointOf(viewport).y;
+      const float half = engine::RectTransform::of(viewport).rect().h / 2 - 80;
+      if (std::abs(y - middle) < half) return true;
+      game.drag(viewport, {0, std::clamp(middle - y, -half, half)}, 8);
+      game.frames(2);
+    }
+    return false;
+  }
+
+  nlohmann::json steps_;
+};
+
+// A first sign-in whose first nickname is taken, the season's end and the admin line; premium bought
+// for coins, which opens the news chat and the elections; roles, a background and a reward box; the
+// top lists and the statistics; the request to delete the account; a search the server refuses.
+TEST_F(MenuScenarioTest, MenuTour) {
+  start("menu_tour");
+  tap(loginUi + "LoginPanel/DesktopTestButton");
+  ASSERT_TRUE(waitFor([&] { return shown(loginUi + "CreateAccount/Box/Nick"); })) << screen();
+  typeInto(loginUi + "CreateAccount/Box/Nick", "Vera");
+  tap(loginUi + "CreateAccount/Box/Create");
+  ASSERT_EQ(sentBy("resultInsertNick"), "");
+  ASSERT_TRUE(waitText(loginUi + "CreateAccount/Box/ErrorNick/Text", "This nickname is taken")) << screen();
+  typeInto(loginUi + "CreateAccount/Box/Nick", "");
+  erase(4);
+  game.type("Tester");
+  tap(loginUi + "CreateAccount/Box/Create");
+  ASSERT_EQ(sentBy("resultInsertNick", 2), "");
+  ASSERT_TRUE(waitFor([&] { return shown(menuUi); })) << screen();
+  EXPECT_EQ(game.textOf(menuUi + "TopBar/Nick"), "Tester");
+  ASSERT_EQ(expected("joinChatChannel"), "");
+
+  // The season's end: its rewards, then the statistics are reset.
+  ASSERT_TRUE(waitFor([&] { return shown("Canvas/Slots/Season/NewSeason/ResetStat"); })) << screen();
+  EXPECT_EQ(textAt("Canvas/Slots/Season/NewSeason/Top/PlusMoney"), "+500");
+  EXPECT_EQ(textAt("Canvas/Slots/Season/NewSeason/Top/PlusDiamond"), "+30");
+  tap("Canvas/Slots/Season/NewSeason/ResetStat");
+  answerDialog(true);
+  ASSERT_EQ(expected("ResetOrStayStat"), "");
+  EXPECT_FALSE(shown("Canvas/Slots/Season/NewSeason"));
+  // After the choice, the update notice of the new season.
+  const std::string notice = "Canvas/Slots/Review/UpdatePanel_update_tournaments/Box/Exit";
+  ASSERT_TRUE(waitFor([&] { return shown(notice); })) << screen();
+  tap(notice);
+
+  ASSERT_EQ(sentBy("adminInfoCome"), "");
+  EXPECT_TRUE(waitText(menuUi + "TopBar/AdminLine/Text", "12/3")) << screen();
+
+  // Premium status for 10000 coins.
+  const std::string shop = "Canvas/Slots/Premium/Shop/SHOP/";
+  tap(menuUi + "TopBar/Shop");
+  ASSERT_TRUE(waitFor([&] { return shown(shop + "Main/PA_shop/BuyByMoney"); })) << screen();
+  tap(shop + "Main/PA_shop/BuyByMoney");
+  EXPECT_EQ(dialogText(), "BUY PREMIUM STATUS FOR IN-GAME MONEY?");
+  answerDialog(true);
+  ASSERT_EQ(expected("buyPAbyMoney"), "");
+  ASSERT_EQ(sentBy("resultPurchasePA"), "");
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "3200")) << screen();
+  EXPECT_TRUE(waitText(shop + "Main/PA_shop/NotBuy/DateTo", "(until 2030-01-31)")) << screen();
+  EXPECT_FALSE(shown(shop + "Main/PA_shop/BuyByMoney"));
+  tap(shop + "Close");
+
+  // The news, asked for since the sign-in brought none, and the general chat, open to premium.
+  const std::string news = "Canvas/Slots/News/NEWS/";
+  tap(menuUi + "Tabs/TabNews");
+  ASSERT_EQ(expected("getNews"), "");
+  ASSERT_EQ(sentBy("newsCome"), "");
+  EXPECT_TRUE(waitText(news + "Pages/NewsPage/News1", "SEASON TWO HAS BEGUN")) << screen();
+  EXPECT_EQ(textAt(news + "Pages/NewsPage/TitleMainRole"), "No main role has been elected yet");
+  EXPECT_FALSE(shown(news + "Pages/NewsPage/MainRole"));
+  EXPECT_TRUE(waitFor([&] { return game.findText("Vera: Good evening, town!"); })) << screen();
+  EXPECT_FALSE(shown(news + "Chat/InputRow/CantWrite"));
+  const std::string line = "Hello from the \"tour\" \\o/";
+  typeInto(news + "Chat/InputRow/Input", line);
+  tap(news + "Chat/InputRow/Input/Send");
+  ASSERT_EQ(expected("SendMessageNews"), "");
+  ASSERT_EQ(sentBy("chatMessageCome"), "");
+  EXPECT_TRUE(waitFor([&] { return game.findText("Tester: " + line); })) << screen();
+
+  // The elections: candidates by votes, a premium vote counted, then a main role elected.
+  const std::string candidates = news + "Pages/ELECTIONS/Candidates/";
+  tap(news + "TabElections");
+  ASSERT_TRUE(waitFor([&] { return shown(candidates + "RolePanelToVote2"); })) << screen();
+  while (dismissMenuNotice()) {
+  }
+  EXPECT_EQ(textAt(candidates + "RolePanelToVote0/Name"), "Prophet");
+  EXPECT_EQ(textAt(candidates + "RolePanelToVote0/Votes"), "2 votes");
+  EXPECT_EQ(textAt(candidates + "RolePanelToVote1/Name"), "Hitman");
+  EXPECT_EQ(textAt(candidates + "RolePanelToVote2/Votes"), "0 votes");
+  EXPECT_FALSE(shown(candidates + "RolePanelToVote3"));
+  tap(candidates + "RolePanelToVote1/Vote");
+  EXPECT_EQ(dialogText(), "VOTE FOR HITMAN? YOU CAN VOTE ONLY ONCE IN THESE ELECTIONS.");
+  answerDialog(true);
+  ASSERT_EQ(expected("voteForRole"), "");
+  EXPECT_FALSE(shown(candidates + "RolePanelToVote0/Vote"));
+  ASSERT_EQ(sentBy("newVoteForRole"), "");
+  EXPECT_TRUE(waitText(candidates + "RolePanelToVote0/Votes", "3 votes")) << screen();
+  EXPECT_EQ(textAt(candidates + "RolePanelToVote0/Name"), "Hitman");
+  EXPECT_TRUE(game.findText("Tester voted for Hitman")) << screen();
+  EXPECT_FALSE(shown(candidates + "RolePanelToVote1/Vote"));
+  tap(news + "Close");
+
+  // Roles for coins: one the server refuses, one it sells.
+  tap(menuUi + "Tabs/TabTeam");
+  const std::string mafiaRows = "Canvas/Slots/TeamEditor/Teams/Sides/MafiaPanel/List/Viewport";
+  ASSERT_TRUE(waitFor([&] { return rowWith(mafiaRows + "/Content", "Slanderer"); })) << screen();
+  EXPECT_EQ(textAt("Canvas/Slots/TeamEditor/Teams/Sides/MafiaPanel/Counter"), "5/5");
+  for (const char* role : {"Slanderer", "Hypnotist"}) {
+    GameObject* row = rowWith(mafiaRows + "/Content", role);
+    ASSERT_TRUE(row && scrollIntoView(*row, game.find(mafiaRows))) << role << "\n" << screen();
+    ASSERT_TRUE(activeNamed(row, "Lock")) << role;
+    tap(*activeNamed(row, "Buy"));
+    EXPECT_EQ(dialogText(), "BUY THE ROLE " + upper(role) + "?");
+    answerDialog(true);
+    const int nth = role == std::string_view("Slanderer") ? 1 : 2;
+    ASSERT_EQ(expected("buyRole", nth), "");
+    ASSERT_EQ(sentBy("buyRoleResult", nth), "");
+    ASSERT_TRUE(waitFor([&] { return !shown("Canvas/Slots/TeamEditor/Teams/Sides/MafiaPanel/Wait"); })) << screen();
+  }
+  EXPECT_TRUE(toastShows("Not enough money")) << screen();
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "2200")) << screen();
+  EXPECT_FALSE(activeNamed(rowWith(mafiaRows + "/Content", "Hypnotist"), "Buy"));
+  EXPECT_FALSE(activeNamed(rowWith(mafiaRows + "/Content", "Hypnotist"), "Lock"));
+  EXPECT_TRUE(activeNamed(rowWith(mafiaRows + "/Content", "Slanderer"), "Lock"));
+  tap("Canvas/Slots/TeamEditor/Teams/Close");
+
+  // Meanwhile a main role was elected, and new elections opened.
+  ASSERT_EQ(sentBy("newMainRole"), "");
+  tap(menuUi + "Tabs/TabNews");
+  tap(news + "TabNews");
+  EXPECT_TRUE(waitText(news + "Pages/NewsPage/MainRole/RoleName", "Hitman")) << screen();
+  EXPECT_EQ(textAt(news + "Pages/NewsPage/TitleMainRole"), "Main role: Hitman");
+  tap(news + "TabElections");
+  EXPECT_TRUE(waitText(candidates + "RolePanelToVote0/Name", "Prophet")) << screen();
+  EXPECT_TRUE(shown(candidates + "RolePanelToVote0/Vote")) << screen();
+  EXPECT_EQ(textAt(candidates + "RolePanelToVote1/Name"), "Necromancer");
+  tap(news + "Close");
+
+  // The top lists, each by its own percentage, and the statistics that the season reset.
+  const std::string top = "Canvas/Slots/Tops/TOP/";
+  tap(menuUi + "Tabs/TabTops");
+  ASSERT_EQ(expected("getTop"), "");
+  ASSERT_EQ(sentBy("resultTop"), "");
+  struct TopLine {
+    const char* column;
+    const char* nick;
+    const char* percent;
+  };
+  for (const TopLine& line :
+       {TopLine{"Mafia", "Vera", "61%"}, TopLine{"Mirnie", "Lev", "63%"}, TopLine{"All", "Vera", "58%"}}) {
+    const std::string content = top + line.column + "/Lines/Viewport/Content";
+    ASSERT_TRUE(waitFor([&] { return shown(content) && shown(content)->childCount() == 3; })) << screen();
+    GameObject& first = shown(content)->child(0);
+    EXPECT_EQ(game.textOf(*first.findChild("Nick")), line.nick) << line.column;
+    EXPECT_EQ(game.textOf(*first.findChild("Percent")), line.percent) << line.column;
+    EXPECT_EQ(game.textOf(*shown(content)->child(2).findChild("Nick")), "Tester") << line.column;
+  }
+  tap(top + "Stats");
+  EXPECT_TRUE(waitText("Canvas/Slots/Tops/STATS/Box/Mafia", "Mafia 0/0")) << screen();
+  EXPECT_EQ(textAt("Canvas/Slots/Tops/STATS/Box/Percent"), "0%");
+  tap("Canvas/Slots/Tops/STATS/Box/Close");
+  tap(top + "Close");
+
+  // The tournament: its facts and table, the time left, then a reward box opened.
+  const std::string tournament = "Canvas/Slots/Tournament/TOURNAMENT/";
+  tap(menuUi + "Tabs/TabTournament");
+  ASSERT_EQ(expected("getTournamentInfo"), "");
+  ASSERT_EQ(sentBy("tournamentTime"), "");
+  while (dismissMenuNotice()) {
+  }
+  ASSERT_TRUE(waitText(tournament + "Main/TournamentInfo/TimeLeft", "00:42")) << screen();
+  EXPECT_EQ(textAt(tournament + "Main/TournamentInfo/tournamentDateValue"), "2030-02-01");
+  EXPECT_EQ(textAt(tournament + "Main/TournamentInfo/tournamentGamesValue"), "5");
+  EXPECT_EQ(textAt(menuUi + "Tabs/TabTournament/TournamentTimer"), "00:42");
+  EXPECT_TRUE(rowWith(tournament + "Main/Table/Players/Viewport/Content", "Vera")) << screen();
+  EXPECT_EQ(textAt(tournament + "Main/Table/MyPlayerTournament/Buy/Nick"), "Tester");
+  EXPECT_EQ(textAt(tournament + "Main/Box/Count"), "X1");
+  tap(tournament + "Main/Box");
+  ASSERT_EQ(expected("openBoxTournament"), "");
+  ASSERT_EQ(sentBy("openBoxTournamentResult"), "");
+  const std::string rewards = tournament + "BoxOpenPanel/Box/OpenBox/Rewards";
+  EXPECT_TRUE(waitFor([&] { return rowWith(rewards, "+150") && rowWith(rewards, "+5"); })) << screen();
+  EXPECT_EQ(textAt(tournament + "Main/Box/Count"), "X0");
+  EXPECT_EQ(textAt(menuUi + "TopBar/Coins/Text"), "2200");  // the balances follow when the box closes
+  ASSERT_TRUE(waitFor([&] { return shown(tournament + "BoxOpenPanel/Box/Exit"); })) << screen();
+  tap(tournament + "BoxOpenPanel/Box/Exit");
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "2350")) << screen();
+  EXPECT_EQ(textAt(menuUi + "TopBar/Diamonds/Text"), "45");
+  tap(tournament + "Close");
+
+  // A background of the wardrobe bought for coins.
+  const std::string wardrobe = "Canvas/Slots/Wardrobe/WARDROBE/";
+  tap(menuUi + "Tabs/TabWardrobe");
+  ASSERT_TRUE(waitFor([&] { return shown(wardrobe + "Categories/Backs"); })) << screen();
+  tap(wardrobe + "Categories/Backs");
+  ASSERT_TRUE(waitFor([&] { return rowWith(wardrobe + "BacksEditor/List/Content", "500"); })) << screen();
+  GameObject* back = rowWith(wardrobe + "BacksEditor/List/Content", "500");
+  tap(*activeNamed(back, "Dollar"));
+  ASSERT_TRUE(waitFor([&] { return shown(wardrobe + "AcceptMenuPanel/Box/OK"); })) << screen();
+  tap(wardrobe + "AcceptMenuPanel/Box/OK");
+  ASSERT_EQ(expected("buyDekor"), "");
+  ASSERT_EQ(sentBy("buyDekorResult"), "");
+  EXPECT_TRUE(waitFor([&] { return !activeNamed(back, "Dollar"); })) << screen();
+  tap(wardrobe + "BacksEditor/Exit");
+  tap(wardrobe + "Top/Close");
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "1850")) << screen();
+
+  // The request to delete the account: sent, and the player stays signed in.
+  tap(menuUi + "TopBar/Settings");
+  ASSERT_TRUE(waitFor([&] { return shown("Canvas/Slots/Settings/SettingPanel/Box/DeleteAccount"); })) << screen();
+  tap("Canvas/Slots/Settings/SettingPanel/Box/DeleteAccount");
+  EXPECT_EQ(dialogText(), "DELETE YOUR ACCOUNT FOR GOOD? YOUR PROGRESS CANNOT BE RESTORED.");
+  answerDialog(true);
+  ASSERT_EQ(expected("deleteAccount"), "");
+  EXPECT_TRUE(toastShows("Your request to delete the account has been sent.")) << screen();
+  tap("Canvas/Slots/Settings/SettingPanel/Box/Close");
+  EXPECT_TRUE(shown(menuUi));
+
+  // A rating search the server refuses: its reason, and the search is stopped.
+  tap(menuUi + "StartSearch");
+  ASSERT_TRUE(waitFor([&] { return shownUnder("Canvas/Slots/GameStyles", "Rating"); })) << screen();
+  tap(*shownUnder("Canvas/Slots/GameStyles", "Rating"));
+  ASSERT_EQ(expected("addSearcher"), "");
+  ASSERT_EQ(sentBy("addSearcherResult"), "");
+  EXPECT_TRUE(toastShows("The search is closed for the night")) << screen();
+  ASSERT_EQ(expected("removeSearcher"), "");
+  EXPECT_TRUE(shown(menuUi + "StartSearch"));
+  EXPECT_FALSE(shown(menuUi + "StopSearch"));
+
+  expectServerStepsPassed();
+  expectNoGuardLines();
+}
+
+}  // namespace
