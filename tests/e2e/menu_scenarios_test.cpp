@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/peer_client.h"
 #include "engine/input/input_event.h"
@@ -34,13 +36,21 @@ class MenuScenarioTest : public e2e::PeerClientTest {
     startWith(scenario);
   }
 
-  // The number of the scenario file's step whose key ("expect", "send") names event, the nth such.
+  // The number of the scenario file's nth step with that key ("expect", "send", "drop"), naming the
+  // event when one is given.
   int stepOf(std::string_view key, std::string_view event, int nth = 1) {
-    for (std::size_t i = 0; i < steps_.size(); ++i)
-      if (steps_[i].is_object() && steps_[i].value(std::string(key), "") == event && --nth == 0)
-        return static_cast<int>(i) + 1;
+    const std::string name(key);
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      const nlohmann::json& step = steps_[i];
+      if (!step.is_object() || !step.contains(name)) continue;
+      if (!event.empty() && !(step[name].is_string() && step[name].get<std::string>() == event)) continue;
+      if (--nth == 0) return static_cast<int>(i) + 1;
+    }
     ADD_FAILURE() << "the scenario has no such step: " << key << " " << event;
     return 0;
+  }
+  bool finished(std::string_view key, std::string_view event = {}, int nth = 1) {
+    return server().hasLine("STEP " + std::to_string(stepOf(key, event, nth)) + " ");
   }
   // Runs the client until that step of the server passed; the step's failure otherwise.
   std::string reached(std::string_view key, std::string_view event, int nth = 1, std::chrono::seconds timeout = 30s) {
@@ -113,6 +123,60 @@ class MenuScenarioTest : public e2e::PeerClientTest {
       game.frames(2);
     }
     return false;
+  }
+
+  // From the menu: a rating search, and the server's match up to its scene.
+  void searchForMatch() {
+    while (dismissMenuNotice()) {
+    }
+    tap(menuUi + "StartSearch");
+    ASSERT_TRUE(waitFor([&] { return shownUnder("Canvas/Slots/GameStyles", "Rating"); })) << screen();
+    tap(*shownUnder("Canvas/Slots/GameStyles", "Rating"));
+    // The hint of the first match start is read on the way.
+    ASSERT_TRUE(waitFor([&] {
+      if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
+      return game->activeSceneName() == "Game";
+    })) << screen();
+  }
+
+  // A player of the match scene who takes the door numbered door for every action and vote.
+  e2e::MatchPlayer playerOnDoor(const std::string& door) {
+    e2e::MatchPlayer player(client, game);
+    player.chooseDoorsBy([this, door](const std::vector<GameObject*>& open) -> GameObject* {
+      for (GameObject* d : open)
+        if (GameObject* number = d->findChild("Texts/Number"); number && game.textOf(*number) == door) return d;
+      return nullptr;
+    });
+    return player;
+  }
+
+  // Taps through the match until done() holds or the end screen is up; false after a minute.
+  bool playUntil(e2e::MatchPlayer& player, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!done() && player.playOnce()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      step();
+    }
+    return true;
+  }
+
+  // The end screens: a word in the after-game chat, the opponent's answer, then back to the menu.
+  void leaveEndScreens(const std::string& answer) {
+    ASSERT_TRUE(waitFor([&] {
+      return shown("Canvas/EndGame/ChatAfterEnd/Input") || shown("Canvas/EndGame/Panel1/Chat");
+    })) << screen();
+    if (!shown("Canvas/EndGame/ChatAfterEnd/Input")) tap("Canvas/EndGame/Panel1/Chat");
+    ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/ChatAfterEnd/Input"); })) << screen();
+    typeInto("Canvas/EndGame/ChatAfterEnd/Input", "gg");
+    tap("Canvas/EndGame/ChatAfterEnd/Send");
+    ASSERT_TRUE(waitFor([&] { return game.findText(answer) != nullptr; })) << screen();
+    ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/Panel1/Next"); })) << screen();
+    tap("Canvas/EndGame/Panel1/Next");
+    ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/Panel2EndGame/Exit"); })) << screen();
+    ASSERT_TRUE(waitFor([&] {
+      if (GameObject* exit = shown("Canvas/EndGame/Panel2EndGame/Exit")) tap(*exit);
+      return game->activeSceneName() == "Menu" && shown(menuUi);
+    })) << screen();
   }
 
   nlohmann::json steps_;
@@ -334,6 +398,47 @@ TEST_F(MenuScenarioTest, MenuTour) {
   ASSERT_EQ(expected("removeSearcher"), "");
   EXPECT_TRUE(shown(menuUi + "StartSearch"));
   EXPECT_FALSE(shown(menuUi + "StopSearch"));
+
+  expectServerStepsPassed();
+  expectNoGuardLines();
+}
+
+// Sign-in, a search, a match; the connection is lost in the night. The client goes back to the
+// sign-in with the lost-connection message, signs in again over a new connection, and plays a new
+// match to its end and back to the menu.
+TEST_F(MenuScenarioTest, ConnectionLostInAMatch) {
+  start("connection_lost");
+  signIn();
+  ASSERT_EQ(expected("joinChatChannel"), "");
+  searchForMatch();
+  ASSERT_EQ(expected("gameLoaded"), "");
+  e2e::MatchPlayer first = playerOnDoor("5");
+  ASSERT_TRUE(playUntil(first, [&] { return finished("drop"); })) << screen();
+
+  // Cut in the middle of the night: back to the sign-in of the menu scene.
+  ASSERT_TRUE(waitFor([&] {
+    return game->activeSceneName() == "Menu" && shown(loginUi + "LoginPanel/ReturnInGameButton");
+  })) << screen();
+  EXPECT_TRUE(toastShows("The connection to the server was lost")) << screen();
+  EXPECT_FALSE(shown(menuUi));
+  EXPECT_FALSE(shown(loginUi + "LoginPanel/DesktopTestButton"));
+
+  // The same account again, on a new connection, and a whole match.
+  tap(loginUi + "LoginPanel/ReturnInGameButton");
+  ASSERT_EQ(reached("accept", "", 2, 60s), "");
+  ASSERT_EQ(expected("login", 2), "");
+  ASSERT_TRUE(waitFor([&] { return shown(menuUi); })) << screen();
+  ASSERT_EQ(expected("joinChatChannel", 2), "");
+  searchForMatch();
+  ASSERT_EQ(expected("gameLoaded", 2), "");
+  e2e::MatchPlayer second = playerOnDoor("5");
+  ASSERT_TRUE(playUntil(second, [] { return false; })) << screen();
+  EXPECT_EQ(second.phases.size(), 2u);
+  EXPECT_EQ(second.actions, 1);
+  EXPECT_EQ(second.votes, 1);
+  leaveEndScreens("Well played!");
+  ASSERT_EQ(expected("joinChatChannel", 3), "");
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "3350")) << screen();
 
   expectServerStepsPassed();
   expectNoGuardLines();
