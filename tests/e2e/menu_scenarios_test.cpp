@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "engine/input/input_event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/ReviewManagerScript.h"
+#include "services/store_review.h"
 
 namespace {
 
@@ -29,6 +32,11 @@ const std::string dialog = "Canvas/AcceptMenuPanel/Box/";
 
 class MenuScenarioTest : public e2e::PeerClientTest {
  protected:
+  void TearDown() override {
+    e2e::PeerClientTest::TearDown();
+    ReviewManagerScript::setServiceFactory(nullptr);
+  }
+
   void start(const std::string& scenario) {
     std::ifstream in(peer::sourceDir() / "tests" / "peer" / "scenarios" / (scenario + ".json"));
     steps_ = nlohmann::json::parse(in, nullptr, false);
@@ -125,14 +133,17 @@ class MenuScenarioTest : public e2e::PeerClientTest {
     return false;
   }
 
-  // From the menu: a rating search, and the server's match up to its scene.
+  // From the menu: a rating search that the server answers with a match.
   void searchForMatch() {
     while (dismissMenuNotice()) {
     }
     tap(menuUi + "StartSearch");
     ASSERT_TRUE(waitFor([&] { return shownUnder("Canvas/Slots/GameStyles", "Rating"); })) << screen();
     tap(*shownUnder("Canvas/Slots/GameStyles", "Rating"));
-    // The hint of the first match start is read on the way.
+    enterMatch();
+  }
+  // The server's match start: the hint of the first match start is read on the way to its scene.
+  void enterMatch() {
     ASSERT_TRUE(waitFor([&] {
       if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
       return game->activeSceneName() == "Game";
@@ -439,6 +450,78 @@ TEST_F(MenuScenarioTest, ConnectionLostInAMatch) {
   leaveEndScreens("Well played!");
   ASSERT_EQ(expected("joinChatChannel", 3), "");
   EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "3350")) << screen();
+
+  expectServerStepsPassed();
+  expectNoGuardLines();
+}
+
+// A game with a friend: asked for from the friends list while the friend is busy (the server's
+// answer shown), then the friend's own requests to play, refused and accepted, and the match played
+// to its end. The won match, with the friend's record and the review prompt, shows in the menu.
+TEST_F(MenuScenarioTest, FriendGame) {
+  // The phone's store, answered by the test.
+  auto store = std::make_shared<services::ScriptedStoreReview>();
+  ReviewManagerScript::setServiceFactory([store] { return store; });
+  start("friend_game");
+  signIn();
+  ASSERT_EQ(expected("joinChatChannel"), "");
+  while (dismissMenuNotice()) {
+  }
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Friends/NewMessages/Count", "1")) << screen();
+
+  const std::string friends = "Canvas/Slots/Friends/FriendsPanel/";
+  const std::string rows = friends + "List/Viewport/Content";
+  const std::string info = friends + "InfoSlot/PanelRelaishiinshipFriends/";
+  tap(menuUi + "TopBar/Friends");
+  ASSERT_TRUE(waitFor([&] { return rowWith(rows, "Vera") && rowWith(rows, "Lev"); })) << screen();
+  EXPECT_EQ(game.textOf(*activeNamed(rowWith(rows, "Vera"), "NewMessage")), "1");
+  EXPECT_TRUE(activeNamed(rowWith(rows, "Lev"), "Offline"));
+  tap(*rowWith(rows, "Vera"));
+  ASSERT_EQ(expected("ReadMessage"), "");
+  EXPECT_EQ(textAt(info + "Nick"), "Vera");
+  EXPECT_EQ(textAt(info + "Wins"), "Wins: 2");
+  EXPECT_EQ(textAt(info + "Loose"), "Losses: 1");
+  EXPECT_TRUE(game.findText("Vera: Up for a game tonight?")) << screen();
+  EXPECT_FALSE(activeNamed(rowWith(rows, "Vera"), "NewMessage"));
+  EXPECT_FALSE(shown(menuUi + "TopBar/Friends/NewMessages"));
+
+  // Asked for: the friend is busy.
+  tap(info + "PlayWithFriend");
+  EXPECT_EQ(dialogText(), "INVITE THIS FRIEND TO A GAME?");
+  answerDialog(true);
+  ASSERT_EQ(expected("PlayWithFriend"), "");
+  ASSERT_EQ(sentBy("PlayWithFriendResult"), "");
+  EXPECT_TRUE(toastShows("Vera is in a match right now")) << screen();
+
+  // The friend asks: no, then yes.
+  EXPECT_EQ(dialogText(), "VERA INVITES YOU TO A GAME");
+  answerDialog(false);
+  ASSERT_EQ(expected("FriendSolutionTOPlay"), "");
+  EXPECT_EQ(dialogText(), "VERA INVITES YOU TO A GAME");
+  answerDialog(true);
+  ASSERT_EQ(expected("FriendSolutionTOPlay", 2), "");
+  enterMatch();
+  ASSERT_EQ(expected("gameLoaded"), "");
+  e2e::MatchPlayer player = playerOnDoor("5");
+  ASSERT_TRUE(playUntil(player, [] { return false; })) << screen();
+  leaveEndScreens("Well played!");
+
+  // Won at rating 4 with no review made yet: the review prompt, over the store's review flow;
+  // the prompt goes when the flow ends.
+  ASSERT_EQ(expected("reviewMade"), "");
+  ASSERT_TRUE(waitFor([&] { return shown("Canvas/Slots/Review/RevewPlease/Box/Review"); })) << screen();
+  ASSERT_TRUE(waitFor([&] { return store->answerRequest(services::ReviewErrorCode::NoError); })) << screen();
+  ASSERT_TRUE(waitFor([&] { return store->answerLaunch(services::ReviewErrorCode::NoError); })) << screen();
+  EXPECT_TRUE(waitFor([&] { return !shown("Canvas/Slots/Review/RevewPlease"); })) << screen();
+  EXPECT_TRUE(game.logged("Review request sent"));
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "3350")) << screen();
+  // The match against the friend counts on the friend's record.
+  tap(menuUi + "TopBar/Friends");
+  ASSERT_TRUE(waitFor([&] { return rowWith(rows, "Vera"); })) << screen();
+  tap(*rowWith(rows, "Vera"));
+  ASSERT_EQ(expected("ReadMessage", 2), "");
+  EXPECT_EQ(textAt(info + "Wins"), "Wins: 3");
+  EXPECT_EQ(textAt(info + "Loose"), "Losses: 1");
 
   expectServerStepsPassed();
   expectNoGuardLines();
