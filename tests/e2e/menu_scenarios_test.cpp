@@ -29,6 +29,9 @@ using namespace std::chrono_literals;
 const std::string loginUi = "Canvas/LoginController/LoginUI/";
 const std::string menuUi = "Canvas/Menu/MenuUI/";
 const std::string dialog = "Canvas/AcceptMenuPanel/Box/";
+const std::string friendsPanel = "Canvas/Slots/Friends/FriendsPanel/";
+const std::string friendRows = friendsPanel + "List/Viewport/Content";
+const std::string friendInfo = friendsPanel + "InfoSlot/PanelRelaishiinshipFriends/";
 
 class MenuScenarioTest : public e2e::PeerClientTest {
  protected:
@@ -102,6 +105,15 @@ class MenuScenarioTest : public e2e::PeerClientTest {
     return false;
   }
 
+  // The names on the rows under content, in their order on the screen.
+  std::vector<std::string> rowNames(std::string_view content) {
+    std::vector<std::string> names;
+    if (GameObject* parent = shown(content))
+      for (std::size_t i = 0; i < parent->childCount(); ++i)
+        if (GameObject* name = activeNamed(&parent->child(i), "Name")) names.push_back(game.textOf(*name));
+    return names;
+  }
+
   // The yes/no dialog, once it asks: its text.
   std::string dialogText() {
     if (!waitFor([&] { return shown(dialog + "OK"); }, 10s)) return "<no dialog>";
@@ -131,6 +143,14 @@ class MenuScenarioTest : public e2e::PeerClientTest {
       game.frames(2);
     }
     return false;
+  }
+
+  // The desktop sign-in of an account with a nickname, up to the menu with nothing put over it.
+  void enterMenu() {
+    signIn();
+    ASSERT_EQ(expected("joinChatChannel"), "");
+    while (dismissMenuNotice()) {
+    }
   }
 
   // From the menu: a rating search that the server answers with a match.
@@ -419,8 +439,7 @@ TEST_F(MenuScenarioTest, MenuTour) {
 // match to its end and back to the menu.
 TEST_F(MenuScenarioTest, ConnectionLostInAMatch) {
   start("connection_lost");
-  signIn();
-  ASSERT_EQ(expected("joinChatChannel"), "");
+  enterMenu();
   searchForMatch();
   ASSERT_EQ(expected("gameLoaded"), "");
   e2e::MatchPlayer first = playerOnDoor("5");
@@ -463,30 +482,24 @@ TEST_F(MenuScenarioTest, FriendGame) {
   auto store = std::make_shared<services::ScriptedStoreReview>();
   ReviewManagerScript::setServiceFactory([store] { return store; });
   start("friend_game");
-  signIn();
-  ASSERT_EQ(expected("joinChatChannel"), "");
-  while (dismissMenuNotice()) {
-  }
+  enterMenu();
   EXPECT_TRUE(waitText(menuUi + "TopBar/Friends/NewMessages/Count", "1")) << screen();
 
-  const std::string friends = "Canvas/Slots/Friends/FriendsPanel/";
-  const std::string rows = friends + "List/Viewport/Content";
-  const std::string info = friends + "InfoSlot/PanelRelaishiinshipFriends/";
   tap(menuUi + "TopBar/Friends");
-  ASSERT_TRUE(waitFor([&] { return rowWith(rows, "Vera") && rowWith(rows, "Lev"); })) << screen();
-  EXPECT_EQ(game.textOf(*activeNamed(rowWith(rows, "Vera"), "NewMessage")), "1");
-  EXPECT_TRUE(activeNamed(rowWith(rows, "Lev"), "Offline"));
-  tap(*rowWith(rows, "Vera"));
+  ASSERT_TRUE(waitFor([&] { return rowWith(friendRows, "Vera") && rowWith(friendRows, "Lev"); })) << screen();
+  EXPECT_EQ(game.textOf(*activeNamed(rowWith(friendRows, "Vera"), "NewMessage")), "1");
+  EXPECT_TRUE(activeNamed(rowWith(friendRows, "Lev"), "Offline"));
+  tap(*rowWith(friendRows, "Vera"));
   ASSERT_EQ(expected("ReadMessage"), "");
-  EXPECT_EQ(textAt(info + "Nick"), "Vera");
-  EXPECT_EQ(textAt(info + "Wins"), "Wins: 2");
-  EXPECT_EQ(textAt(info + "Loose"), "Losses: 1");
+  EXPECT_EQ(textAt(friendInfo + "Nick"), "Vera");
+  EXPECT_EQ(textAt(friendInfo + "Wins"), "Wins: 2");
+  EXPECT_EQ(textAt(friendInfo + "Loose"), "Losses: 1");
   EXPECT_TRUE(game.findText("Vera: Up for a game tonight?")) << screen();
-  EXPECT_FALSE(activeNamed(rowWith(rows, "Vera"), "NewMessage"));
+  EXPECT_FALSE(activeNamed(rowWith(friendRows, "Vera"), "NewMessage"));
   EXPECT_FALSE(shown(menuUi + "TopBar/Friends/NewMessages"));
 
   // Asked for: the friend is busy.
-  tap(info + "PlayWithFriend");
+  tap(friendInfo + "PlayWithFriend");
   EXPECT_EQ(dialogText(), "INVITE THIS FRIEND TO A GAME?");
   answerDialog(true);
   ASSERT_EQ(expected("PlayWithFriend"), "");
@@ -517,11 +530,147 @@ TEST_F(MenuScenarioTest, FriendGame) {
   EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "3350")) << screen();
   // The match against the friend counts on the friend's record.
   tap(menuUi + "TopBar/Friends");
-  ASSERT_TRUE(waitFor([&] { return rowWith(rows, "Vera"); })) << screen();
-  tap(*rowWith(rows, "Vera"));
+  ASSERT_TRUE(waitFor([&] { return rowWith(friendRows, "Vera"); })) << screen();
+  tap(*rowWith(friendRows, "Vera"));
   ASSERT_EQ(expected("ReadMessage", 2), "");
-  EXPECT_EQ(textAt(info + "Wins"), "Wins: 3");
-  EXPECT_EQ(textAt(info + "Loose"), "Losses: 1");
+  EXPECT_EQ(textAt(friendInfo + "Wins"), "Wins: 3");
+  EXPECT_EQ(textAt(friendInfo + "Loose"), "Losses: 1");
+
+  expectServerStepsPassed();
+  expectNoGuardLines();
+}
+
+// The friends panel: a friend added by nick and one whose request is accepted, friends coming
+// online and going offline, a conversation with its messages both ways and a line to the general
+// chat, a friend removed; a message that comes while the panel is closed, opened from its pop-up.
+TEST_F(MenuScenarioTest, FriendsTour) {
+  start("friends_tour");
+  enterMenu();
+  EXPECT_TRUE(waitText(menuUi + "TopBar/Friends/NewMessages/Count", "2")) << screen();
+
+  const std::string chat = friendInfo + "ChatSlot/Chat/";
+  tap(menuUi + "TopBar/Friends");
+  ASSERT_TRUE(waitFor([&] { return rowNames(friendRows).size() == 2; })) << screen();
+  EXPECT_EQ(rowNames(friendRows), (std::vector<std::string>{"Vera", "Lev"}));
+  EXPECT_EQ(game.textOf(*activeNamed(rowWith(friendRows, "Vera"), "NewMessage")), "2");
+
+  // Added by nick, and a request accepted.
+  tap(friendRows + "/AddFriend");
+  typeInto(friendsPanel + "WindowAddFriend/Box/Nick", "Oskar");
+  tap(friendsPanel + "WindowAddFriend/Box/Send");
+  ASSERT_EQ(expected("AddFriend"), "");
+  EXPECT_FALSE(shown(friendsPanel + "WindowAddFriend"));
+  ASSERT_EQ(sentBy("newFriend"), "");
+  ASSERT_TRUE(waitFor([&] { return rowWith(friendRows, "Oskar"); })) << screen();
+  EXPECT_TRUE(activeNamed(rowWith(friendRows, "Oskar"), "Offline"));
+  EXPECT_EQ(dialogText(), "MIRA WANTS TO BE YOUR FRIEND");
+  answerDialog(true);
+  ASSERT_EQ(expected("AcceptFriendship"), "");
+  ASSERT_EQ(sentBy("friendOnlineOffline"), "");
+  // Online friends first, each group in its order.
+  EXPECT_TRUE(waitFor([&] {
+    return rowNames(friendRows) == std::vector<std::string>{"Vera", "Mira", "Lev", "Oskar"};
+  })) << testing::PrintToString(rowNames(friendRows));
+  EXPECT_TRUE(activeNamed(rowWith(friendRows, "Lev"), "Online"));
+
+  // A conversation: the history read, a message each way, a line to the general chat.
+  tap(*rowWith(friendRows, "Vera"));
+  ASSERT_EQ(expected("ReadMessage"), "");
+  EXPECT_TRUE(game.findText("Tester: Hi Vera!")) << screen();
+  EXPECT_TRUE(game.findText("Vera: Are you there?")) << screen();
+  EXPECT_FALSE(activeNamed(rowWith(friendRows, "Vera"), "NewMessage"));
+  EXPECT_FALSE(shown(menuUi + "TopBar/Friends/NewMessages"));
+  typeInto(chat + "Input", "See you at nine");
+  tap(chat + "Send");
+  EXPECT_TRUE(game.findText("Tester: See you at nine")) << screen();
+  ASSERT_EQ(expected("newMessageToFriend"), "");
+  ASSERT_EQ(sentBy("newMessageToFriend"), "");
+  EXPECT_TRUE(waitFor([&] { return game.findText("Vera: Deal!"); })) << screen();
+  typeInto(chat + "Input", "Anyone for a duel?");
+  tap(chat + "SendToAll");
+  ASSERT_EQ(expected("sendMessageChat"), "");
+  EXPECT_EQ(textAt(chat + "Input/Text"), "");
+
+  // A friend removed: the row goes when the server confirms.
+  tap(*rowWith(friendRows, "Oskar"));
+  ASSERT_EQ(expected("ReadMessage", 2), "");
+  EXPECT_EQ(textAt(friendInfo + "Nick"), "Oskar");
+  tap(friendInfo + "DeleteFriend");
+  EXPECT_EQ(dialogText(), "REMOVE THIS PLAYER FROM YOUR FRIENDS?");
+  answerDialog(true);
+  ASSERT_EQ(expected("DeleteFriend"), "");
+  ASSERT_EQ(sentBy("deleteFriend"), "");
+  EXPECT_TRUE(waitFor([&] {
+    return rowNames(friendRows) == std::vector<std::string>{"Vera", "Mira", "Lev"};
+  })) << testing::PrintToString(rowNames(friendRows));
+  tap(friendsPanel + "Close");
+
+  // While searching, a message with the panel closed: its pop-up opens the conversation.
+  tap(menuUi + "StartSearch");
+  ASSERT_TRUE(waitFor([&] { return shownUnder("Canvas/Slots/GameStyles", "Rating"); })) << screen();
+  tap(*shownUnder("Canvas/Slots/GameStyles", "Rating"));
+  ASSERT_EQ(expected("addSearcher"), "");
+  ASSERT_EQ(sentBy("newMessageToFriend", 2), "");
+  const std::string popup = "Canvas/Slots/Friends/FriendMessage/";
+  ASSERT_TRUE(waitText(popup + "Text", "Good luck in the search!")) << screen();
+  EXPECT_EQ(textAt(popup + "Nick"), "Lev");
+  EXPECT_TRUE(shown(menuUi + "StopSearch"));
+  tap(popup + "OpenChat");
+  ASSERT_EQ(expected("ReadMessage", 3), "");
+  EXPECT_EQ(textAt(friendInfo + "Nick"), "Lev");
+  EXPECT_TRUE(waitFor([&] { return game.findText("Lev: Good luck in the search!"); })) << screen();
+  tap(friendsPanel + "Close");
+  tap(menuUi + "StopSearch");
+  ASSERT_EQ(expected("removeSearcher"), "");
+  EXPECT_TRUE(shown(menuUi + "StartSearch"));
+
+  // A friend goes offline: among the offline ones, first.
+  ASSERT_EQ(sentBy("friendOnlineOffline", 2), "");
+  tap(menuUi + "TopBar/Friends");
+  EXPECT_TRUE(waitFor([&] {
+    return rowNames(friendRows) == std::vector<std::string>{"Mira", "Lev", "Vera"};
+  })) << testing::PrintToString(rowNames(friendRows));
+  EXPECT_TRUE(activeNamed(rowWith(friendRows, "Vera"), "Offline"));
+
+  expectServerStepsPassed();
+  expectNoGuardLines();
+}
+
+// The duel list: the players looking for a duel, an invitation refused, one's own invitation
+// declined by the other player, an invitation accepted, and the list left.
+TEST_F(MenuScenarioTest, DuelTour) {
+  start("duel_tour");
+  enterMenu();
+  const std::string chooser = "Canvas/Slots/GameStyles/PanelChooseGameStyle/Box/";
+  tap(menuUi + "StartSearch");
+  ASSERT_TRUE(waitFor([&] { return shown(chooser + "Styles/Duel"); })) << screen();
+  EXPECT_EQ(textAt(chooser + "Styles/Tournament/Games"), "2/5");
+  tap(chooser + "Styles/Duel");
+  ASSERT_EQ(expected("enterfindPlayerToDuel"), "");
+  ASSERT_EQ(sentBy("playersInFindCome"), "");
+  const std::string list = chooser + "FindPlayer/List/Viewport/Content";
+  // By name, from the last; the player's own entry and one without a name are left out.
+  ASSERT_TRUE(waitFor([&] { return shown(list) && shown(list)->childCount() == 2; })) << screen();
+  EXPECT_EQ(game.textOf(*shown(list)->child(0).findChild("Nick")), "Nadia");
+  EXPECT_EQ(game.textOf(*shown(list)->child(1).findChild("Nick")), "Lev");
+  EXPECT_EQ(game.textOf(*shown(list)->child(1).findChild("Percent")), "56%");
+  EXPECT_FALSE(shown(chooser + "FindPlayer/Wait"));
+
+  EXPECT_EQ(dialogText(), "PLAYER NADIA CHALLENGES YOU TO A DUEL. ACCEPT?");
+  answerDialog(false);
+  ASSERT_EQ(expected("declineInvite"), "");
+  tap(*activeNamed(&shown(list)->child(1), "Button"));
+  ASSERT_EQ(expected("sendInviteToPlayer"), "");
+  // Declined: the wait for the answer ends, so the next invitation is asked again.
+  ASSERT_EQ(sentBy("declineInvite"), "");
+  EXPECT_TRUE(waitFor([&] { return !shown(chooser + "FindPlayer/WaitAnswer"); })) << screen();
+  EXPECT_EQ(dialogText(), "PLAYER NADIA CHALLENGES YOU TO A DUEL. ACCEPT?");
+  answerDialog(true);
+  ASSERT_EQ(expected("acceptInvite"), "");
+  tap(chooser + "FindPlayer/Exit");
+  ASSERT_EQ(expected("exitfindPlayerToDuel", 2), "");
+  EXPECT_FALSE(shown(chooser));
+  EXPECT_TRUE(shown(menuUi + "StartSearch"));
 
   expectServerStepsPassed();
   expectNoGuardLines();
