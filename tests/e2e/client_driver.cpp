@@ -14,6 +14,7 @@
 #include "core/text/txt.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
+#include "engine/ui/ui_system.h"
 #include "json/json.h"
 #include "match/GameScene.h"
 #include "services/settings.h"
@@ -182,6 +183,11 @@ GameObject* MatchPlayer::roleButton(std::string_view name) {
   for (GameObject* b : buttons)
     if (GameObject* label = activeNamed(b, "Name"); label && game_.textOf(*label) == name) return b;
   return nullptr;
+}
+
+std::string MatchPlayer::coveredBy(GameObject& door) {
+  const engine::UiSystem::Hit hit = engine::UiSystem::of(game_.engine()).raycast(game_.screenPointOf(door));
+  return hit ? pathOf(hit.object) : std::string();
 }
 
 bool MatchPlayer::tapAndAccept(GameObject& door) {

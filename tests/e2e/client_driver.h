@@ -78,6 +78,8 @@ class MatchPlayer {
   // The role button that shows that name in the night panel: in its list of roles, or in its
   // choice of a target role.
   engine::GameObject* roleButton(std::string_view name);
+  // What a tap on the door would hit instead of it: the path of the UI object over it, or "".
+  std::string coveredBy(engine::GameObject& door);
   // Taps a door and accepts it on the citizen card; false when either was not shown.
   bool tapAndAccept(engine::GameObject& door);
   // One action as a player makes it in the night panel (by night, or the mafia's by day): the

@@ -30,14 +30,15 @@ struct Act {
 
 // What the player does in one phase and sees when it is over. Phases alternate, night first.
 struct Phase {
-  std::vector<Act> acts;           // night actions, or the mafia's day actions
-  bool endTurn = false;            // taps "End turn" when the acts are made
-  int execute = 0;                 // the town's vote of a peaceful player, by day
-  int smile = -1;                  // a smile sent in this phase
-  std::string title;               // the night panel's title when it opens
-  std::string timer;               // the countdown once the acts are made
-  std::vector<std::string> shows;  // texts shown while the phase's panel is up
-  std::vector<int> died;           // doors shown dead once the phase's results are in
+  std::vector<Act> acts;            // night actions, or the mafia's day actions
+  bool endTurn = false;             // taps "End turn" when the acts are made
+  int execute = 0;                  // the town's vote of a peaceful player, by day
+  int smile = -1;                   // a smile sent in this phase
+  std::string title;                // the night panel's title when it opens
+  std::string timer;                // the countdown once the acts are made
+  std::vector<std::string> shows;   // texts shown while the phase's panel is up
+  std::vector<std::string> logged;  // texts of the game log once the phase is over
+  std::vector<int> died;            // doors shown dead once the phase's results are in
 };
 
 struct MatchCase {
@@ -45,6 +46,7 @@ struct MatchCase {
   std::string nick, opponent;
   bool firstSignIn = false;  // the server asks for the nickname
   bool mafia = false;        // the local player commands the mafia
+  bool myDecor = true;       // the room shows the local player's decor
   int citizens = 15;
   std::vector<Phase> phases;
   std::string opponentSmiles;  // the name on the opponent's smile bubble, when one comes
@@ -101,6 +103,8 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     EXPECT_EQ(textAt("Canvas/PanelStartGame/SideOne/Player"), c.opponent);
     EXPECT_EQ(textAt("Canvas/PanelStartGame/SideTwo/Team"), c.mafia ? "Mafia" : "Town");
     EXPECT_EQ(textAt("Canvas/PanelStartGame/SideOne/Team"), c.mafia ? "Town" : "Mafia");
+    EXPECT_EQ(shown("Canvas/PanelStartGame/SideTwo/Dekor") != nullptr, c.myDecor) << "whose room is shown";
+    EXPECT_EQ(shown("Canvas/PanelStartGame/SideOne/Dekor") != nullptr, !c.myDecor) << "whose room is shown";
   }
 
   void expectShown(const Phase& p) {
@@ -109,7 +113,19 @@ class MatchScenarioTest : public e2e::PeerClientTest {
                                                                                 << screen();
   }
 
-  void playNight(const Phase& p) {
+  // Why a door could not be chosen, for a failure's message.
+  std::string doorTrouble(const std::vector<int>& doors) {
+    std::string why;
+    for (int number : doors) {
+      GameObject* door = player.door(number);
+      if (!door) why += "door " + std::to_string(number) + " is not on the table\n";
+      else if (std::string over = player.coveredBy(*door); !over.empty())
+        why += "door " + std::to_string(number) + " lies under " + over + "\n";
+    }
+    return why + screen();
+  }
+
+  void playNight(const MatchCase& c, const Phase& p) {
     ASSERT_TRUE(await("Canvas/PanelNightAction/PanelChooseRole"));
     if (!p.title.empty()) EXPECT_EQ(textAt("Canvas/PanelNightAction/PanelChooseRole/Title"), p.title);
     expectShown(p);
@@ -117,7 +133,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
       ASSERT_TRUE(waitFor([&] { return player.roleButton(a.role) != nullptr; }, 10s))
           << "no role button \"" << a.role << "\"\n"
           << screen();
-      ASSERT_TRUE(player.act(a.role, a.doors)) << "acting with \"" << a.role << "\"\n" << screen();
+      ASSERT_TRUE(player.act(a.role, a.doors)) << "acting with \"" << a.role << "\"\n" << doorTrouble(a.doors);
       EXPECT_EQ(player.roleButton(a.role), nullptr) << "a role acts once a phase: " << a.role;
     }
     if (!p.timer.empty()) EXPECT_TRUE(waitFor([&] { return textAt("Canvas/Timer/Time") == p.timer; }, 10s)) << screen();
@@ -135,14 +151,15 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     if (!c.mafia) {
       EXPECT_EQ(textAt("Canvas/PanelDayAction/PanelOfLogs/Title"), "Whom will the town execute?");
       GameObject* door = player.door(p.execute);
-      ASSERT_TRUE(door && player.tapAndAccept(*door)) << "the vote for " << p.execute << "\n" << screen();
+      ASSERT_TRUE(door && player.tapAndAccept(*door)) << "the vote for " << p.execute << "\n"
+                                                      << doorTrouble({p.execute});
       EXPECT_TRUE(await("Canvas/PanelDayAction/Waiting"));
     } else {
       EXPECT_EQ(textAt("Canvas/PanelDayAction/PanelOfLogs/Title"), "Results of your moves");
       if (!p.acts.empty()) {
         tap(*await("Canvas/PanelDayAction/ButtonDayAction"));
         ASSERT_TRUE(await("Canvas/PanelNightAction/PanelChooseRole"));
-        for (const Act& a : p.acts) ASSERT_TRUE(player.act(a.role, a.doors)) << a.role << "\n" << screen();
+        for (const Act& a : p.acts) ASSERT_TRUE(player.act(a.role, a.doors)) << a.role << "\n" << doorTrouble(a.doors);
         EXPECT_TRUE(await("Canvas/PanelNightAction/Waiting"));
       }
       if (p.endTurn) {
@@ -163,6 +180,18 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     tap(smiles->child(static_cast<std::size_t>(index)));
     EXPECT_FALSE(shown("Canvas/SmilePanel/PanelOfSmiles")) << "the picker closes after a smile";
     EXPECT_TRUE(waitFor([&] { return textAt("Canvas/SmilePanel/MySmile/Nick") == c.nick; })) << screen();
+  }
+
+  // Opens the game log, reads it and closes it again.
+  void expectLogged(const Phase& p) {
+    if (p.logged.empty()) return;
+    ASSERT_TRUE(waitFor([&] {
+      if (GameObject* button = shown("Canvas/ButtonLog")) tap(*button);
+      return shown("Canvas/PanelLogsOfAction/Box") != nullptr;
+    })) << screen();
+    for (const std::string& text : p.logged) EXPECT_NE(game.findText(text), nullptr) << "not logged: " << text;
+    tap("Canvas/PanelLogsOfAction/Box/Close");
+    EXPECT_FALSE(shown("Canvas/PanelLogsOfAction"));
   }
 
   void expectDead(const std::vector<int>& doors) {
@@ -216,13 +245,14 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     for (std::size_t i = 0; i < c.phases.size(); ++i) {
       const Phase& p = c.phases[i];
       if (i % 2 == 0) {
-        playNight(p);
+        playNight(c, p);
       } else {
         playDay(c, p);
       }
       if (HasFatalFailure()) return;
       opponentSmiled = opponentSmiled || textAt("Canvas/SmilePanel/OpponentSmileBubble/Nick") == c.opponentSmiles;
       expectDead(p.died);
+      expectLogged(p);
     }
     if (!c.opponentSmiles.empty()) EXPECT_TRUE(opponentSmiled) << "the opponent's smile bubble";
     endScreens(c);
@@ -259,6 +289,31 @@ const MatchCase mafiaWin{
     .moneyAfter = "3350",
 };
 
+const MatchCase peacefulLoss{
+    .scenario = "peaceful_loss",
+    .nick = "Lena",
+    .opponent = "Boris",
+    .mafia = false,
+    .myDecor = false,
+    .citizens = 8,
+    .phases =
+        {{.acts = {{"Sheriff", {3}}, {"Doctor", {2}}}, .title = "Choose a role: moves 3/3", .timer = "29", .died = {1}},
+         {.execute = 3,
+          .shows = {"Citizen 3 is the Don"},
+          .logged = {"(Redirected from citizen 3) Executed"},
+          .died = {7}},
+         {.acts = {{"Sheriff", {4}}, {"Doctor", {2}}}, .died = {5}}},
+    .opponentSmiles = "Boris",
+    .winnerLine = "The mafia has won",
+    .won = false,
+    .title = "A crushing defeat",
+    .money = "+50",
+    .said = "gg wp",
+    .answer = "Good game!",
+    .moneyAfter = "3250",
+};
+
 TEST_F(MatchScenarioTest, TheMafiaWinsAFifteenCitizenMatch) { play(mafiaWin); }
+TEST_F(MatchScenarioTest, TheTownLosesAnEightCitizenMatch) { play(peacefulLoss); }
 
 }  // namespace
