@@ -35,9 +35,7 @@ class WholeMatchTest : public ::testing::Test {
     return client.waitFor(done, timeout);
   }
   GameObject* shown(std::string_view path) { return client.shown(path); }
-  GameObject* shownUnder(std::string_view path, std::string_view name) { return client.shownUnder(path, name); }
   void tap(GameObject& o) { client.tap(o); }
-  bool dismissMenuNotice() { return client.dismissMenuNotice(); }
   std::string screen() { return client.screen(); }
 
   engine::TestEngine game;
@@ -55,17 +53,7 @@ TEST_F(WholeMatchTest, SignInPlayAMatchByTapsAndComeBackToTheMenu) {
 
   // A rating search; the stand-in finds an opponent. Offers that come meanwhile (friendship, a
   // friend's game) are declined.
-  bool searched = false;
-  ASSERT_TRUE(waitFor([&] {
-    if (dismissMenuNotice()) {
-    } else if (GameObject* rating = shownUnder("Canvas/Slots/GameStyles", "Rating")) {
-      tap(*rating);
-    } else if (GameObject* start = shown("Canvas/Menu/MenuUI/StartSearch"); start && !searched) {
-      searched = true;
-      tap(*start);
-    }
-    return game->activeSceneName() == "Game";
-  })) << screen();
+  ASSERT_TRUE(client.search("Rating")) << screen();
 
   // The match, night after day, until the end screen.
   const auto deadline = std::chrono::steady_clock::now() + 240s;

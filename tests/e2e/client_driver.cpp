@@ -14,6 +14,7 @@
 #include "core/text/txt.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
+#include "engine/ui/ui_system.h"
 #include "json/json.h"
 #include "match/GameScene.h"
 #include "services/settings.h"
@@ -115,6 +116,20 @@ bool ClientDriver::signIn(const std::string& nick, bool* askedNick) {
   return waitFor([&] { return shown("Canvas/Menu/MenuUI"); });
 }
 
+bool ClientDriver::search(std::string_view style) {
+  bool searched = false;
+  return waitFor([&] {
+    if (dismissMenuNotice()) {
+    } else if (GameObject* button = shownUnder("Canvas/Slots/GameStyles", style)) {
+      tap(*button);
+    } else if (GameObject* start = shown("Canvas/Menu/MenuUI/StartSearch"); start && !searched) {
+      searched = true;
+      tap(*start);
+    }
+    return game_->activeSceneName() == "Game";
+  });
+}
+
 bool ClientDriver::dismissMenuNotice() {
   if (GameObject* hint = shown("Canvas/PanelEducation")) return tap(*hint), true;
   if (GameObject* offer = shownUnder("Canvas", "AcceptMenuPanel"))
@@ -154,16 +169,56 @@ std::vector<GameObject*> MatchPlayer::openDoors() {
   return open;
 }
 
-bool MatchPlayer::tapDoorAndAccept() {
-  const auto doors = openDoors();
-  if (doors.empty()) return false;
-  GameObject* door = chooseDoor_ ? chooseDoor_(doors) : doors[doorTurn_++ % doors.size()];
-  if (!door) return false;
-  client_.tap(*door);
+GameObject* MatchPlayer::door(int number) {
+  std::vector<GameObject*> doors;
+  collectNamed(client_.shown("Table"), "IconCitizen", doors);
+  for (GameObject* d : doors)
+    if (GameObject* plate = activeNamed(d, "Number"); plate && game_.textOf(*plate) == std::to_string(number)) return d;
+  return nullptr;
+}
+
+GameObject* MatchPlayer::roleButton(std::string_view name) {
+  std::vector<GameObject*> buttons;
+  collectNamed(client_.shown("Canvas/PanelNightAction"), "RoleIconButton", buttons);
+  for (GameObject* b : buttons)
+    if (GameObject* label = activeNamed(b, "Name"); label && game_.textOf(*label) == name) return b;
+  return nullptr;
+}
+
+std::string MatchPlayer::coveredBy(GameObject& door) {
+  const engine::UiSystem::Hit hit = engine::UiSystem::of(game_.engine()).raycast(game_.screenPointOf(door));
+  return hit ? pathOf(hit.object) : std::string();
+}
+
+bool MatchPlayer::tapAndAccept(GameObject& door) {
+  client_.tap(door);
   GameObject* ok = client_.shownUnder("Canvas/PanelAccept", "OK");
   if (!ok) return false;
   client_.tap(*ok);
   return true;
+}
+
+bool MatchPlayer::act(std::string_view role, const std::vector<int>& doors, std::string_view targetRole) {
+  GameObject* button = roleButton(role);
+  if (!button) return false;
+  client_.tap(activeNamed(button, "Face") ? *activeNamed(button, "Face") : *button);
+  for (int number : doors) {
+    GameObject* d = door(number);
+    if (!d || !tapAndAccept(*d)) return false;
+  }
+  if (!targetRole.empty()) {
+    GameObject* target = nullptr;
+    client_.waitFor([&] { return (target = roleButton(targetRole)) != nullptr; }, 5s);
+    if (!target) return false;
+    client_.tap(activeNamed(target, "Face") ? *activeNamed(target, "Face") : *target);
+  }
+  return true;
+}
+
+bool MatchPlayer::tapDoorAndAccept() {
+  const auto doors = openDoors();
+  if (doors.empty()) return false;
+  return tapAndAccept(*doors[doorTurn_++ % doors.size()]);
 }
 
 bool MatchPlayer::playOnce() {

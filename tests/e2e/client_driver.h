@@ -48,6 +48,9 @@ class ClientDriver {
   // Signs in with the desktop test button and, when the server asks for one, the nickname. True
   // once the menu is shown; askedNick tells whether the nickname was asked for.
   bool signIn(const std::string& nick, bool* askedNick = nullptr);
+  // The menu's search: the start button, then the game style's button (by its name: "Rating",
+  // "Tournament"), answering what the menu puts up meanwhile. True once the match scene is loaded.
+  bool search(std::string_view style);
   // Answers what the menu puts up unasked: reads a hint, declines an offer, closes an update notice.
   bool dismissMenuNotice();
   // What is on the screen and the last lines of both sides, for a failure's message.
@@ -59,21 +62,30 @@ class ClientDriver {
 };
 
 // One player's way through a match: each call to playOnce looks at the match screen once and makes
-// the tap a player would make there, until the end screen is up. Which door a tap chooses is the
-// doors chooser's answer; by default the open doors take turns.
+// the tap a player would make there, until the end screen is up; the open doors take turns. Its
+// single taps serve a scripted player too.
 class MatchPlayer {
  public:
-  // From the doors a tap may choose now (shown, neither dead nor barred), the one to tap.
-  using ChooseDoor = std::function<engine::GameObject*(const std::vector<engine::GameObject*>& open)>;
-
   explicit MatchPlayer(ClientDriver& client, engine::TestEngine& game) : client_(client), game_(game) {}
 
   // Returns false once the end screen is up.
   bool playOnce();
-  void chooseDoorsBy(ChooseDoor choose) { chooseDoor_ = std::move(choose); }
 
   // The doors of the table a tap may choose now.
   std::vector<engine::GameObject*> openDoors();
+  // The door of the citizen with that number, when the table shows it.
+  engine::GameObject* door(int number);
+  // The role button that shows that name in the night panel: in its list of roles, or in its
+  // choice of a target role.
+  engine::GameObject* roleButton(std::string_view name);
+  // What a tap on the door would hit instead of it: the path of the UI object over it, or "".
+  std::string coveredBy(engine::GameObject& door);
+  // Taps a door and accepts it on the citizen card; false when either was not shown.
+  bool tapAndAccept(engine::GameObject& door);
+  // One action as a player makes it in the night panel (by night, or the mafia's by day): the
+  // role's button, then each door accepted on its card, or the target role's button. False when
+  // something to tap was not shown.
+  bool act(std::string_view role, const std::vector<int>& doors, std::string_view targetRole = {});
 
   std::vector<std::string> phases;  // the phase banners seen, in order
   int actions = 0;                  // night actions begun
@@ -85,7 +97,6 @@ class MatchPlayer {
 
   ClientDriver& client_;
   engine::TestEngine& game_;
-  ChooseDoor chooseDoor_;
   std::string currentPhase_;
   int actedThisPhase_ = 0;
   std::size_t doorTurn_ = 0;
