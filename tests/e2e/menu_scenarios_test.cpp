@@ -60,9 +60,6 @@ class MenuScenarioTest : public e2e::PeerClientTest {
     ADD_FAILURE() << "the scenario has no such step: " << key << " " << event;
     return 0;
   }
-  bool finished(std::string_view key, std::string_view event = {}, int nth = 1) {
-    return server().hasLine("STEP " + std::to_string(stepOf(key, event, nth)) + " ");
-  }
   // Runs the client until that step of the server passed; the step's failure otherwise.
   std::string reached(std::string_view key, std::string_view event, int nth = 1, std::chrono::seconds timeout = 30s) {
     return waitServerStep(stepOf(key, event, nth), timeout);
@@ -170,25 +167,45 @@ class MenuScenarioTest : public e2e::PeerClientTest {
     })) << screen();
   }
 
-  // A player of the match scene who takes the door numbered door for every action and vote.
-  e2e::MatchPlayer playerOnDoor(const std::string& door) {
-    e2e::MatchPlayer player(client, game);
-    player.chooseDoorsBy([this, door](const std::vector<GameObject*>& open) -> GameObject* {
-      for (GameObject* d : open)
-        if (GameObject* number = d->findChild("Texts/Number"); number && game.textOf(*number) == door) return d;
-      return nullptr;
-    });
-    return player;
+  // Waits until the path is shown, reading the match's tutorial hints meanwhile.
+  GameObject* await(std::string_view path, std::chrono::seconds timeout = 30s) {
+    GameObject* found = nullptr;
+    waitFor(
+        [&] {
+          if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
+          return (found = shown(path)) != nullptr;
+        },
+        timeout);
+    return found;
   }
 
-  // Taps through the match until done() holds or the end screen is up; false after a minute.
-  bool playUntil(e2e::MatchPlayer& player, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!done() && player.playOnce()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      step();
-    }
-    return true;
+  // The night of the scripted matches: the sheriff checks the door's citizen; then, with the
+  // doctor's move left unmade, the turn is ended.
+  void sheriffChecks(int door, bool endTurn) {
+    ASSERT_TRUE(await("Canvas/PanelNightAction/PanelChooseRole")) << screen();
+    ASSERT_TRUE(waitFor([&] { return player.roleButton("Sheriff") != nullptr; }, 10s)) << screen();
+    ASSERT_TRUE(player.act("Sheriff", {door})) << screen();
+    if (!endTurn) return;
+    ASSERT_TRUE(await("Canvas/PanelNightAction/ButtonEndTurn")) << screen();
+    tap("Canvas/PanelNightAction/ButtonEndTurn");
+  }
+  // The day: the town's vote for the door's citizen, accepted on its card, as often as a hint comes
+  // in between; then the end screen.
+  void townVotesFor(int door) {
+    ASSERT_TRUE(await("Canvas/PanelDayAction/PanelOfLogs")) << screen();
+    const std::string vote = "STEP " + std::to_string(stepOf("expect", "execute")) + " ";
+    ASSERT_TRUE(waitFor([&] {
+      if (GameObject* hint = shown("Canvas/PanelEducation")) {
+        tap(*hint);
+      } else if (GameObject* ok = shownUnder("Canvas/PanelAccept", "OK")) {
+        tap(*ok);
+      } else if (GameObject* d = player.door(door); d && player.coveredBy(*d).empty()) {
+        tap(*d);
+      }
+      return server().hasLine(vote);
+    })) << screen();
+    ASSERT_EQ(expected("execute"), "");
+    ASSERT_TRUE(await("Canvas/EndGame/Panel1", 60s)) << screen();
   }
 
   // The end screens: a word in the after-game chat, the opponent's answer, then back to the menu.
@@ -211,6 +228,7 @@ class MenuScenarioTest : public e2e::PeerClientTest {
   }
 
   nlohmann::json steps_;
+  e2e::MatchPlayer player{client, game};
 };
 
 // A first sign-in whose first nickname is taken, the season's end and the admin line; premium bought
@@ -442,8 +460,8 @@ TEST_F(MenuScenarioTest, ConnectionLostInAMatch) {
   enterMenu();
   searchForMatch();
   ASSERT_EQ(expected("gameLoaded"), "");
-  e2e::MatchPlayer first = playerOnDoor("5");
-  ASSERT_TRUE(playUntil(first, [&] { return finished("drop"); })) << screen();
+  sheriffChecks(5, false);
+  ASSERT_EQ(reached("drop", ""), "");
 
   // Cut in the middle of the night: back to the sign-in of the menu scene.
   ASSERT_TRUE(waitFor([&] {
@@ -461,11 +479,9 @@ TEST_F(MenuScenarioTest, ConnectionLostInAMatch) {
   ASSERT_EQ(expected("joinChatChannel", 2), "");
   searchForMatch();
   ASSERT_EQ(expected("gameLoaded", 2), "");
-  e2e::MatchPlayer second = playerOnDoor("5");
-  ASSERT_TRUE(playUntil(second, [] { return false; })) << screen();
-  EXPECT_EQ(second.phases.size(), 2u);
-  EXPECT_EQ(second.actions, 1);
-  EXPECT_EQ(second.votes, 1);
+  sheriffChecks(5, true);
+  townVotesFor(5);
+  EXPECT_EQ(textAt("Canvas/EndGame/Panel1/Text"), "The town has won");
   leaveEndScreens("Well played!");
   ASSERT_EQ(expected("joinChatChannel", 3), "");
   EXPECT_TRUE(waitText(menuUi + "TopBar/Coins/Text", "3350")) << screen();
@@ -515,8 +531,8 @@ TEST_F(MenuScenarioTest, FriendGame) {
   ASSERT_EQ(expected("FriendSolutionTOPlay", 2), "");
   enterMatch();
   ASSERT_EQ(expected("gameLoaded"), "");
-  e2e::MatchPlayer player = playerOnDoor("5");
-  ASSERT_TRUE(playUntil(player, [] { return false; })) << screen();
+  sheriffChecks(5, true);
+  townVotesFor(5);
   leaveEndScreens("Well played!");
 
   // Won at rating 4 with no review made yet: the review prompt, over the store's review flow;
