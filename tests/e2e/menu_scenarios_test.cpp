@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -130,7 +131,7 @@ class MenuScenarioTest : public e2e::PeerClientTest {
     for (std::size_t i = 0; i < characters; ++i) game.pressKey(engine::KeyCode::Backspace);
   }
 
-  // Drags the list of viewport until the row's middle is inside it, as a player scrolls.
+  // Drags the list in viewport until the row's middle is inside it, as a player scrolls.
   bool scrollIntoView(GameObject& row, GameObject& viewport) {
     for (int i = 0; i < 12; ++i) {
       const float y = game.screenPointOf(row).y, middle = game.screenPointOf(viewport).y;
@@ -242,6 +243,7 @@ TEST_F(MenuScenarioTest, MenuTour) {
   tap(loginUi + "CreateAccount/Box/Create");
   ASSERT_EQ(sentBy("resultInsertNick"), "");
   ASSERT_TRUE(waitText(loginUi + "CreateAccount/Box/ErrorNick/Text", "This nickname is taken")) << screen();
+  // The taken nickname erased, another typed.
   typeInto(loginUi + "CreateAccount/Box/Nick", "");
   erase(4);
   game.type("Tester");
