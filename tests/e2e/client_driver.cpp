@@ -239,8 +239,8 @@ bool MatchPlayer::playOnce() {
     }
     return true;
   }
-  if (GameObject* pick = client_.shown("Canvas/PanelChooseRole")) {  // the tournament's pick-and-ban
-    if (GameObject* accept = client_.shownUnder("Canvas/PanelChooseRole/PanelAccept", "ButtonAccept"))
+  if (GameObject* pick = client_.shown("Canvas/PanelStartGame/PanelChooseRole")) {  // the tournament's pick-and-ban
+    if (GameObject* accept = client_.shownUnder("Canvas/PanelStartGame/PanelChooseRole/PanelAccept", "ButtonAccept"))
       return client_.tap(*accept), true;
     if (GameObject* content = activeNamed(pick, "Content"); content && content->childCount() > 0)
       client_.tap(content->child(0));
