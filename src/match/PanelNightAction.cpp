@@ -350,6 +350,7 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
                  {.color = theme::confirm, .label = label});
   end.onClick.connect(panel, &PanelNightAction::onButtonEndTurn);
   panel._buttonEndTurn = end.gameObject();
+  end.gameObject().setActive(false);  // shown by the opening, except at a table of eight
   engine::Button& exit =
       ui::button(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
                  {.anchor = {0, 0}, .position = {40, 40}, .size = {260, theme::buttonHeight}, .pivot = {0, 0}},

@@ -162,6 +162,10 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
                              {.anchor = {0, 0.5f}, .position = {144, 0}, .size = {250, 100}, .pivot = {0, 0.5f}},
                              theme::font::body, engine::Color{0.1f, 0.05f, 0.05f, 1}, 18);
     text->hAlign = engine::HAlign::Left;
+    // A bubble stays up until the next smile; taps go through it to the buttons and doors under it.
+    box.getComponent<engine::Image>()->raycastTarget = false;
+    image->raycastTarget = false;
+    text->raycastTarget = false;
     box.setActive(false);
     object = box;
   };

@@ -115,11 +115,18 @@ Chat& Chat::create(engine::GameObject& parent, FriendsPanel& friendsPanel) {
       community::inputField(root, "Input", {.anchor = {0, 0}, .size = {0, theme::buttonHeight}, .pivot = {0, 0}},
                             Texts::get("Menu_Code", "FriendsMessageHint"));
   engine::RectTransform::of(chat.inputField->gameObject()).anchorMax = {1, 0};
-  engine::RectTransform::of(chat.inputField->gameObject()).sizeDelta = {-(200 + theme::gap), theme::buttonHeight};
+  engine::RectTransform::of(chat.inputField->gameObject()).sizeDelta = {-2 * (200 + theme::gap), theme::buttonHeight};
   engine::Button& send =
       ui::button(root, "Send", "", {.anchor = {1, 0}, .size = {200, theme::buttonHeight}, .pivot = {1, 0}},
                  {.color = theme::confirm});
   community::picture(send.gameObject(), "Icon", {.size = {64, 64}}, "UI/icon_send");
   send.onClick.connect(chat, &Chat::SendMessageToFriend);
+  // Beside it, the same input sent to the general chat.
+  engine::Button& toAll = ui::button(
+      root, "SendToAll", "",
+      {.anchor = {1, 0}, .position = {-(200 + theme::gap), 0}, .size = {200, theme::buttonHeight}, .pivot = {1, 0}},
+      {.color = theme::panelBorder});
+  community::picture(toAll.gameObject(), "Icon", {.size = {64, 64}}, "UI/icon_chat");
+  toAll.onClick.connect(chat, &Chat::SendMessage);
   return chat;
 }

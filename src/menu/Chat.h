@@ -13,7 +13,8 @@ class FriendsPanel;
 
 // The private conversation with one friend: its lines in a list that reuses its rows, an input and
 // a send button. The player's message is sent as "newMessageToFriend", stored with the friend and
-// shown at once. New lines bring the list to its end unless the player has scrolled away.
+// shown at once; a second button sends the input to the general chat ("sendMessageChat"). New
+// lines bring the list to its end unless the player has scrolled away.
 class Chat : public engine::Component {
  public:
   struct Line {
@@ -36,7 +37,7 @@ class Chat : public engine::Component {
   void AddNewMessege(const std::string& name, const std::string& text, const std::string& colorNick);
   void Clear();
   void SendMessageToFriend();
-  // Sends "sendMessageChat" {text} and empties the input; no control of the menu binds it.
+  // Sends "sendMessageChat" {text} and empties the input; bound to the button beside the send button.
   void SendMessage();
   void OnBeginDrag();
   void OnEndDrag();

@@ -129,8 +129,15 @@ function recordFrames(engineSocket) {
   });
 }
 
+// Sends one event; with --record, reports it ("EMIT" lines).
+function emit(socket, name, ...args) {
+  if (opts.record) out(`EMIT ${socket.connectionNumber} ${JSON.stringify(name)}`);
+  socket.emit(name, ...args);
+}
+
 function onConnection(socket) {
   const conn = ++connectionCount;
+  socket.connectionNumber = conn;
   sockets.set(conn, socket);
   current = socket;
   out(`CONNECT ${conn}`);
@@ -148,9 +155,9 @@ function onConnection(socket) {
         continue;
       }
       for (let i = 0; i < rule.repeat; i++) {
-        if (rule.echo) socket.emit(rule.send, ...args.slice(0, 1));
-        else if (rule.data !== undefined) socket.emit(rule.send, withIndex(rule.data, i));
-        else socket.emit(rule.send);
+        if (rule.echo) emit(socket, rule.send, ...args.slice(0, 1));
+        else if (rule.data !== undefined) emit(socket, rule.send, withIndex(rule.data, i));
+        else emit(socket, rule.send);
       }
     }
     notify();
@@ -210,6 +217,7 @@ function withIndex(data, i) {
 function burst(socket, name, data, count) {
   const frames = [];
   for (let i = 0; i < count; i++) {
+    if (opts.record) out(`EMIT ${socket.connectionNumber} ${JSON.stringify(name)}`);
     const args = data === undefined ? [name] : [name, withIndex(data, i)];
     const payload = Buffer.from("42" + JSON.stringify(args));
     const n = payload.length;
@@ -262,7 +270,7 @@ async function runStep(step) {
       for (let i = 0; i < repeat; i++) {
         let args = step.data === undefined ? [] : [withIndex(step.data, i)];
         if (step.binary) args = [Buffer.from(JSON.stringify(args[0] ?? null))];
-        socket.emit(step.send, ...args);
+        emit(socket, step.send, ...args);
       }
     }
   } else if (step.on !== undefined) {

@@ -1,6 +1,7 @@
 #include "peer_support/peer_server.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -15,6 +16,17 @@ std::string quote(const fs::path& path) { return "'" + path.string() + "'"; }
 void runOpenssl(const std::string& args) {
   const std::string command = "openssl " + args + " >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("test certificates: failed: " + command);
+}
+
+// The number of steps in a scenario file as the server counts them: an array's elements, a
+// "steps" list's, else one (an unreadable file is one failed step).
+int countSteps(const fs::path& file) {
+  std::ifstream in(file);
+  const auto parsed = nlohmann::json::parse(in, nullptr, false);
+  if (parsed.is_array()) return static_cast<int>(parsed.size());
+  if (parsed.is_object() && parsed.contains("steps") && parsed["steps"].is_array())
+    return static_cast<int>(parsed["steps"].size());
+  return 1;
 }
 
 }  // namespace
@@ -35,6 +47,9 @@ PeerServer::PeerServer(PeerOptions options) : options_(std::move(options)) {
     args.insert(args.end(), {"--tls-cert", options_.tlsCert, "--tls-key", options_.tlsKey});
   process_ = std::make_unique<NodeProcess>("peer server", std::move(args), false,
                                            [this](std::string line) { takeLine(std::move(line)); });
+
+  // The file's steps come first in the server's numbering.
+  if (!options_.scenarioFile.empty()) stepCount_ = countSteps(options_.scenarioFile);
 
   const auto line = waitLine("PORT ", 20s);
   if (!line) throw std::runtime_error("peer server: did not report its port");

@@ -41,7 +41,7 @@ class PeerServer {
   std::string address() const;
 
   // Hands the server one step (a JSON object) or several (a JSON array); returns the number of the
-  // last of them, for waitStep.
+  // last of them, for waitStep (the scenario file's steps are numbered first).
   int submit(const std::string& steps);
   // Waits for step n to finish: an empty text when it went well, else what went wrong.
   std::string waitStep(int n, std::chrono::milliseconds timeout = 15s);
