@@ -11,7 +11,6 @@
 
 #include "e2e/peer_client.h"
 #include "engine/ui/text.h"
-
 #include "match/EndGame.h"
 
 namespace {
@@ -225,6 +224,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     ASSERT_TRUE(await("Canvas/PanelDayAction/PanelOfLogs"));
     expectShown(p);
     if (!p.notice.empty()) {
+      if (p.smile >= 0) sendSmile(c, p.smile);
       EXPECT_TRUE(waitFor([&] { return textAt("Canvas/OpponentSmile/Text") == p.notice; })) << screen();
       awaitHidden("Canvas/PanelDayAction");
       return;
@@ -343,7 +343,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     }
     if (!c.opponentSmiles.empty()) EXPECT_TRUE(opponentSmiled) << "the opponent's smile bubble";
     endScreens(c);
-    waitServerStep(server().submit(R"({"wait":1})"));
+    EXPECT_EQ(waitServerStep(server().submit(R"({"wait":1})")), "") << "the scenario runs to its end";
     expectServerStepsPassed();
     expectNoGuardLines();
   }
@@ -431,7 +431,8 @@ const MatchCase tournament{
     .moneyAfter = "3350",
 };
 
-// The opponent leaves in the first day; the server ends the match for the player who stayed.
+// The opponent leaves in the first day, instead of answering the player's smile; the server ends the
+// match for the player who stayed.
 const MatchCase opponentLeaves{
     .scenario = "opponent_disconnect",
     .nick = "Tester",
@@ -439,7 +440,7 @@ const MatchCase opponentLeaves{
     .mafia = true,
     .citizens = 15,
     .phases = {{.acts = {{std::string(familyKill), {4}}, {"Bodyguard", {3}}}, .endTurn = true, .died = {4}},
-               {.notice = "Mira has left the game"}},
+               {.smile = 1, .notice = "Mira has left the game"}},
     .winnerLine = "The mafia has won",
     .won = true,
     .title = "A swift victory!",
