@@ -73,28 +73,16 @@ struct MatchCase {
 
 class MatchScenarioTest : public e2e::PeerClientTest {
  protected:
-  // Waits until the path is shown, reading away tutorial hints meanwhile; fails the test if not.
+  // Waits until the path is shown (or hidden), reading away tutorial hints; fails the test if not.
   GameObject* await(std::string_view path, std::chrono::seconds timeout = 30s) {
-    GameObject* found = nullptr;
-    const bool ok = waitFor(
-        [&] {
-          if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
-          return (found = shown(path)) != nullptr;
-        },
-        timeout);
-    EXPECT_TRUE(ok) << "not shown: " << path << "\n" << screen();
+    GameObject* found = client.awaitShown(path, timeout);
+    EXPECT_TRUE(found) << "not shown: " << path << "\n" << screen();
     return found;
   }
-  // Waits until the path is hidden, reading away tutorial hints meanwhile.
   bool awaitHidden(std::string_view path, std::chrono::seconds timeout = 30s) {
-    const bool ok = waitFor(
-        [&] {
-          if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
-          return shown(path) == nullptr;
-        },
-        timeout);
-    EXPECT_TRUE(ok) << "still shown: " << path << "\n" << screen();
-    return ok;
+    const bool hidden = client.awaitHidden(path, timeout);
+    EXPECT_TRUE(hidden) << "still shown: " << path << "\n" << screen();
+    return hidden;
   }
   std::string textAt(std::string_view path) {
     GameObject* o = shown(path);
