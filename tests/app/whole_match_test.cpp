@@ -65,19 +65,18 @@ TEST_F(WholeMatchTest, SignInPlayAMatchByTapsAndComeBackToTheMenu) {
   EXPECT_GT(player.actions, 0);
   EXPECT_GT(player.votes, 0);
 
-  // The end screens: a word in the after-game chat, answered by the opponent, then the way out.
-  ASSERT_TRUE(waitFor([&] {
-    return shown("Canvas/EndGame/ChatAfterEnd/Input") || shown("Canvas/EndGame/Panel1/Chat");
-  })) << screen();
-  if (!shown("Canvas/EndGame/ChatAfterEnd/Input")) tap(game.find("Canvas/EndGame/Panel1/Chat"));
-  ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/ChatAfterEnd/Input"); })) << screen();
+  // The end screens: a word in the after-game chat (which stands beside the first panel), answered
+  // by the opponent, then the way out. Hints that come up meanwhile are read away.
+  ASSERT_TRUE(client.awaitShown("Canvas/EndGame/ChatAfterEnd/Input")) << screen();
+  ASSERT_TRUE(client.awaitHidden("Canvas/PanelEducation")) << screen();
   tap(game.find("Canvas/EndGame/ChatAfterEnd/Input"));
   game.type("gg");
   tap(game.find("Canvas/EndGame/ChatAfterEnd/Send"));
   ASSERT_TRUE(waitFor([&] { return game.findText("gg, one more?") != nullptr; })) << screen();
-  ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/Panel1/Next"); })) << screen();
+  ASSERT_TRUE(client.awaitShown("Canvas/EndGame/Panel1/Next")) << screen();
+  ASSERT_TRUE(client.awaitHidden("Canvas/PanelEducation")) << screen();
   tap(game.find("Canvas/EndGame/Panel1/Next"));
-  ASSERT_TRUE(waitFor([&] { return shown("Canvas/EndGame/Panel2EndGame/Exit"); })) << screen();
+  ASSERT_TRUE(client.awaitShown("Canvas/EndGame/Panel2EndGame/Exit")) << screen();
   ASSERT_TRUE(waitFor([&] {
     if (GameObject* exit = shown("Canvas/EndGame/Panel2EndGame/Exit")) tap(*exit);
     return game->activeSceneName() == "Menu" && shown("Canvas/Menu/MenuUI");

@@ -92,6 +92,26 @@ GameObject* ClientDriver::shown(std::string_view path) {
   return o && o->activeInHierarchy() ? o : nullptr;
 }
 
+GameObject* ClientDriver::awaitShown(std::string_view path, std::chrono::seconds timeout) {
+  GameObject* found = nullptr;
+  waitFor(
+      [&] {
+        if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
+        return (found = shown(path)) != nullptr;
+      },
+      timeout);
+  return found;
+}
+
+bool ClientDriver::awaitHidden(std::string_view path, std::chrono::seconds timeout) {
+  return waitFor(
+      [&] {
+        if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
+        return shown(path) == nullptr;
+      },
+      timeout);
+}
+
 GameObject* ClientDriver::shownUnder(std::string_view path, std::string_view name) {
   return activeNamed(shown(path), name);
 }

@@ -43,6 +43,10 @@ class ClientDriver {
   void step();
   bool waitFor(const std::function<bool()>& done, std::chrono::seconds timeout = 30s);
   engine::GameObject* shown(std::string_view path);
+  // Waits until the path is shown, or hidden, reading away tutorial hints meanwhile as a player
+  // does; nullptr (false) when it did not come to that in time.
+  engine::GameObject* awaitShown(std::string_view path, std::chrono::seconds timeout = 30s);
+  bool awaitHidden(std::string_view path, std::chrono::seconds timeout = 30s);
   engine::GameObject* shownUnder(std::string_view path, std::string_view name);
   void tap(engine::GameObject& o);
   // Signs in with the desktop test button and, when the server asks for one, the nickname. True

@@ -11,7 +11,6 @@
 
 #include "e2e/peer_client.h"
 #include "engine/ui/text.h"
-
 #include "match/EndGame.h"
 
 namespace {
@@ -74,28 +73,16 @@ struct MatchCase {
 
 class MatchScenarioTest : public e2e::PeerClientTest {
  protected:
-  // Waits until the path is shown, reading away tutorial hints meanwhile; fails the test if not.
+  // Waits until the path is shown (or hidden), reading away tutorial hints; fails the test if not.
   GameObject* await(std::string_view path, std::chrono::seconds timeout = 30s) {
-    GameObject* found = nullptr;
-    const bool ok = waitFor(
-        [&] {
-          if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
-          return (found = shown(path)) != nullptr;
-        },
-        timeout);
-    EXPECT_TRUE(ok) << "not shown: " << path << "\n" << screen();
+    GameObject* found = client.awaitShown(path, timeout);
+    EXPECT_TRUE(found) << "not shown: " << path << "\n" << screen();
     return found;
   }
-  // Waits until the path is hidden, reading away tutorial hints meanwhile.
   bool awaitHidden(std::string_view path, std::chrono::seconds timeout = 30s) {
-    const bool ok = waitFor(
-        [&] {
-          if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
-          return shown(path) == nullptr;
-        },
-        timeout);
-    EXPECT_TRUE(ok) << "still shown: " << path << "\n" << screen();
-    return ok;
+    const bool hidden = client.awaitHidden(path, timeout);
+    EXPECT_TRUE(hidden) << "still shown: " << path << "\n" << screen();
+    return hidden;
   }
   std::string textAt(std::string_view path) {
     GameObject* o = shown(path);
@@ -225,6 +212,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     ASSERT_TRUE(await("Canvas/PanelDayAction/PanelOfLogs"));
     expectShown(p);
     if (!p.notice.empty()) {
+      if (p.smile >= 0) sendSmile(c, p.smile);
       EXPECT_TRUE(waitFor([&] { return textAt("Canvas/OpponentSmile/Text") == p.notice; })) << screen();
       awaitHidden("Canvas/PanelDayAction");
       return;
@@ -343,7 +331,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     }
     if (!c.opponentSmiles.empty()) EXPECT_TRUE(opponentSmiled) << "the opponent's smile bubble";
     endScreens(c);
-    waitServerStep(server().submit(R"({"wait":1})"));
+    EXPECT_EQ(waitServerStep(server().submit(R"({"wait":1})")), "") << "the scenario runs to its end";
     expectServerStepsPassed();
     expectNoGuardLines();
   }
@@ -431,7 +419,8 @@ const MatchCase tournament{
     .moneyAfter = "3350",
 };
 
-// The opponent leaves in the first day; the server ends the match for the player who stayed.
+// The opponent leaves in the first day, instead of answering the player's smile; the server ends the
+// match for the player who stayed.
 const MatchCase opponentLeaves{
     .scenario = "opponent_disconnect",
     .nick = "Tester",
@@ -439,7 +428,7 @@ const MatchCase opponentLeaves{
     .mafia = true,
     .citizens = 15,
     .phases = {{.acts = {{std::string(familyKill), {4}}, {"Bodyguard", {3}}}, .endTurn = true, .died = {4}},
-               {.notice = "Mira has left the game"}},
+               {.smile = 1, .notice = "Mira has left the game"}},
     .winnerLine = "The mafia has won",
     .won = true,
     .title = "A swift victory!",
