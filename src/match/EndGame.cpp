@@ -90,6 +90,13 @@ void EndGame::openSecondPanel() {
 void EndGame::onButtonChatClick() {
   _panel1->setActive(false);
   _panelChat->gameObject().setActive(true);
+  if (engine::GameObject* back = _chatBack.get()) back->setActive(true);
+}
+
+// The chat alone on the screen has its way back to the first panel and its Continue.
+void EndGame::onButtonChatBackClick() {
+  _panel1->setActive(true);
+  if (engine::GameObject* back = _chatBack.get()) back->setActive(false);
 }
 
 void EndGame::onButtonExit() {
@@ -131,6 +138,13 @@ EndGame& EndGame::create(engine::GameObject& parent) {
              {.color = theme::confirm, .label = label})
       .onClick.connect(end, &EndGame::openSecondPanel);
   end._panelChat = ChatAfterEnd::create(root);
+  engine::Button& back =
+      ui::button(end._panelChat->gameObject(), "Back", Texts::get("Game_Code", "back"),
+                 {.anchor = {0, 1}, .position = {30, -20}, .size = {190, 70}, .pivot = {0, 1}},
+                 {.color = theme::panelBorder, .label = {.fontSize = theme::font::body, .color = theme::text}});
+  back.onClick.connect(end, &EndGame::onButtonChatBackClick);
+  back.gameObject().setActive(false);
+  end._chatBack = &back.gameObject();
   panel2EndGame& second = panel2EndGame::create(root);
   end._panel2EndGame = second;
   ui::button(second.gameObject(), "Exit", Texts::get("Game_Code", "EndGame_Exit"),

@@ -29,6 +29,8 @@ class EndGame : public engine::Component {
   engine::Color _colorLoose{0.75f, 0.78f, 0.86f, 1};
   engine::Handle<engine::GameObject> _panel1;
   engine::Handle<ChatAfterEnd> _panelChat;
+  // The chat's Back, shown while the chat has the screen to itself.
+  engine::Handle<engine::GameObject> _chatBack;
   engine::Handle<panel2EndGame> _panel2EndGame;
   GameController* _gameController = nullptr;
   engine::Handle<engine::AudioSource> _audioAmbient;
@@ -43,6 +45,7 @@ class EndGame : public engine::Component {
   void init(int teamWin, json::Value updatePlayer, SPRITES* sprites, std::function<void()> callbackAfterAnim);
   void openSecondPanel();
   void onButtonChatClick();
+  void onButtonChatBackClick();
   void onButtonExit();
   void newMeesageCome(const std::string& nick, const std::string& message, const std::string& colorNick);
   bool isShown() const;

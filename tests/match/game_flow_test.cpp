@@ -208,6 +208,14 @@ TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
   ASSERT_EQ(server->run(R"({"expect":"messageAfterEnd","equals":{"message":"gg"}})"), "");
   EXPECT_EQ(game.get<engine::InputField>("Canvas/EndGame/ChatAfterEnd/Input").text(), "");
   screenshot("match_after_game_chat");
+  // The chat alone on the screen, and its way back to Continue.
+  EXPECT_FALSE(game.find("Canvas/EndGame/ChatAfterEnd/Back").activeSelf());
+  game.click("Canvas/EndGame/Panel1/Chat");
+  EXPECT_FALSE(game.find("Canvas/EndGame/Panel1").activeSelf());
+  screenshot("match_after_game_chat_alone");
+  game.click("Canvas/EndGame/ChatAfterEnd/Back");
+  EXPECT_TRUE(game.find("Canvas/EndGame/Panel1").activeSelf());
+  EXPECT_FALSE(game.find("Canvas/EndGame/ChatAfterEnd/Back").activeSelf());
 
   game.click("Canvas/EndGame/Panel1/Next");
   ASSERT_EQ(server->run(R"({"expect":"leaveRoom","equals":null})"), "");
