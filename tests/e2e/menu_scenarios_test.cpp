@@ -585,11 +585,13 @@ TEST_F(MenuScenarioTest, FriendsTour) {
   answerDialog(true);
   ASSERT_EQ(expected("AcceptFriendship"), "");
   ASSERT_EQ(sentBy("friendOnlineOffline"), "");
-  // Online friends first, each group in its order.
+  // Lev comes online (the row order alone does not tell it: he stands third either way); online
+  // friends first, each group in its order.
   EXPECT_TRUE(waitFor([&] {
-    return rowNames(friendRows) == std::vector<std::string>{"Vera", "Mira", "Lev", "Oskar"};
-  })) << testing::PrintToString(rowNames(friendRows));
-  EXPECT_TRUE(activeNamed(rowWith(friendRows, "Lev"), "Online"));
+    GameObject* lev = rowWith(friendRows, "Lev");
+    return lev && activeNamed(lev, "Online");
+  })) << screen();
+  EXPECT_EQ(rowNames(friendRows), (std::vector<std::string>{"Vera", "Mira", "Lev", "Oskar"}));
 
   // A conversation: the history read, a message each way, a line to the general chat.
   tap(*rowWith(friendRows, "Vera"));
