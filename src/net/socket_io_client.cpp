@@ -249,6 +249,92 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
   EventBatch spare_;  // empty; memory for the inbox after the next drain
 };
 
+// Tasks that the WebSocket stream hands the network thread, run one after another within one
+// io_context handler. Beast completes each read of a frame already in its buffer by posting it;
+// posted to the io_context, every one would wait behind a poll of the sockets (an epoll_wait call),
+// once per frame. Network thread only.
+class TaskChain {
+ public:
+  explicit TaskChain(asio::io_context& ioc) : ioc_(ioc) {}
+
+  template <class F>
+  void push(F&& f) {
+    tasks_.push_back(std::make_unique<Task<std::decay_t<F>>>(std::forward<F>(f)));
+    if (!running_) schedule();
+  }
+
+ private:
+  // Tasks run before the io_context's own handlers get their turn.
+  static constexpr int kTurn = 64;
+
+  struct TaskBase {
+    virtual ~TaskBase() = default;
+    virtual void run() = 0;
+  };
+  template <class F>
+  struct Task final : TaskBase {
+    template <class G>
+    explicit Task(G&& g) : f(std::forward<G>(g)) {}
+    void run() override { std::move(f)(); }
+    F f;
+  };
+
+  void schedule() {
+    if (posted_) return;
+    posted_ = true;
+    asio::post(ioc_, [this] { run(); });
+  }
+
+  void run() {
+    posted_ = false;
+    running_ = true;
+    struct Yield {
+      TaskChain& chain;
+      ~Yield() {
+        chain.running_ = false;
+        if (!chain.tasks_.empty()) chain.schedule();
+      }
+    } yield{*this};
+    for (int n = 0; n < kTurn && !tasks_.empty(); ++n) {
+      const std::unique_ptr<TaskBase> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      task->run();
+    }
+  }
+
+  asio::io_context& ioc_;
+  std::deque<std::unique_ptr<TaskBase>> tasks_;
+  bool running_ = false;
+  bool posted_ = false;
+};
+
+// The executor of the connection's streams: their work goes through the task chain.
+class ChainExecutor {
+ public:
+  ChainExecutor(TaskChain& chain, asio::io_context& ioc) noexcept : chain_(&chain), ioc_(&ioc) {}
+
+  asio::execution_context& query(asio::execution::context_t) const noexcept { return *ioc_; }
+  static constexpr asio::execution::blocking_t query(asio::execution::blocking_t) noexcept {
+    return asio::execution::blocking.never;
+  }
+  ChainExecutor require(asio::execution::blocking_t::never_t) const noexcept { return *this; }
+  // Work is counted anyway: the client's work guard keeps the io_context running until its end.
+  // (Beast keeps what this returns, so it must be a value.)
+  ChainExecutor require(asio::execution::outstanding_work_t::tracked_t) const noexcept { return *this; }
+
+  template <class F>
+  void execute(F&& f) const {
+    chain_->push(std::forward<F>(f));
+  }
+
+  friend bool operator==(const ChainExecutor& a, const ChainExecutor& b) noexcept { return a.chain_ == b.chain_; }
+  friend bool operator!=(const ChainExecutor& a, const ChainExecutor& b) noexcept { return a.chain_ != b.chain_; }
+
+ private:
+  TaskChain* chain_;
+  asio::io_context* ioc_;
+};
+
 // One connection attempt and, when it succeeds, the connection. Lives on the network thread.
 class Session {
  public:
@@ -302,6 +388,7 @@ struct ClientImpl {
   ssl::context tls{ssl::context::tls_client};
   asio::io_context ioc{1};
   asio::executor_work_guard<asio::io_context::executor_type> work{ioc.get_executor()};
+  TaskChain chain{ioc};  // after ioc: its tasks hold sessions, whose sockets need the io_context
   std::atomic<bool> connected{false};
 
   // Touched on the network thread only.
@@ -344,9 +431,8 @@ class ReadWatch {
 
 template <bool Tls>
 class SessionT final : public Session, public std::enable_shared_from_this<SessionT<Tls>> {
-  // A TCP stream bound to the io_context's own executor type, cheaper per operation than the
-  // type-erased default.
-  using Tcp = beast::basic_stream<tcp, asio::io_context::executor_type, ReadWatch>;
+  // A TCP stream whose handlers run through the client's task chain.
+  using Tcp = beast::basic_stream<tcp, ChainExecutor, ReadWatch>;
   using Next = std::conditional_t<Tls, beast::ssl_stream<Tcp>, Tcp>;
 
  public:
@@ -721,8 +807,9 @@ void ClientImpl::doEmit(const std::string& name, std::string frame) {
 
 void ClientImpl::startAttempt() {
   reconnectPending = false;
-  if (address.tls) session = std::make_shared<SessionT<true>>(*this, ioc, tls);
-  else session = std::make_shared<SessionT<false>>(*this, ioc);
+  const ChainExecutor executor(chain, ioc);
+  if (address.tls) session = std::make_shared<SessionT<true>>(*this, executor, tls);
+  else session = std::make_shared<SessionT<false>>(*this, executor);
   session->start();
 }
 
