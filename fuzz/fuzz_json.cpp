@@ -1,10 +1,12 @@
-// Fuzz target for the JSON reader: any input must read without a crash, and whatever reads
-// must write back to a text that reads as the same value.
+// Fuzz target for the JSON reader: any input must read without a crash, the reader must take
+// exactly the texts that nlohmann/json's parser takes (nesting aside), and whatever reads must
+// write back to a text that reads as the same value.
 
 #include "json/json.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const json::ParseOutcome first = json::parseChecked(text);
+  const bool tooDeep = first.error.find("nesting") != std::string::npos;
+  if (!text.empty() && !tooDeep && first.error.empty() != nlohmann::json::accept(text)) __builtin_trap();
   if (!first.error.empty()) return 0;
   const std::string written = first.value.write();
   const json::ParseOutcome second = json::parseChecked(written);

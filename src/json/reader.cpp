@@ -1,5 +1,7 @@
-// Reading: nlohmann/json's SAX parser feeds our own value, which keeps field order and repeated
-// names. The handler bounds the nesting depth, since payloads come from outside.
+// Reading: our own scanner (scanner.h) fills the value in place, keeping field order and repeated
+// names; the builders bound the nesting depth, since payloads come from outside. A text the scanner
+// refuses goes through nlohmann/json's SAX parser, whose rules it follows, for the message that
+// says why.
 
 #include "json/json.h"
 
@@ -7,6 +9,8 @@
 
 #include <iostream>
 #include <mutex>
+
+#include "json/scanner.h"
 
 namespace json {
 
@@ -102,7 +106,84 @@ class Builder {
   std::string error_;
 };
 
+// nlohmann's reading, for the texts the scanner refuses: it says why in its words.
+ParseOutcome readByNlohmann(std::string_view text) {
+  Builder builder;
+  const bool ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, false);
+  if (!ok) {
+    std::string error = builder.error().empty() ? std::string("unreadable") : builder.error();
+    return {Value::null(), std::move(error)};
+  }
+  return {builder.take(), {}};
+}
+
 }  // namespace
+
+// Builds the value where it will stay: each container is filled in place inside its parent.
+class detail::ValueBuilder {
+ public:
+  bool null() {
+    slot().kind_ = Kind::Null;
+    return true;
+  }
+  bool boolean(bool truth) {
+    Value& v = slot();
+    v.kind_ = Kind::Boolean;
+    v.truth_ = truth;
+    return true;
+  }
+  bool text(std::string_view text) {
+    Value& v = slot();
+    v.kind_ = Kind::Text;
+    v.text_.assign(text);
+    return true;
+  }
+  bool number(double number) {
+    Value& v = slot();
+    v.kind_ = Kind::Number;
+    v.number_ = number;
+    return true;
+  }
+  // A field of the innermost object; its value comes next.
+  bool key(std::string_view name) {
+    Value& object = *open_.back();
+    object.names_.emplace_back(name);
+    object.items_.emplace_back();
+    return true;
+  }
+  bool startObject() { return open(Kind::Object); }
+  bool startArray() { return open(Kind::Array); }
+  bool endObject() { return close(); }
+  bool endArray() { return close(); }
+
+  Value take() { return std::move(root_); }
+
+ private:
+  // Where the next value goes. A parent's elements do not move while a child is open, since only
+  // the innermost container grows.
+  Value& slot() {
+    if (open_.empty()) return root_;
+    Value& parent = *open_.back();
+    if (parent.kind_ == Kind::Array) return parent.items_.emplace_back();
+    return parent.items_.back();  // made by key()
+  }
+
+  bool open(Kind kind) {
+    if (open_.size() >= static_cast<std::size_t>(maxDepth)) return false;
+    Value& v = slot();
+    v.kind_ = kind;
+    open_.push_back(&v);
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Value root_;
+  std::vector<Value*> open_;
+};
 
 void setLogSink(logging::LogSink sink) {
   std::lock_guard lock(sinkMutex);
@@ -111,13 +192,9 @@ void setLogSink(logging::LogSink sink) {
 
 ParseOutcome parseChecked(std::string_view text) {
   if (text.empty()) return {Value::null(), {}};
-  Builder builder;
-  const bool ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, false);
-  if (!ok) {
-    std::string error = builder.error().empty() ? std::string("unreadable") : builder.error();
-    return {Value::null(), std::move(error)};
-  }
-  return {builder.take(), {}};
+  detail::ValueBuilder builder;
+  if (detail::Scanner(text, builder).run()) return {builder.take(), {}};
+  return readByNlohmann(text);
 }
 
 Value parse(std::string_view text) {
