@@ -119,9 +119,26 @@ ParseOutcome readByNlohmann(std::string_view text) {
 
 }  // namespace
 
-// Builds the value where it will stay: each container is filled in place inside its parent.
+// Builds the value bottom-up: the elements and field names of the open containers wait on two
+// stacks, and each container takes its own, into memory of the exact size, when it closes. The
+// stacks are kept from one text to the next on each thread, so reading a payload allocates little
+// beyond the value itself.
 class detail::ValueBuilder {
  public:
+  ValueBuilder() : stacks_(threadStacks()) {
+    stacks_.values.clear();
+    stacks_.names.clear();
+  }
+  ~ValueBuilder() {
+    constexpr std::size_t kKept = 256;  // values and names kept for the next text
+    if (stacks_.values.capacity() > kKept) stacks_.values = std::vector<Value>();
+    if (stacks_.names.capacity() > kKept) stacks_.names = std::vector<std::string>();
+    stacks_.values.clear();
+    stacks_.names.clear();
+  }
+  ValueBuilder(const ValueBuilder&) = delete;
+  ValueBuilder& operator=(const ValueBuilder&) = delete;
+
   bool null() {
     slot().kind_ = Kind::Null;
     return true;
@@ -146,9 +163,7 @@ class detail::ValueBuilder {
   }
   // A field of the innermost object; its value comes next.
   bool key(std::string_view name) {
-    Value& object = *open_.back();
-    object.names_.emplace_back(name);
-    object.items_.emplace_back();
+    stacks_.names.emplace_back(name);
     return true;
   }
   bool startObject() { return open(Kind::Object); }
@@ -159,30 +174,55 @@ class detail::ValueBuilder {
   Value take() { return std::move(root_); }
 
  private:
-  // Where the next value goes. A parent's elements do not move while a child is open, since only
-  // the innermost container grows.
+  struct Stacks {
+    std::vector<Value> values;
+    std::vector<std::string> names;
+  };
+  struct Open {
+    Kind kind;
+    std::size_t firstValue;
+    std::size_t firstName;
+  };
+
+  static Stacks& threadStacks() {
+    thread_local Stacks stacks;
+    return stacks;
+  }
+
+  // Where the next value goes: the root, or the top of the stack until its container closes.
   Value& slot() {
     if (open_.empty()) return root_;
-    Value& parent = *open_.back();
-    if (parent.kind_ == Kind::Array) return parent.items_.emplace_back();
-    return parent.items_.back();  // made by key()
+    return stacks_.values.emplace_back();
   }
 
   bool open(Kind kind) {
     if (open_.size() >= static_cast<std::size_t>(maxDepth)) return false;
-    Value& v = slot();
-    v.kind_ = kind;
-    open_.push_back(&v);
+    open_.push_back({kind, stacks_.values.size(), stacks_.names.size()});
     return true;
   }
 
   bool close() {
+    const Open done = open_.back();
     open_.pop_back();
+    auto& values = stacks_.values;
+    auto& names = stacks_.names;
+    Value container;
+    container.kind_ = done.kind;
+    const auto firstValue = values.begin() + static_cast<std::ptrdiff_t>(done.firstValue);
+    container.items_.assign(std::make_move_iterator(firstValue), std::make_move_iterator(values.end()));
+    values.erase(firstValue, values.end());
+    if (done.kind == Kind::Object) {
+      const auto firstName = names.begin() + static_cast<std::ptrdiff_t>(done.firstName);
+      container.names_.assign(std::make_move_iterator(firstName), std::make_move_iterator(names.end()));
+      names.erase(firstName, names.end());
+    }
+    slot() = std::move(container);
     return true;
   }
 
+  Stacks& stacks_;
   Value root_;
-  std::vector<Value*> open_;
+  std::vector<Open> open_;
 };
 
 void setLogSink(logging::LogSink sink) {
