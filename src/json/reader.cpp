@@ -1,4 +1,4 @@
-// Reading: our own scanner (scanner.h) fills the value in place, keeping field order and repeated
+// Reading: our own scanner (net/json_scanner.h) fills the value in place, keeping field order and repeated
 // names; the builders bound the nesting depth, since payloads come from outside. A text the scanner
 // refuses goes through nlohmann/json's SAX parser, whose rules it follows, for the message that
 // says why.
@@ -10,7 +10,7 @@
 #include <iostream>
 #include <mutex>
 
-#include "json/scanner.h"
+#include "net/json_scanner.h"
 
 namespace json {
 
@@ -233,7 +233,7 @@ void setLogSink(logging::LogSink sink) {
 ParseOutcome parseChecked(std::string_view text) {
   if (text.empty()) return {Value::null(), {}};
   detail::ValueBuilder builder;
-  if (detail::Scanner(text, builder).run()) return {builder.take(), {}};
+  if (net::detail::JsonScanner(text, builder).run()) return {builder.take(), {}};
   return readByNlohmann(text);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-// Reads one JSON text and tells a handler what it holds, as it goes. The rules are those of
+// Reads one JSON text and tells a handler what it holds, as it goes: the check of the JSON in
+// received frames, and (through the handler json's reader gives it) the reading of a payload into a
+// json::Value, which is why it lives in the lower of the two layers. The rules are those of
 // nlohmann/json's strict parser, which the error messages still come from: RFC 8259, a UTF-8 byte
 // order mark allowed at the start, texts checked to be UTF-8 with escapes that pair surrogates, a
 // number refused when it is too large for a double, and a NUL byte after the value taken as the
@@ -21,7 +23,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace json::detail {
+namespace net::detail {
 
 // strtod in the "C" locale, whatever the process's locale: nlohmann's reading of a number.
 inline double strtodC(const std::string& token) {
@@ -30,9 +32,9 @@ inline double strtodC(const std::string& token) {
 }
 
 template <class Handler>
-class Scanner {
+class JsonScanner {
  public:
-  Scanner(std::string_view text, Handler& handler)
+  JsonScanner(std::string_view text, Handler& handler)
       : p_(text.data()), end_(text.data() + text.size()), handler_(handler) {}
 
   // Whether the whole text is one value and the handler took all of it.
@@ -301,4 +303,23 @@ class Scanner {
   std::string unescaped_;  // the text of a string that had escapes
 };
 
-}  // namespace json::detail
+// A handler that only lets the scanner check the text.
+struct JsonCheck {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool text(std::string_view) { return true; }
+  bool number(double) { return true; }
+  bool key(std::string_view) { return true; }
+  bool startObject() { return true; }
+  bool endObject() { return true; }
+  bool startArray() { return true; }
+  bool endArray() { return true; }
+};
+
+// Whether a text is one JSON value, as nlohmann::json::accept says, at any depth of nesting.
+inline bool isJson(std::string_view text) {
+  JsonCheck check;
+  return JsonScanner<JsonCheck>(text, check).run();
+}
+
+}  // namespace net::detail
