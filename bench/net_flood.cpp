@@ -2,9 +2,10 @@
 // (bench/net/flood.js), one after the other on loopback against the same scripted peer server, each
 // receiving a flood of 200,000 events that the server writes in one piece. Each side's figure is its
 // whole process's user plus system time (getrusage; node's process.cpuUsage) from asking for the
-// flood to its last event, over the number of events; best of the rounds. Our main thread sleeps on
-// a condition variable between tasks, as node's loop sleeps in epoll. Exits with 1 when ours takes
-// more than half of theirs.
+// flood to its last event, over the number of events; best of the rounds. The JavaScript handler is
+// given the event's argument parsed into an object, so ours parses its payload into a json::Value.
+// Our main thread sleeps on a condition variable between tasks, as node's loop sleeps in epoll.
+// Exits with 1 when ours takes more than half of theirs.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "json/json.h"
 #include "net/socket_io_client.h"
 #include "peer_support/peer_server.h"
 
@@ -78,8 +80,12 @@ Figures measureOurs(const std::string& address) {
   net::SocketIoClient client(config);
   bool connected = false;
   int flooded = 0;
+  int objects = 0;
   client.on("connect", [&](const std::string&) { connected = true; });
-  client.on("n", [&](const std::string&) { ++flooded; });
+  client.on("n", [&](const std::string& payload) {
+    ++flooded;
+    if (json::parse(payload).isObject()) ++objects;
+  });
   client.open();
   queue.runUntil([&] { return connected; });
 
@@ -90,6 +96,7 @@ Figures measureOurs(const std::string& address) {
   const double cpuUs = processCpuUs() - cpuStart;
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   client.close();
+  if (objects != kEvents) throw std::runtime_error("the flood's payloads did not all read as objects");
   return {cpuUs / kEvents, wallMs};
 }
 

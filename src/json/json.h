@@ -45,6 +45,10 @@ class Error : public std::runtime_error {
 
 class Value;
 
+namespace detail {
+class ValueBuilder;
+}
+
 template <class T>
 concept Addable = std::same_as<std::remove_cvref_t<T>, Value> || std::same_as < std::remove_cvref_t<T>,
 bool > || (std::integral<std::remove_cvref_t<T>>) || std::convertible_to<T, std::string_view>;
@@ -172,6 +176,8 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
+  friend class detail::ValueBuilder;  // the reader fills values in place
+
   template <class T>
   static Value fromAddable(T&& v) {
     using U = std::remove_cvref_t<T>;

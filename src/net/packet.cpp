@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <vector>
+
+#include "net/json_scanner.h"
 
 namespace net {
 
@@ -61,15 +62,22 @@ Packet decodeOpen(std::string_view body) {
   return packet;
 }
 
-// The top-level elements of a JSON array text already known to be valid JSON, at most limit of them.
-std::vector<std::string_view> arrayElements(std::string_view text, std::size_t limit) {
-  std::vector<std::string_view> elements;
+// The first two top-level elements of a JSON array text already known to be valid JSON (an event's
+// name and its argument), as many as there are of them.
+struct FirstElements {
+  std::string_view element[2];
+  std::size_t count = 0;
+};
+
+FirstElements arrayElements(std::string_view text) {
+  FirstElements elements;
+  constexpr std::size_t limit = 2;
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && isSpace(text[i])) ++i;
   if (i >= n || text[i] != '[') return elements;
   ++i;
-  while (i < n && elements.size() < limit) {
+  while (i < n && elements.count < limit) {
     while (i < n && isSpace(text[i])) ++i;
     if (i >= n || text[i] == ']') break;
     const std::size_t start = i;
@@ -91,31 +99,31 @@ std::vector<std::string_view> arrayElements(std::string_view text, std::size_t l
         break;
       }
     }
-    elements.push_back(trim(text.substr(start, i - start)));
+    elements.element[elements.count++] = trim(text.substr(start, i - start));
     if (i < n && text[i] == ',') ++i;
   }
   return elements;
 }
 
 Packet decodeEvent(std::string_view data, bool wantsAck) {
-  if (!json::accept(data)) return invalid("event data is not valid JSON");
+  if (!detail::isJson(data)) return invalid("event data is not valid JSON");
   const std::string_view body = trim(data);
   if (body.empty() || body.front() != '[') return invalid("event data is not an array");
-  const auto elements = arrayElements(body, 2);
-  if (elements.empty() || elements[0].front() != '"') return invalid("event without a name");
+  const FirstElements elements = arrayElements(body);
+  if (elements.count == 0 || elements.element[0].front() != '"') return invalid("event without a name");
   Packet packet = of(PacketKind::Event);
-  const std::string_view quoted = elements[0];
+  const std::string_view quoted = elements.element[0];
   if (quoted.find('\\') == std::string_view::npos)
     packet.name = quoted.substr(1, quoted.size() - 2);  // no escapes: the text between the quotes
   else packet.name = json::parse(quoted).get<std::string>();
-  if (elements.size() > 1) packet.payload = elements[1];
+  if (elements.count > 1) packet.payload = elements.element[1];
   packet.wantsAck = wantsAck;
   return packet;
 }
 
 Packet withOptionalData(PacketKind kind, std::string_view data) {
   data = trim(data);
-  if (!data.empty() && !json::accept(data)) return invalid("packet data is not valid JSON");
+  if (!data.empty() && !detail::isJson(data)) return invalid("packet data is not valid JSON");
   Packet packet = of(kind);
   packet.payload = data;
   return packet;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,68 @@ std::string shorten(std::string_view text) {
   return text.size() <= max ? std::string(text) : std::string(text.substr(0, max)) + "...";
 }
 
+// Received events end to end in one piece of memory: each event's name, then its payload. Adding
+// copies the two texts into memory kept from earlier batches, so a steady flow allocates nothing.
+class EventBatch {
+ public:
+  void add(std::string_view name, std::string_view payload) {
+    bytes_.append(name).append(payload);
+    events_.push_back({bytes_.size(), name.size()});
+  }
+
+  std::size_t size() const { return events_.size(); }
+  bool empty() const { return events_.empty(); }
+  std::string_view name(std::size_t i) const { return {bytes_.data() + start(i), events_[i].nameSize}; }
+  std::string_view payload(std::size_t i) const {
+    const std::size_t from = start(i) + events_[i].nameSize;
+    return {bytes_.data() + from, events_[i].end - from};
+  }
+
+  // Appends the events of other from index first on.
+  void append(const EventBatch& other, std::size_t first = 0) {
+    if (first >= other.size()) return;
+    const std::size_t base = other.start(first);
+    const std::size_t offset = bytes_.size();
+    bytes_.append(other.bytes_, base, std::string::npos);
+    for (std::size_t i = first; i < other.size(); ++i)
+      events_.push_back({offset + (other.events_[i].end - base), other.events_[i].nameSize});
+  }
+
+  // Moves every event of other to the end of this batch, leaving other empty.
+  void take(EventBatch& other) {
+    if (empty()) swap(other);
+    else append(other);
+    other.clear();
+  }
+
+  // Empties the batch; keeps its memory for the next events unless a burst made it large.
+  void clear() {
+    constexpr std::size_t kKeptBytes = 256 * 1024;
+    if (bytes_.capacity() > kKeptBytes) {
+      bytes_ = std::string();
+      events_ = std::vector<Entry>();
+    }
+    bytes_.clear();
+    events_.clear();
+  }
+
+  void swap(EventBatch& other) noexcept {
+    bytes_.swap(other.bytes_);
+    events_.swap(other.events_);
+  }
+
+ private:
+  struct Entry {
+    std::size_t end;       // where the event's payload ends in bytes_
+    std::size_t nameSize;  // the name comes first, the payload right after it
+  };
+
+  std::size_t start(std::size_t i) const { return i == 0 ? 0 : events_[i - 1].end; }
+
+  std::string bytes_;
+  std::vector<Entry> events_;
+};
+
 // The callbacks by event name and the events received but not yet delivered. Every delivery task
 // holds it, so a task that runs after the client is gone finds it dead and does nothing. Events wait
 // in one inbox and a single task delivers all of them, so a busy main thread gets one task per
@@ -63,6 +126,7 @@ std::string shorten(std::string_view text) {
 class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
  public:
   using CallbackList = std::shared_ptr<const std::vector<EventCallback>>;
+  using Callbacks = std::map<std::string, CallbackList, std::less<>>;
 
   explicit Dispatcher(Executor post) : post_(std::move(post)) {}
 
@@ -86,21 +150,22 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
 
   // Ends every delivery; returns the callbacks, so that they are destroyed outside the lock. Called
   // from another thread than the one delivering, it waits for a running callback to return.
-  std::map<std::string, CallbackList> kill() {
+  Callbacks kill() {
     std::lock_guard delivering(delivering_);
     std::lock_guard lock(mutex_);
     alive_ = false;
     inbox_.clear();
-    std::map<std::string, CallbackList> dropped;
+    Callbacks dropped;
     dropped.swap(callbacks_);
     return dropped;
   }
 
-  // Network thread. Throws whatever the executor throws.
-  void push(std::string name, std::string payload) {
+  // Moves the events into the inbox, leaving events empty. Throws whatever the executor throws; the
+  // events stay in the inbox and go with the next batch.
+  void push(EventBatch& events) {
     {
       std::lock_guard lock(mutex_);
-      inbox_.emplace_back(std::move(name), std::move(payload));
+      inbox_.take(events);
       if (drainPosted_) return;
       drainPosted_ = true;
     }
@@ -119,49 +184,53 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
   }
 
   void drain() {
-    std::deque<std::pair<std::string, std::string>> batch;
+    EventBatch batch;
     {
       std::lock_guard lock(mutex_);
       if (!alive_) return;
       batch.swap(inbox_);
+      inbox_.swap(spare_);  // the memory of the last batch delivered takes the next events
       drainPosted_ = false;
     }
-    while (!batch.empty()) {
+    std::string payload;  // one text for every event of the batch, reused
+    for (std::size_t i = 0; i < batch.size(); ++i) {
       std::unique_lock delivering(delivering_);
       CallbackList list;
       {
         std::lock_guard lock(mutex_);
         if (!alive_) return;
-        const auto it = callbacks_.find(batch.front().first);
+        const auto it = callbacks_.find(batch.name(i));
         if (it != callbacks_.end()) list = it->second;  // a callback may change the lists meanwhile
       }
-      const std::string payload = std::move(batch.front().second);
-      batch.pop_front();
       if (!list) continue;
+      payload.assign(batch.payload(i));
       try {
         for (const auto& callback : *list) {
-          if (!alive()) return;  // an earlier callback destroyed the client
+          // kill() writes alive_ holding delivering_, which this thread holds: only a callback
+          // destroying the client can have changed it.
+          if (!alive_) return;
           callback(payload);
         }
       } catch (...) {
         delivering.unlock();
-        requeue(std::move(batch));  // the events after the failing one still come, in order
+        requeue(batch, i + 1);  // the events after the failing one still come, in order
         throw;
       }
     }
-  }
-
-  bool alive() {
+    batch.clear();
     std::lock_guard lock(mutex_);
-    return alive_;
+    spare_.swap(batch);
   }
 
-  void requeue(std::deque<std::pair<std::string, std::string>> rest) {
+  // Puts the events of batch from index first on before those in the inbox.
+  void requeue(const EventBatch& batch, std::size_t first) {
     bool post = false;
     {
       std::lock_guard lock(mutex_);
-      if (!alive_ || rest.empty()) return;
-      for (auto& event : inbox_) rest.push_back(std::move(event));
+      if (!alive_ || first >= batch.size()) return;
+      EventBatch rest;
+      rest.append(batch, first);
+      rest.append(inbox_);
       inbox_.swap(rest);
       post = !drainPosted_;
       drainPosted_ = true;
@@ -173,10 +242,97 @@ class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
   // Held while callbacks run; recursive, since a callback may destroy the client.
   std::recursive_mutex delivering_;
   std::mutex mutex_;
-  bool alive_ = true;
+  bool alive_ = true;  // written under both locks
   bool drainPosted_ = false;
-  std::map<std::string, CallbackList> callbacks_;
-  std::deque<std::pair<std::string, std::string>> inbox_;
+  Callbacks callbacks_;
+  EventBatch inbox_;
+  EventBatch spare_;  // empty; memory for the inbox after the next drain
+};
+
+// Tasks that the WebSocket stream hands the network thread, run one after another within one
+// io_context handler. Beast completes each read of a frame already in its buffer by posting it;
+// posted to the io_context, every one would wait behind a poll of the sockets (an epoll_wait call),
+// once per frame. Network thread only.
+class TaskChain {
+ public:
+  explicit TaskChain(asio::io_context& ioc) : ioc_(ioc) {}
+
+  template <class F>
+  void push(F&& f) {
+    tasks_.push_back(std::make_unique<Task<std::decay_t<F>>>(std::forward<F>(f)));
+    if (!running_) schedule();
+  }
+
+ private:
+  // Tasks run before the io_context's own handlers get their turn.
+  static constexpr int kTurn = 64;
+
+  struct TaskBase {
+    virtual ~TaskBase() = default;
+    virtual void run() = 0;
+  };
+  template <class F>
+  struct Task final : TaskBase {
+    template <class G>
+    explicit Task(G&& g) : f(std::forward<G>(g)) {}
+    void run() override { std::move(f)(); }
+    F f;
+  };
+
+  void schedule() {
+    if (posted_) return;
+    posted_ = true;
+    asio::post(ioc_, [this] { run(); });
+  }
+
+  void run() {
+    posted_ = false;
+    running_ = true;
+    struct Yield {
+      TaskChain& chain;
+      ~Yield() {
+        chain.running_ = false;
+        if (!chain.tasks_.empty()) chain.schedule();
+      }
+    } yield{*this};
+    for (int n = 0; n < kTurn && !tasks_.empty(); ++n) {
+      const std::unique_ptr<TaskBase> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      task->run();
+    }
+  }
+
+  asio::io_context& ioc_;
+  std::deque<std::unique_ptr<TaskBase>> tasks_;
+  bool running_ = false;
+  bool posted_ = false;
+};
+
+// The executor of the connection's streams: their work goes through the task chain.
+class ChainExecutor {
+ public:
+  ChainExecutor(TaskChain& chain, asio::io_context& ioc) noexcept : chain_(&chain), ioc_(&ioc) {}
+
+  asio::execution_context& query(asio::execution::context_t) const noexcept { return *ioc_; }
+  static constexpr asio::execution::blocking_t query(asio::execution::blocking_t) noexcept {
+    return asio::execution::blocking.never;
+  }
+  ChainExecutor require(asio::execution::blocking_t::never_t) const noexcept { return *this; }
+  // Work is counted anyway: the client's work guard keeps the io_context running until its end.
+  // (Beast keeps what this returns, so it must be a value.)
+  ChainExecutor require(asio::execution::outstanding_work_t::tracked_t) const noexcept { return *this; }
+
+  template <class F>
+  void execute(F&& f) const {
+    chain_->push(std::forward<F>(f));
+  }
+
+  friend bool operator==(const ChainExecutor& a, const ChainExecutor& b) noexcept { return a.chain_ == b.chain_; }
+  friend bool operator!=(const ChainExecutor& a, const ChainExecutor& b) noexcept { return a.chain_ != b.chain_; }
+
+ private:
+  TaskChain* chain_;
+  asio::io_context* ioc_;
 };
 
 // One connection attempt and, when it succeeds, the connection. Lives on the network thread.
@@ -201,10 +357,22 @@ struct ClientImpl {
   ~ClientImpl();
 
   void log(LogLevel level, const std::string& text) const;
-  void deliver(std::string name, std::string payload);
+  // Hands events to the dispatcher, logging when the executor refuses them.
+  void handOver(EventBatch& events);
   void emit(const std::string& name, std::string_view payload);
 
   // Network thread only.
+  // An event received, for the next batch handed over.
+  void collect(std::string_view name, std::string_view payload) { received.add(name, payload); }
+  // Hands the events collected so far to the main thread, as one batch.
+  void flushReceived() {
+    if (!received.empty()) handOver(received);
+  }
+  // The events collected so far, then this one.
+  void deliver(std::string_view name, std::string_view payload) {
+    collect(name, payload);
+    flushReceived();
+  }
   void doOpen();
   void doClose();
   void doEmit(const std::string& name, std::string frame);
@@ -220,11 +388,13 @@ struct ClientImpl {
   ssl::context tls{ssl::context::tls_client};
   asio::io_context ioc{1};
   asio::executor_work_guard<asio::io_context::executor_type> work{ioc.get_executor()};
+  TaskChain chain{ioc};  // after ioc: its tasks hold sessions, whose sockets need the io_context
   std::atomic<bool> connected{false};
 
   // Touched on the network thread only.
   asio::steady_timer reconnectTimer{ioc};
   std::shared_ptr<Session> session;
+  EventBatch received;  // decoded from frames already read, not yet handed over
   bool wanted = false;
   bool reconnectPending = false;
   unsigned reconnectGeneration = 0;
@@ -239,17 +409,38 @@ using detail::ClientImpl;
 
 namespace {
 
+// Beast's unlimited rate, and a call to beforeRead each time the stream is about to read from the
+// socket: by then every frame read so far has been handled, so that is when the events they held
+// are handed over, as one batch.
+class ReadWatch {
+ public:
+  std::function<void()> beforeRead;
+
+ private:
+  friend class beast::rate_policy_access;
+  static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+  std::size_t available_read_bytes() {
+    if (beforeRead) beforeRead();
+    return kAll;
+  }
+  std::size_t available_write_bytes() const noexcept { return kAll; }
+  void transfer_read_bytes(std::size_t) const noexcept {}
+  void transfer_write_bytes(std::size_t) const noexcept {}
+  void on_timer() const noexcept {}
+};
+
 template <bool Tls>
 class SessionT final : public Session, public std::enable_shared_from_this<SessionT<Tls>> {
-  // A TCP stream bound to the io_context's own executor type, cheaper per operation than the
-  // type-erased default.
-  using Tcp = beast::basic_stream<tcp, asio::io_context::executor_type, beast::unlimited_rate_policy>;
+  // A TCP stream whose handlers run through the client's task chain.
+  using Tcp = beast::basic_stream<tcp, ChainExecutor, ReadWatch>;
   using Next = std::conditional_t<Tls, beast::ssl_stream<Tcp>, Tcp>;
 
  public:
   template <class... Args>
   explicit SessionT(ClientImpl& owner, Args&&... args)
-      : owner_(owner), resolver_(owner.ioc), watchdog_(owner.ioc), ws_(std::forward<Args>(args)...) {}
+      : owner_(owner), resolver_(owner.ioc), watchdog_(owner.ioc), ws_(std::forward<Args>(args)...) {
+    beast::get_lowest_layer(ws_).rate_policy().beforeRead = [&owner] { owner.flushReceived(); };
+  }
 
   void start() override {
     connectBy_ = std::chrono::steady_clock::now() + owner_.config.connectTimeout;
@@ -425,7 +616,7 @@ class SessionT final : public Session, public std::enable_shared_from_this<Sessi
                             "Dropped an event from the server with a reserved name \"" + packet.name + "\"");
         if (packet.wantsAck)
           owner_.log(LogLevel::Debug, "Event \"" + packet.name + "\" asks for an acknowledgement; none is sent");
-        if (owner_.isCurrent(this)) owner_.deliver(packet.name, std::string(packet.payload));
+        if (owner_.isCurrent(this)) owner_.collect(packet.name, packet.payload);
         return;
       case PacketKind::Ack: return owner_.log(LogLevel::Warning, "Dropped an ACK packet from the server");
       case PacketKind::Binary:
@@ -573,9 +764,9 @@ void ClientImpl::log(LogLevel level, const std::string& text) const {
   if (level >= LogLevel::Warning) std::cerr << "net: " << text << '\n';
 }
 
-void ClientImpl::deliver(std::string name, std::string payload) {
+void ClientImpl::handOver(EventBatch& events) {
   try {
-    dispatcher->push(std::move(name), std::move(payload));
+    dispatcher->push(events);
   } catch (const std::exception& e) {
     log(LogLevel::Error, std::string("Cannot hand over a received event: ") + e.what());
   }
@@ -616,8 +807,9 @@ void ClientImpl::doEmit(const std::string& name, std::string frame) {
 
 void ClientImpl::startAttempt() {
   reconnectPending = false;
-  if (address.tls) session = std::make_shared<SessionT<true>>(*this, ioc, tls);
-  else session = std::make_shared<SessionT<false>>(*this, ioc);
+  const ChainExecutor executor(chain, ioc);
+  if (address.tls) session = std::make_shared<SessionT<true>>(*this, executor, tls);
+  else session = std::make_shared<SessionT<false>>(*this, executor);
   session->start();
 }
 
@@ -693,7 +885,9 @@ void SocketIoClient::emit(const std::string& event, const std::string& jsonText)
 }
 
 void SocketIoClient::deliverAsReceived(const std::string& event, std::string payload) {
-  impl_->deliver(event, std::move(payload));
+  EventBatch one;
+  one.add(event, payload);
+  impl_->handOver(one);
 }
 
 }  // namespace net

@@ -199,6 +199,37 @@ TEST_F(JsonReadWrite, NumbersInJsonForm) {
   EXPECT_EQ(json::parse("18446744073709551616").number(), 18446744073709551616.0);  // beyond 64-bit integers
 }
 
+// Where a reader could go its own way: the edges of the number ranges, the sign of zero, a byte
+// order mark, and a NUL byte after the value (read as the end of the text).
+TEST_F(JsonReadWrite, ReadsTheEdgesOfNumbersAndTexts) {
+  struct Edge {
+    std::string text;
+    double number;
+  };
+  const std::vector<Edge> numbers = {
+      {"18446744073709551615", 18446744073709551615.0},
+      {"-9223372036854775808", -9223372036854775808.0},
+      {"-9223372036854775809", -9223372036854775809.0},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},
+      {"1e-400", 0.0},
+      {"0.000001e6", 1.0},
+      {"\xEF\xBB\xBF 7", 7.0},
+      {std::string("8\0junk", 6), 8.0},
+  };
+  for (const Edge& e : numbers) {
+    SCOPED_TRACE(e.text);
+    EXPECT_EQ(json::parse(e.text), Value::ofNumber(e.number));
+  }
+  EXPECT_FALSE(std::signbit(json::parse("-0").number()));
+  EXPECT_TRUE(std::signbit(json::parse("-0.0").number()));
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(json::parse("1.8e308"), Value::null());
+  EXPECT_EQ(json::parse(std::string("[1\0]", 4)), Value::null());
+  EXPECT_EQ(warnings.size(), 2u);
+}
+
 TEST_F(JsonReadWrite, NonFiniteNumbersAreWrittenAsNull) {
   EXPECT_EQ(Value::ofNumber(std::numeric_limits<double>::infinity()).write(), "null");
   EXPECT_EQ(Value::ofNumber(std::nan("")).write(), "null");

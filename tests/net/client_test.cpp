@@ -130,6 +130,25 @@ TEST_F(ClientTest, DeliversAThousandEventsInOrder) {
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(payloads[i], "{\"i\":" + std::to_string(i) + "}");
 }
 
+// Frames that arrive together are handed over in batches: none is lost or reordered, and the loss
+// that follows them comes after the last.
+TEST_F(ClientTest, DeliversABurstInOrderBeforeTheLossAfterIt) {
+  start();
+  harness->record("n");
+  constexpr int kBurst = 5000;
+  ASSERT_EQ(server->run(R"([{"send":"n","repeat":5000,"burst":true,"data":{"i":"$i"}},{"rawFrame":"1"}])"), "");
+  ASSERT_TRUE(harness->waitFor("disconnect"));
+  const auto& events = harness->events;
+  ASSERT_EQ(events.size(), kBurst + 2u);
+  EXPECT_EQ(events.front().name, "connect");
+  for (int i = 0; i < kBurst; ++i) {
+    ASSERT_EQ(events[i + 1].name, "n");
+    ASSERT_EQ(events[i + 1].payload, "{\"i\":" + std::to_string(i) + "}");
+  }
+  EXPECT_EQ(events.back().name, "disconnect");
+  EXPECT_EQ(events.back().payload, "transport close");
+}
+
 TEST_F(ClientTest, CallbacksRunInTheOrderAddedAndOffRemovesThemAll) {
   start();
   std::vector<std::string> calls;
