@@ -55,7 +55,7 @@ struct SdlRenderer::Impl {
   std::uint64_t frame = 0;
 
   explicit Impl(const Assets& assets)
-      : text(assets, target), pictures(assets, target), prepared(target), lightMap(target) {}
+      : text(assets, target), pictures(assets, target), prepared(target, pictures), lightMap(target) {}
   ~Impl() { dropTextures(); }
 
   // Everything made on the SDL renderer goes; pictures make their textures again when next drawn.
@@ -132,6 +132,7 @@ void SdlRenderer::endFrame() {
   if (m.frame % 60 != 0) return;
   m.text.dropUnused(m.frame, keepFrames);
   m.prepared.dropUnused(m.frame, keepFrames);
+  if (m.target.software) m.pictures.dropUnused(m.frame, keepFrames);
 }
 
 void SdlRenderer::clear(Color color) {
@@ -166,6 +167,17 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
       w = static_cast<int>(std::lround(dst.w));
       h = static_cast<int>(std::lround(dst.h));
     }
+    // Drawn plainly at its texture's size (a background filling the output): the texture is a copy.
+    if (rotationDegrees == 0 && !mirror && tint == Color::white() &&
+        m.pictures.textureSize(*pic) == PictureSize{w, h}) {
+      if (SDL_Texture* texture = m.pictures.textureOf(*pic, m.frame)) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Rect r{x, y, w, h};
+        SDL_RenderCopy(renderer, texture, nullptr, &r);
+      }
+      return;
+    }
     if (const auto* ready = m.prepared.get(*pic, w, h, rotationDegrees, tint, m.frame, mirror)) {
       if (rotationDegrees != 0) {
         x = static_cast<int>(std::lround(dst.x + dst.w / 2)) - ready->w / 2;
@@ -176,7 +188,7 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
       return;
     }
   }
-  SDL_Texture* texture = m.pictures.textureOf(*pic);
+  SDL_Texture* texture = m.pictures.textureOf(*pic, m.frame);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(texture, byte(tint.a));
