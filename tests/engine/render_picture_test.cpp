@@ -138,6 +138,20 @@ TEST_F(LazyPictures, WhoseBodyCannotBeDecodedWarnOnceWhenFirstDrawnAndDrawNothin
   EXPECT_NE(t->warnings()[0].find("Lazy/broken"), std::string::npos);
 }
 
+TEST_F(LazyPictures, DrawnAtTheirOwnSizeShowWhatIsBelowTheirTransparentPixels) {
+  files.write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
+                         R"(<circle cx="10" cy="10" r="5" fill="#ff0000"/></svg>)");
+  files.write("box.svg", square("#ffffff"));
+  sprite("Ground", {0, 0}, {10, 6}, blue, "Lazy/box");
+  sprite("Dot", {0, 0}, {2, 2}, Color::white(), "Lazy/dot").sortingOrder = 1;  // pixels 90..110, 40..60
+  for (int frames : {1, 2}) {
+    t->frames(frames);
+    EXPECT_PRED2(sameColor, at(100, 50), red);
+    EXPECT_PRED2(sameColor, at(91, 41), blue);
+    EXPECT_PRED2(sameColor, at(108, 58), blue);
+  }
+}
+
 class DrawnSize : public OffscreenWorld {};
 
 TEST_F(DrawnSize, SvgStretchedLargeStaysSharpAndFillsItsWholeBox) {

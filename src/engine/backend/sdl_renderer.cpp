@@ -147,6 +147,20 @@ void SdlRenderer::fillRect(RectF rect, Color color) {
   if (!renderer || impl_->clippedAway() || color.a <= 0) return;
   SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  // An opaque fill of the whole output clears it, which costs a fraction of drawing a rectangle
+  // over every pixel (SDL's clear ignores the clip rectangle, so only when that covers the output).
+  if (color.a >= 1) {
+    const ScreenSize out = outputSize();
+    const std::vector<SDL_Rect>& clips = impl_->clips;
+    const bool clipCovers =
+        clips.empty() || (clips.back().x <= 0 && clips.back().y <= 0 && clips.back().x + clips.back().w >= out.width &&
+                          clips.back().y + clips.back().h >= out.height);
+    if (clipCovers && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= static_cast<float>(out.width) &&
+        rect.y + rect.h >= static_cast<float>(out.height)) {
+      SDL_RenderClear(renderer);
+      return;
+    }
+  }
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer, &r);
 }
@@ -173,6 +187,7 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
       if (SDL_Texture* texture = m.pictures.textureOf(*pic, m.frame)) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, pic->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_Rect r{x, y, w, h};
         SDL_RenderCopy(renderer, texture, nullptr, &r);
       }
@@ -192,6 +207,17 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
   if (!texture) return;
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(texture, byte(tint.a));
+  SDL_SetTextureBlendMode(texture, pic->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Drawn at its own size on whole pixels, the nearest texel is what filtering would give, for a
+  // quarter of the reads.
+  const bool exact = rotationDegrees == 0 && !mirror && dst.w == static_cast<float>(pic->textureWidth) &&
+                     dst.h == static_cast<float>(pic->textureHeight) && dst.x == std::floor(dst.x) &&
+                     dst.y == std::floor(dst.y);
+  const SDL_ScaleMode scaleMode = exact ? SDL_ScaleModeNearest : m.target.scaleMode;
+  if (scaleMode != pic->scaleMode) {  // SDL sends what it has queued before the change
+    SDL_SetTextureScaleMode(texture, scaleMode);
+    pic->scaleMode = scaleMode;
+  }
   const SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
   if (rotationDegrees == 0 && !mirror) SDL_RenderCopyF(renderer, texture, nullptr, &r);
   else
