@@ -79,19 +79,6 @@ std::optional<PictureSize> sizeOfFile(const std::filesystem::path& file) {
   return PictureSize{decoded->w, decoded->h};
 }
 
-// Whether every pixel of a surface is fully opaque.
-bool isOpaque(const SDL_Surface& s) {
-  const Uint32 alpha = s.format->Amask;
-  if (!alpha) return true;
-  if (s.format->BytesPerPixel != 4) return false;
-  for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-    for (int x = 0; x < s.w; ++x)
-      if ((row[x] & alpha) != alpha) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 sdl::Surface loadPictureFile(const std::filesystem::path& file, int width, int height) {
@@ -156,7 +143,7 @@ SDL_Texture* SdlPictureCache::textureOf(SdlPicture& picture, std::uint64_t frame
   const bool ownSize = size == PictureSize{picture.width(), picture.height()};
   if (const sdl::Surface s = loadPictureFile(picture.file(), ownSize ? 0 : size.width, ownSize ? 0 : size.height)) {
     picture.texture = sdl::textureFrom(target_.renderer, s.get());
-    picture.opaque = isOpaque(*s);
+    picture.opaque = sdl::isOpaque(*s);
     picture.textureWidth = s->w;
     picture.textureHeight = s->h;
   }
