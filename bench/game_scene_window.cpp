@@ -1,7 +1,10 @@
 // The "Game" scene of a 15-citizen match at night (table, figures, lights, panels) drawn in a real
-// 2000x1080 window through the SDL backend, frame after frame without waiting: frames per second.
+// 2000x1080 window through the SDL backend, frame after frame without waiting: frames per second, and
+// the CPU time per frame of all the process's threads (a software rasteriser's included), which
+// depends less on what else the machine runs.
 // Needs a display; run it under a virtual one: xvfb-run -a ./build/default/bench/bench_game_scene_window
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +14,14 @@
 #include "offline_client.h"
 
 namespace {
+
+// CPU time of every thread of the process (a software rasteriser's among them), seconds.
+double processCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void gameSceneWindow(benchmark::State& state) {
   std::unique_ptr<engine::Backend> backend;
@@ -38,11 +49,13 @@ void gameSceneWindow(benchmark::State& state) {
   bench::addNightTable(game, citizens);
   link.receive("nightStart", bench::matchEvents[0][1]);
   for (int i = 0; i < 30; ++i) game.step();
+  const double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
     game.backend().pumpEvents();
     game.step();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms"] = (processCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
   Model::arTargetsOfNight().clear();
   MyParametrs::resetAll();
 }

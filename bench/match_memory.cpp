@@ -3,7 +3,8 @@
 // window size under SDL's offscreen driver, its menu opened as signed in (link and nick set), then a whole 15-citizen
 // match from "gameStart" through a night, a day, chat and smiles to "gameFinish" and its end screens, and back to the
 // menu. Game time runs at 60 frames a second without waiting. Each round is a fresh process (fork), which reports its
-// VmHWM from /proc/self/status; the best of the rounds is printed beside the target.
+// VmHWM from /proc/self/status; the best of the rounds is printed beside the target. --in-process plays one round
+// without forking (for heaptrack or massif).
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,8 +95,15 @@ long playMatch() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (argc > 1 && std::string(argv[1]) == "--in-process") {
+    // One round in this process, for a memory profiler that does not follow forks.
+    const long kb = playMatch();
+    std::printf("peak resident memory over a whole match (VmHWM, SDL_VIDEODRIVER=%s), in process: %.1f MB\n",
+                std::getenv("SDL_VIDEODRIVER"), kb / 1024.0);
+    return kb > 0 ? 0 : 2;
+  }
   long best = 0;
   for (int round = 0; round < kRounds; ++round) {
     int fds[2];

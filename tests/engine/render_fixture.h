@@ -14,13 +14,15 @@
 namespace engine {
 
 // An offscreen engine of 200 × 100 pixels whose camera at the origin shows 10 pixels per world
-// unit: world (0, 0) is pixel (100, 50) and world y grows upwards.
+// unit: world (0, 0) is pixel (100, 50) and world y grows upwards. Assets come from the build's
+// folder unless another is given.
 class OffscreenWorld : public ::testing::Test {
  protected:
-  explicit OffscreenWorld(ScreenSize screen = {200, 100}) {
+  explicit OffscreenWorld(ScreenSize screen = {200, 100}, std::filesystem::path assetsDir = {}) {
     TestEngineOptions options;
     options.screen = screen;
     options.offscreen = true;
+    options.assetsDir = std::move(assetsDir);
     t = std::make_unique<TestEngine>(options);
     camera = &t->create("Main Camera").addComponent<Camera>();
     camera->gameObject().setTag("MainCamera");

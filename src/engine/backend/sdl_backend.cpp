@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <vector>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -26,6 +28,30 @@ KeyCode keyOf(SDL_Keycode code) {
   }
 }
 
+// The window's renderer, as chooseRenderer picks it; another accelerated one, then the software
+// one, when that cannot start. nullptr when none can.
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+  std::vector<RenderDriver> drivers;
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name)
+      drivers.push_back({info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0});
+  }
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const RendererChoice choice = chooseRenderer(SDL_GetCurrentVideoDriver(), drivers, hint ? hint : "");
+  // The software renderer draws into the window's own memory; SDL would otherwise first open an
+  // OpenGL context to test whether to put that memory in a texture.
+  if (choice.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, choice.driver, choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  if (!renderer && choice.driver >= 0) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return renderer;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) {
@@ -39,13 +65,14 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     throw std::runtime_error("The window could not open: " + error);
   }
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the engine paces the frames
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = createWindowRenderer(window_);
+  SDL_RendererInfo info{};
   if (!renderer_) Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
   SDL_EnableScreenSaver();  // the system's own dimming until the game asks to keep the screen on
   SDL_StopTextInput();      // text flows only while an input field is selected
   frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
-  Log::info(std::string("Window opened with video driver ") + SDL_GetCurrentVideoDriver());
+  Log::info(std::string("Window opened with video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " +
+            (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "none"));
 }
 
 SdlBackend::~SdlBackend() {

@@ -36,6 +36,19 @@ inline Surface makeArgbSurface(int w, int h) {
   return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
+// Whether every pixel of a surface is fully opaque (one without alpha is).
+inline bool isOpaque(const SDL_Surface& s) {
+  const Uint32 alpha = s.format->Amask;
+  if (!alpha) return true;
+  if (s.format->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
+  }
+  return true;
+}
+
 inline Texture textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
   return Texture(SDL_CreateTextureFromSurface(renderer, surface));
 }

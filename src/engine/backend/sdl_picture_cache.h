@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/backend/picture_header.h"
 #include "engine/backend/sdl_handles.h"
 #include "engine/backend/sdl_target.h"
 #include "engine/render/renderer.h"
@@ -14,8 +16,8 @@ namespace engine {
 
 class Assets;
 
-// A picture of the SDL renderer: its texture on the current SDL renderer (made again from the file
-// after the renderer changed) and, when rendering in software, its pixels for prepared sprites.
+// A picture of the SDL renderer: its size, read from its file's header, and its texture on the
+// current SDL renderer, decoded from the file when first drawn (and again after it was dropped).
 class SdlPicture final : public Picture {
  public:
   SdlPicture(std::string name, std::filesystem::path file, int w, int h, const void* owner)
@@ -28,8 +30,11 @@ class SdlPicture final : public Picture {
   const void* owner() const { return owner_; }
 
   sdl::Texture texture;
-  bool unreadable = false;  // reloading it failed once; not tried again
-  sdl::Surface source;      // software rendering: the pixels (ARGB8888)
+  int textureWidth = 0, textureHeight = 0;
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // its texture's
+  std::uint64_t lastDrawn = 0;                    // the frame its texture was last asked for in
+  bool unreadable = false;                        // decoding it failed once; not tried again
+  bool opaque = false;  // its texture has no transparent pixel: drawn untinted by alpha, it needs no blending
 
  private:
   std::string name_;
@@ -40,11 +45,13 @@ class SdlPicture final : public Picture {
 
 // A picture file as pixels: an SVG (refused when over 64 MB or without a size on its root
 // element) or any other format SDL2_image reads; nothing, with SDL_GetError saying why, when it
-// cannot be read or a side is over 8192 pixels.
-sdl::Surface loadPictureFile(const std::filesystem::path& file);
+// cannot be read or a side is over 8192 pixels. Given a size, an SVG is drawn stretched over that
+// many pixels (sharp at any size); other formats keep their own.
+sdl::Surface loadPictureFile(const std::filesystem::path& file, int width = 0, int height = 0);
 
-// The pictures of asset paths, each loaded once (a missing or unreadable one is remembered as
-// nullptr and warned about once).
+// The pictures of asset paths. Asking for one reads only its size; its pixels are decoded when it
+// is first drawn. A missing picture, or one whose size cannot be read, is remembered as nullptr and
+// warned about once.
 class SdlPictureCache {
  public:
   SdlPictureCache(const Assets& assets, const SdlTarget& target) : assets_(assets), target_(target) {}
@@ -56,13 +63,22 @@ class SdlPictureCache {
   Sprite get(std::string_view assetPath);
   // The picture as one of this cache's, or nullptr when it came from elsewhere.
   SdlPicture* own(const Picture& picture) const;
-  // The picture's texture on the target, made again from its file when it was dropped.
-  SDL_Texture* textureOf(SdlPicture& picture);
+  // The size its texture has (or will have): its own size; on a software target no larger than the
+  // output, as the texture is only drawn while nothing is prepared for the drawing.
+  PictureSize textureSize(const SdlPicture& picture) const;
+  // The picture's texture on the target, asked for in the given frame; made from its file when
+  // missing. nullptr (and one warning) when the file cannot be decoded.
+  SDL_Texture* textureOf(SdlPicture& picture, std::uint64_t frame);
+  // The picture's pixels (ARGB8888) for drawing it width × height large: an SVG drawn at that
+  // size, another format at its own. Nothing (and one warning) when the file cannot be decoded.
+  sdl::Surface pixelsFor(SdlPicture& picture, int width, int height) const;
+  // Drops the textures not asked for in the keepFrames frames before frame.
+  void dropUnused(std::uint64_t frame, std::uint64_t keepFrames);
   // Frees every picture's texture (before the target's renderer goes).
   void dropTextures();
 
  private:
-  void keepSource(SdlPicture& picture, SDL_Surface& loaded) const;
+  void markUnreadable(SdlPicture& picture) const;
 
   const Assets& assets_;
   const SdlTarget& target_;

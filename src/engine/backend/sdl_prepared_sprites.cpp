@@ -29,9 +29,9 @@ std::size_t SdlPreparedSprites::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-const SdlPreparedSprites::Ready* SdlPreparedSprites::get(const SdlPicture& picture, int w, int h, float rotation,
-                                                         Color tint, std::uint64_t frame, bool mirror) {
-  if (!picture.source || w <= 0 || h <= 0 || w > maxPreparedSide || h > maxPreparedSide) return nullptr;
+SdlPreparedSprites::Ready* SdlPreparedSprites::get(SdlPicture& picture, int w, int h, float rotation, Color tint,
+                                                   std::uint64_t frame, bool mirror) {
+  if (picture.unreadable || w <= 0 || h <= 0 || w > maxPreparedSide || h > maxPreparedSide) return nullptr;
   const std::uint32_t tintBytes = std::uint32_t{sdl::byte(tint.r)} << 24 | std::uint32_t{sdl::byte(tint.g)} << 16 |
                                   std::uint32_t{sdl::byte(tint.b)} << 8 | sdl::byte(tint.a);
   Ready& entry = sprites_[Key{&picture, w, h, rotation, tintBytes, mirror}];
@@ -48,12 +48,19 @@ const SdlPreparedSprites::Ready* SdlPreparedSprites::get(const SdlPicture& pictu
   }
   const auto pixels = static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh);
   if (pixels_ + pixels > maxPreparedPixels) return nullptr;
-  const sdl::Surface s = sdl::makeArgbSurface(bw, bh);
+  sdl::Surface s = pictures_.pixelsFor(picture, w, h);
   if (!s) return nullptr;
-  prepareSprite(*picture.source, w, h, rotation, tint, *s, mirror);
+  if (s->w != bw || s->h != bh || rotation != 0 || mirror || tint != Color::white()) {
+    sdl::Surface out = sdl::makeArgbSurface(bw, bh);
+    if (!out) return nullptr;
+    prepareSprite(*s, w, h, rotation, tint, *out, mirror);
+    s = std::move(out);
+  }
   entry.texture = sdl::textureFrom(target_.renderer, s.get());
   if (!entry.texture) return nullptr;
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.opaque = sdl::isOpaque(*s);
+  SDL_SetTextureBlendMode(entry.texture.get(), entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
   entry.w = bw;
   entry.h = bh;
   pixels_ += pixels;

@@ -11,28 +11,31 @@
 namespace engine {
 
 class SdlPicture;
+class SdlPictureCache;
 
-// Pictures as single sprites draw them, for software rendering, where scaling, turning and tinting
-// while drawing are slow: scaled to the sprite's size in pixels, turned and tinted once, then drawn
-// as a plain copy. One is made the second frame the same drawing is asked for, so a drawing that
-// changes every frame (an animated size, angle or tint) makes none; those unused for a while are
-// dropped. 64 MB of them at most.
+// Pictures as single sprites draw them: at the sprite's size in pixels (an SVG rasterised at that
+// size, so it stays sharp), then drawn without scaling, which also spares a GPU or a software
+// rasteriser most of its reads. For software rendering, where turning and tinting while drawing
+// are slow too, they are turned and tinted once as well and drawn as a plain copy. One is made the
+// second frame the same drawing is asked for, so a drawing that changes every frame (an animated
+// size, angle or tint) makes none; those unused for a while are dropped. 64 MB of them at most.
 class SdlPreparedSprites {
  public:
   struct Ready {
     sdl::Texture texture;
     int w = 0, h = 0;  // of the texture: the turned rectangle's bounding box
     std::uint64_t lastUsed = 0;
-    int frames = 0;  // frames it was asked for in
+    int frames = 0;                                  // frames it was asked for in
+    bool opaque = false;                             // no transparent pixel
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;  // the texture's
   };
 
-  explicit SdlPreparedSprites(const SdlTarget& target) : target_(target) {}
+  SdlPreparedSprites(const SdlTarget& target, SdlPictureCache& pictures) : target_(target), pictures_(pictures) {}
 
   // The prepared picture for drawing it w × h pixels, turned by rotation degrees counter-clockwise
   // and tinted (mirrored left to right first when mirror is set), in the given frame; nullptr while it
   // is not (or cannot be) made.
-  const Ready* get(const SdlPicture& picture, int w, int h, float rotation, Color tint, std::uint64_t frame,
-                   bool mirror = false);
+  Ready* get(SdlPicture& picture, int w, int h, float rotation, Color tint, std::uint64_t frame, bool mirror = false);
   // Drops those last used more than keepFrames before frame.
   void dropUnused(std::uint64_t frame, std::uint64_t keepFrames);
   void clear();
@@ -51,6 +54,7 @@ class SdlPreparedSprites {
   };
 
   const SdlTarget& target_;
+  SdlPictureCache& pictures_;
   std::unordered_map<Key, Ready, KeyHash> sprites_;
   std::size_t pixels_ = 0;
 };

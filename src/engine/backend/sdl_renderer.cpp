@@ -55,7 +55,7 @@ struct SdlRenderer::Impl {
   std::uint64_t frame = 0;
 
   explicit Impl(const Assets& assets)
-      : text(assets, target), pictures(assets, target), prepared(target), lightMap(target) {}
+      : text(assets, target), pictures(assets, target), prepared(target, pictures), lightMap(target) {}
   ~Impl() { dropTextures(); }
 
   // Everything made on the SDL renderer goes; pictures make their textures again when next drawn.
@@ -88,6 +88,25 @@ struct SdlRenderer::Impl {
   // Lays the runs out in the font.
   void layOut(TTF_Font* f, std::span<const TextRun> runs, float boxWidth, bool wrap) {
     layout.layout(runs, boxWidth, wrap, [this, f](std::string_view piece) { return text.width(f, piece); });
+  }
+
+  // Draws a texture into r, turned, tinted and mirrored, keeping its blending and scaling right:
+  // opaque ones untinted by alpha need no blending, and one drawn at its own size on whole pixels is
+  // sampled at the nearest texel (what filtering would give, for a quarter of the reads).
+  void copy(SDL_Texture* texture, bool opaque, SDL_ScaleMode& current, const SDL_FRect& r, float rotation, Color tint,
+            bool mirror, SDL_ScaleMode scaleMode = SDL_ScaleModeNearest) {
+    SDL_SetTextureColorMod(texture, sdl::byte(tint.r), sdl::byte(tint.g), sdl::byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, sdl::byte(tint.a));
+    SDL_SetTextureBlendMode(texture, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (rotation != 0) scaleMode = target.scaleMode;
+    if (scaleMode != current) {  // SDL sends what it has queued before the change
+      SDL_SetTextureScaleMode(texture, scaleMode);
+      current = scaleMode;
+    }
+    if (rotation == 0 && !mirror) SDL_RenderCopyF(target.renderer, texture, nullptr, &r);
+    else
+      SDL_RenderCopyExF(target.renderer, texture, nullptr, &r, -rotation, nullptr,
+                        mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
 
   bool clippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
@@ -132,6 +151,7 @@ void SdlRenderer::endFrame() {
   if (m.frame % 60 != 0) return;
   m.text.dropUnused(m.frame, keepFrames);
   m.prepared.dropUnused(m.frame, keepFrames);
+  m.pictures.dropUnused(m.frame, keepFrames);
 }
 
 void SdlRenderer::clear(Color color) {
@@ -146,6 +166,20 @@ void SdlRenderer::fillRect(RectF rect, Color color) {
   if (!renderer || impl_->clippedAway() || color.a <= 0) return;
   SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  // An opaque fill of the whole output clears it, which costs a fraction of drawing a rectangle
+  // over every pixel (SDL's clear ignores the clip rectangle, so only when that covers the output).
+  if (color.a >= 1) {
+    const ScreenSize out = outputSize();
+    const std::vector<SDL_Rect>& clips = impl_->clips;
+    const bool clipCovers =
+        clips.empty() || (clips.back().x <= 0 && clips.back().y <= 0 && clips.back().x + clips.back().w >= out.width &&
+                          clips.back().y + clips.back().h >= out.height);
+    if (clipCovers && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= static_cast<float>(out.width) &&
+        rect.y + rect.h >= static_cast<float>(out.height)) {
+      SDL_RenderClear(renderer);
+      return;
+    }
+  }
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer, &r);
 }
@@ -158,33 +192,42 @@ void SdlRenderer::drawSprite(const Picture& picture, RectF dst, float rotationDe
   if (!renderer || m.clippedAway() || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
   SdlPicture* pic = m.pictures.own(picture);
   if (!pic) return;
+  const bool turned = rotationDegrees != 0;
+  // On whole pixels: unturned the rounded rectangle; turned the drawn size around the rounded centre.
+  int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  int w = static_cast<int>(std::lround(dst.x + dst.w)) - x, h = static_cast<int>(std::lround(dst.y + dst.h)) - y;
+  if (turned) {
+    w = static_cast<int>(std::lround(dst.w));
+    h = static_cast<int>(std::lround(dst.h));
+    x = static_cast<int>(std::lround(dst.x + dst.w / 2)) - w / 2;
+    y = static_cast<int>(std::lround(dst.y + dst.h / 2)) - h / 2;
+  }
+  const SDL_FRect box{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  // At its texture's own size the texture is drawn as it is (in software only plainly: turning and
+  // tinting are what prepared copies are for).
+  if (m.pictures.textureSize(*pic) == PictureSize{w, h} &&
+      (!m.target.software || (!turned && !mirror && tint == Color::white()))) {
+    if (SDL_Texture* texture = m.pictures.textureOf(*pic, m.frame))
+      m.copy(texture, pic->opaque, pic->scaleMode, box, rotationDegrees, tint, mirror);
+    return;
+  }
   if (m.target.software) {
-    // Unturned: the rounded rectangle; turned: the drawn size around the rounded centre.
-    int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
-    int w = static_cast<int>(std::lround(dst.x + dst.w)) - x, h = static_cast<int>(std::lround(dst.y + dst.h)) - y;
-    if (rotationDegrees != 0) {
-      w = static_cast<int>(std::lround(dst.w));
-      h = static_cast<int>(std::lround(dst.h));
-    }
     if (const auto* ready = m.prepared.get(*pic, w, h, rotationDegrees, tint, m.frame, mirror)) {
-      if (rotationDegrees != 0) {
-        x = static_cast<int>(std::lround(dst.x + dst.w / 2)) - ready->w / 2;
-        y = static_cast<int>(std::lround(dst.y + dst.h / 2)) - ready->h / 2;
-      }
-      const SDL_Rect r{x, y, ready->w, ready->h};
+      // Turned, the copy is the turned rectangle's bounding box around the same centre.
+      const SDL_Rect r{x + w / 2 - ready->w / 2, y + h / 2 - ready->h / 2, ready->w, ready->h};
       SDL_RenderCopy(renderer, ready->texture.get(), nullptr, &r);
       return;
     }
+  } else if (auto* ready = m.prepared.get(*pic, w, h, 0, Color::white(), m.frame)) {
+    // A GPU turns and tints while drawing; the copy only has the drawn size.
+    m.copy(ready->texture.get(), ready->opaque, ready->scaleMode, box, rotationDegrees, tint, mirror);
+    return;
   }
-  SDL_Texture* texture = m.pictures.textureOf(*pic);
+  // Scaled while drawn, from the picture's texture.
+  SDL_Texture* texture = m.pictures.textureOf(*pic, m.frame);
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
-  SDL_SetTextureAlphaMod(texture, byte(tint.a));
-  const SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-  if (rotationDegrees == 0 && !mirror) SDL_RenderCopyF(renderer, texture, nullptr, &r);
-  else
-    SDL_RenderCopyExF(renderer, texture, nullptr, &r, -rotationDegrees, nullptr,
-                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  m.copy(texture, pic->opaque, pic->scaleMode, {dst.x, dst.y, dst.w, dst.h}, rotationDegrees, tint, mirror,
+         m.target.scaleMode);
 }
 
 void SdlRenderer::drawText(std::span<const TextRun> runs, RectF box, const TextStyle& style) {
