@@ -176,7 +176,7 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
-  friend class detail::ValueBuilder;  // the reader fills values in place
+  friend class detail::ValueBuilder;  // the reader builds values from their parts
 
   template <class T>
   static Value fromAddable(T&& v) {

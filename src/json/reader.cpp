@@ -1,7 +1,7 @@
-// Reading: our own scanner (net/json_scanner.h) fills the value in place, keeping field order and repeated
-// names; the builders bound the nesting depth, since payloads come from outside. A text the scanner
-// refuses goes through nlohmann/json's SAX parser, whose rules it follows, for the message that
-// says why.
+// Reading: our own scanner (net/json_scanner.h) feeds a builder of our value, which keeps field
+// order and repeated names; the builders bound the nesting depth, since payloads come from outside.
+// A text the scanner refuses goes through nlohmann/json's SAX parser, whose rules it follows, for
+// the message that says why.
 
 #include "json/json.h"
 
