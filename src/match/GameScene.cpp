@@ -60,10 +60,13 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   canvasObject.addComponent<engine::Canvas>();
   Timer& timer = Timer::create(canvasObject);
   GameEtap& etap = GameEtap::create(canvasObject);
+  // Before the first night, in the house's free middle: the doors can be tapped meanwhile.
   engine::GameObject& waiting =
       ui::panel(canvasObject, "PanelWaitingOpponent",
-                {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {900, 110}, .pivot = {0.5f, 0}}, theme::panel);
-  ui::text(waiting, "Text", {.size = {860, 90}}, {.fontSize = theme::font::title, .color = theme::text})
+                {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {panelkit::column::inner, 170}, .pivot = {0.5f, 0}},
+                theme::panel);
+  panelkit::fitText(waiting, "Text", {.size = {panelkit::column::inner - 40, 150}}, theme::font::title, theme::text,
+                    theme::font::body)
       .setText(txt::waitPlayer());
   // The table: the house with its doors and decor slots.
   BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));

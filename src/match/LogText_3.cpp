@@ -1,5 +1,7 @@
 #include "match/LogText_3.h"
 
+#include <algorithm>
+
 #include "core/sprites/SPRITES.h"
 #include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
@@ -36,6 +38,21 @@ ILog* LogText_3::create(const std::string& text, const json::Value& arRole,
   return this;
 }
 
+namespace {
+// The text box inside the row: the picture on its left.
+constexpr float textLeft = 64, textRight = 8, textMargin = 2;
+}  // namespace
+
+void LogText_3::readAt(float fontSize) {
+  engine::Text* text = _text.get();
+  if (!text) return;
+  text->fontSize = fontSize;
+  text->minFontSize = fontSize;
+  const float width = engine::RectTransform::of(gameObject()).sizeDelta.x - textLeft - textRight;
+  const float height = panelkit::wrappedTextHeight(engine(), text->plainText(), fontSize, width) + 2 * textMargin + 8;
+  if (engine::LayoutElement* element = _layoutElement.get()) element->minHeight = std::max(element->minHeight, height);
+}
+
 LogText_3& LogText_3::build(engine::GameObject& root, float width) {
   engine::RectTransform::of(root).sizeDelta = {width, templateHeight};
   auto& element = root.addComponent<engine::LayoutElement>();
@@ -46,7 +63,7 @@ LogText_3& LogText_3::build(engine::GameObject& root, float width) {
   row._image =
       panelkit::picture(root, "Image", {.anchor = {0, 0.5f}, .position = {8, 0}, .size = {44, 44}, .pivot = {0, 0.5f}});
   engine::GameObject& textBox = root.addChild("TextBox");
-  engine::RectTransform::of(textBox).stretch(64, 8, 2, 2);
+  engine::RectTransform::of(textBox).stretch(textLeft, textRight, textMargin, textMargin);
   row._text = panelkit::fitText(textBox, "Text", {}, theme::font::caption, theme::text, 14);
   engine::RectTransform::of(row._text->gameObject()).stretch();
   row._text->hAlign = engine::HAlign::Left;

@@ -22,6 +22,9 @@ class LogText_3 : public ILog {
                const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) override;
   int logType() const override { return 3; }
 
+  // Shows the text at fontSize, never smaller, and makes the row as tall as the wrapped text needs.
+  void readAt(float fontSize);
+
   // The row's height as the template gives it.
   static constexpr float templateHeight = 48;
   static engine::Prefab<ILog> prefab(float width);

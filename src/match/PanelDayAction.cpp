@@ -61,6 +61,7 @@ void PanelDayAction::showPanel(const json::Value& arRoleResultOfAction) {
     one.append(step);
     try {
       row.create("", one, {}, sprites);
+      if (auto* result = dynamic_cast<LogText_3*>(&row)) result->readAt(theme::font::body);
     } catch (const std::exception& e) {
       engine().destroyImmediate(row.gameObject());
       engine::Log::warning(std::string("A result of the last actions is not shown: ") + e.what());
@@ -93,45 +94,35 @@ void PanelDayAction::onButtonEndTurn() {
 
 PanelDayAction& PanelDayAction::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  static const engine::Prefab<ILog> row = LogText_3::prefab(1180);
-  engine::GameObject& root = parent.addChild("PanelDayAction");
-  engine::RectTransform::of(root).place({.anchor = {0.5f, 0}, .size = {2000, 430}, .pivot = {0.5f, 0}});
+  namespace column = panelkit::column;
+  static const engine::Prefab<ILog> row = LogText_3::prefab(column::inner);
+  engine::GameObject& root = panelkit::middleColumn(parent, "PanelDayAction");
   auto& panel = root.addComponent<PanelDayAction>();
   panel.imgMainBack = ui::image(root, theme::panel);
   panel._prefLogs = &row;
-  const ui::TextSpec label{.fontSize = theme::font::button - 6, .color = theme::text};
   engine::GameObject& logs = root.addChild("PanelOfLogs");
   engine::RectTransform::of(logs).stretch();
   panel._panelOfLogs = logs;
-  panel._textTitle =
-      ui::text(logs, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
-               {.fontSize = theme::font::title - 8, .color = theme::accent});
+  panel._textTitle = panelkit::fitText(logs, "Title", column::row(column::padding, 96), theme::font::title,
+                                       theme::accent, theme::font::body);
+  // The results fill the column between the title and the buttons' row, and scroll when they are more.
   engine::GameObject& list = logs.addChild("List");
-  engine::RectTransform::of(list).place(
-      {.anchor = {0.5f, 1}, .position = {0, -84}, .size = {1200, 320}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(list).stretch(column::padding, column::padding,
+                                          column::padding + theme::buttonHeight + theme::gap, 128);
   engine::ScrollRect& scroll = engine::ScrollRect::create(list);
   if (auto* layout = scroll.content->gameObject().getComponent<engine::VerticalLayoutGroup>()) layout->spacing = 8;
   panel._contentOfLogs = scroll.content->gameObject();
 
-  engine::GameObject& waiting = root.addChild("Waiting");
-  engine::RectTransform::of(waiting).stretch();
-  panelkit::picture(waiting, "Icon", {.position = {-420, 0}, .size = {120, 120}}).setSprite("UI/icon_wait");
-  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}},
-           {.fontSize = theme::font::title, .color = theme::mutedText})
-      .setText(txt::waitPlayer());
-  waiting.setActive(false);
-  panel._waiting = waiting;
+  panel._waiting = panelkit::waitingView(root);
 
+  // The mafia's one way on: to its day moves while some are left, else the end of its turn.
+  const engine::ui::Place bottom = column::buttonRow(0, 0, column::inner);
   engine::Button& day =
-      ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "dayActions"),
-                 {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                 {.color = theme::accent, .label = label});
+      panelkit::columnButton(root, "ButtonDayAction", Texts::get("Game_Code", "dayActions"), bottom, theme::accent);
   day.onClick.connect(panel, &PanelDayAction::onButtonDayRoleAction);
   panel._buttonDayAction = day.gameObject();
   engine::Button& end =
-      ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
-                 {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                 {.color = theme::confirm, .label = label});
+      panelkit::columnButton(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"), bottom, theme::confirm);
   end.onClick.connect(panel, &PanelDayAction::onButtonEndTurn);
   panel._buttonEndTurn = end.gameObject();
   root.setActive(false);

@@ -44,5 +44,35 @@ engine::Button& iconButton(engine::GameObject& parent, std::string name, std::st
 // A text that shrinks to fit its rectangle.
 engine::Text& fitText(engine::GameObject& parent, std::string name, const engine::ui::Place& place, float fontSize,
                       engine::Color color = theme::text, float minFontSize = 18);
+// The height a text takes wrapped into lines of the given width at fontSize (canvas units), for rows
+// that grow with their text: measured by the renderer when there is one, else estimated on the
+// safe side for the game's font.
+float wrappedTextHeight(engine::Engine& engine, std::string_view text, float fontSize, float width);
+
+// The house's free middle: the doors nearest it on every floor leave 574 units between them, so a
+// column of this width, from below the roster and log buttons down to the bottom of the screen,
+// covers no door. The panels that are up while doors are tapped stand in it.
+namespace column {
+inline constexpr float width = 560;
+inline constexpr float top = 145;            // below the roster and log buttons
+inline constexpr float height = 1080 - top;  // on the reference screen
+inline constexpr float padding = 20;
+inline constexpr float inner = width - 2 * padding;
+inline constexpr float buttonWidth = (inner - theme::gap) / 2;  // two buttons side by side
+// The place of a widget of the given height whose top edge is `y` below the column's top, centred
+// (or shifted by x).
+engine::ui::Place row(float y, float height, float widgetWidth = inner, float x = 0);
+// The place of a button on the bottom rows: row 0 is the lowest; side -1 is the left half, 1 the
+// right half, 0 the middle.
+engine::ui::Place buttonRow(int row, int side, float buttonWidth = column::buttonWidth);
+}  // namespace column
+// The column object under parent, placed, with no graphic.
+engine::GameObject& middleColumn(engine::GameObject& parent, std::string name);
+// A button of the column: its caption wraps and shrinks from the button size down to the body size.
+engine::Button& columnButton(engine::GameObject& parent, std::string name, std::string label,
+                             const engine::ui::Place& place, engine::Color color);
+// The action panels' hidden "Waiting" view: a box in the column's middle with the waiting icon and
+// text (the panel's own back is off while it waits).
+engine::GameObject& waitingView(engine::GameObject& column);
 
 }  // namespace panelkit

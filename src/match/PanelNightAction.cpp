@@ -8,11 +8,11 @@
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "core/widgets/Theme.h"
-#include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text_case.h"
 #include "match/ActingRoleRecord.h"
 #include "match/AllCitizens.h"
@@ -35,6 +35,29 @@ void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 std::vector<std::shared_ptr<Citizen>> citizensOf(const AllCitizens& all, const json::Value& records) {
   if (!records.isThere() || records.isNull()) return {};
   return all.getCitizensByNumber(records);
+}
+
+// The night panel's rows in the column, from its top: the title, the made actions, then the roles
+// (or the chosen role's picture and description) down to the buttons' rows.
+constexpr float titleTop = panelkit::column::padding, titleHeight = 96;
+constexpr float slotTop = 128, slotSize = 72;
+constexpr float bodyTop = 214;
+constexpr float roleRow = 88, roleSpacing = 8;
+constexpr float bodyHeight = 6 * roleRow + 5 * roleSpacing;  // the kill and five roles
+constexpr float roleIconSize = 150;
+// Where the role's description ends: above the buttons' two rows.
+constexpr float descriptionBottom =
+    panelkit::column::height - panelkit::column::padding - 2 * theme::buttonHeight - theme::gap - 8;
+
+// A list of role buttons, one to a row.
+engine::GameObject& roleList(engine::GameObject& parent, std::string name) {
+  engine::GameObject& list = parent.addChild(std::move(name));
+  engine::RectTransform::of(list).place(panelkit::column::row(bodyTop, bodyHeight));
+  auto& layout = list.addComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = roleSpacing;
+  layout.childHAlign = engine::HAlign::Center;
+  layout.childVAlign = engine::VAlign::Top;
+  return list;
 }
 }  // namespace
 
@@ -74,7 +97,6 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
   onButtonExitChooseTargetForRole();
   arRolesIcon.clear();
   panelkit::destroyChildren(*_panelRole);
-  panelkit::destroyChildren(_panelRole2->gameObject());
   if (isNight)
     for (std::size_t i = 0; i < _arSlotsOfMadeActions.size(); ++i)
       if (SlotForAction* slot = _arSlotsOfMadeActions[i].get()) {
@@ -116,18 +138,20 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
         }
       }
     }
-    const engine::ScreenSize screen = engine::Device::of(engine()).screenSize();
-    const double aspect = screen.height > 0 ? static_cast<double>(screen.width) / screen.height : 2.0;
-    const bool wide = aspect >= 1.5;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      if (i >= 3 && !wide) made[i]->gameObject().setParent(&_panelRole2->gameObject(), false);
-      arRolesIcon.emplace_back(made[i]);
-    }
-    _panelRole2->setEnabled(!wide && made.size() > 2);
+    for (RoleIconButton* b : made) arRolesIcon.emplace_back(b);
   }
   setShown(_buttonDayAction, !isNight && panelDayAction != nullptr);
   gameObject().setActive(true);
-  if (MyParametrs::howManyEducationGameShouldBe == 3) setShown(_animationForRole, true);
+  if (MyParametrs::howManyEducationGameShouldBe == 3) showHighlight();
+}
+
+void PanelNightAction::showHighlight() {
+  // Round the roles left, as the list lays them out.
+  const auto rows = static_cast<float>(std::max<std::size_t>(arRolesIcon.size(), 1));
+  if (engine::GameObject* highlight = _animationForRole.get()) {
+    engine::RectTransform::of(*highlight).sizeDelta.y = rows * roleRow + (rows - 1) * roleSpacing + 12;
+    highlight->setActive(true);
+  }
 }
 
 void PanelNightAction::onButtonExitChooseTargetForRole() {
@@ -260,7 +284,7 @@ void PanelNightAction::onChooseRoleAction(const std::shared_ptr<Citizen>& citize
   _gameController->showEducation(txt::help_11(), 11, [] {});
   const bool more = mafia ? numberActionMade <= 3 : numberActionMade < 3;
   if (!arRolesIcon.empty() && more) {
-    if (MyParametrs::howManyEducationGameShouldBe == 3) setShown(_animationForRole, true);
+    if (MyParametrs::howManyEducationGameShouldBe == 3) showHighlight();
     onButtonExitChooseTargetForRole();
   } else {
     showWaitingView();
@@ -281,97 +305,72 @@ void PanelNightAction::onButtonDayRoleAction() {
 
 PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  static const engine::Prefab<RoleIconButton> button = roleIconButtonPrefab(120);
-  engine::GameObject& root = parent.addChild("PanelNightAction");
-  engine::RectTransform::of(root).place({.anchor = {0.5f, 0}, .size = {2000, 430}, .pivot = {0.5f, 0}});
+  namespace column = panelkit::column;
+  static const engine::Prefab<RoleIconButton> button = roleIconButtonPrefab(roleRow, column::inner);
+  engine::GameObject& root = panelkit::middleColumn(parent, "PanelNightAction");
   auto& panel = root.addComponent<PanelNightAction>();
   panel.imgMainBack = ui::image(root, theme::panel);
   panel._prefIconButton = &button;
-  const ui::TextSpec label{.fontSize = theme::font::button - 6, .color = theme::text};
+  const auto title = [](engine::GameObject& parent, std::string name) -> engine::Text& {
+    return panelkit::fitText(parent, std::move(name), column::row(titleTop, titleHeight), theme::font::title,
+                             theme::accent, theme::font::body);
+  };
 
   engine::GameObject& choose = root.addChild("PanelChooseRole");
   engine::RectTransform::of(choose).stretch();
   panel._panelChooseRole = choose;
-  panel.textOfTitle =
-      ui::text(choose, "Title", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 60}, .pivot = {0.5f, 1}},
-               {.fontSize = theme::font::title - 8, .color = theme::accent});
-  engine::GameObject& pulse = ui::panel(
-      choose, "AnimationForRole", {.anchor = {0.5f, 1}, .position = {0, -80}, .size = {1280, 176}, .pivot = {0.5f, 1}},
-      engine::Color{0.85f, 0.62f, 0.2f, 0.18f});
+  panel.textOfTitle = title(choose, "Title");
+  engine::GameObject& pulse = ui::panel(choose, "AnimationForRole", column::row(bodyTop - 6, bodyHeight + 12),
+                                        engine::Color{0.85f, 0.62f, 0.2f, 0.18f});
   pulse.setActive(false);
   panel._animationForRole = pulse;
-  const auto row = [&](const char* name, float y) -> engine::HorizontalLayoutGroup& {
-    engine::GameObject& r = choose.addChild(name);
-    engine::RectTransform::of(r).place(
-        {.anchor = {0.5f, 1}, .position = {0, y}, .size = {1280, 170}, .pivot = {0.5f, 1}});
-    auto& layout = r.addComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 40;
-    layout.childHAlign = engine::HAlign::Center;
-    layout.childVAlign = engine::VAlign::Top;
-    return layout;
-  };
-  panel._panelRole = row("PanelRole", -82).gameObject();
-  panel._panelRole2 = row("PanelRole2", -256);
+  panel._panelRole = roleList(choose, "PanelRole");
 
   engine::GameObject& target = root.addChild("PanelChooseTarget");
   engine::RectTransform::of(target).stretch();
   panel._panelChooseTarget = target;
-  panel._textAction = panelkit::fitText(
-      target, "TextAction", {.anchor = {0.5f, 1}, .position = {0, -14}, .size = {1200, 64}, .pivot = {0.5f, 1}},
-      theme::font::title - 8, theme::accent, 24);
+  panel._textAction = title(target, "TextAction");
   engine::GameObject& door = target.addChild("ObjectOfChooseDoor");
-  engine::RectTransform::of(door).stretch(0, 0, 0, 90);
+  engine::RectTransform::of(door).place(column::row(bodyTop, bodyHeight));
   panel._objectOfChooseDoor = door;
-  panel._roleIcon = IconRole::create(door, {.anchor = {0.5f, 0.5f}, .position = {-520, 0}, .size = {200, 200}});
-  panel._txtRoleDescription = panelkit::fitText(door, "Description", {.position = {120, 0}, .size = {1000, 240}},
-                                                theme::font::body, theme::text, 20);
-  panel._txtRoleDescription->hAlign = engine::HAlign::Left;
-  engine::GameObject& roles = target.addChild("ObjectOfChooseRole");
-  engine::RectTransform::of(roles).place(
-      {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {1280, 170}, .pivot = {0.5f, 1}});
-  auto& rolesLayout = roles.addComponent<engine::HorizontalLayoutGroup>();
-  rolesLayout.spacing = 40;
-  rolesLayout.childHAlign = engine::HAlign::Center;
-  panel._objectOfChooseRole = roles;
+  panel._roleIcon = IconRole::create(door, column::row(0, roleIconSize, roleIconSize));
+  panel._txtRoleDescription = panelkit::fitText(
+      door, "Description", column::row(roleIconSize + 12, descriptionBottom - bodyTop - roleIconSize - 12),
+      theme::font::body, theme::text, theme::font::body);
+  panel._txtRoleDescription->vAlign = engine::VAlign::Top;
+  panel._objectOfChooseRole = roleList(target, "ObjectOfChooseRole");
   target.setActive(false);
 
-  engine::GameObject& waiting = root.addChild("Waiting");
-  engine::RectTransform::of(waiting).stretch();
-  panelkit::picture(waiting, "Icon", {.position = {-420, 0}, .size = {120, 120}}).setSprite("UI/icon_wait");
-  ui::text(waiting, "Text", {.position = {80, 0}, .size = {900, 120}},
-           {.fontSize = theme::font::title, .color = theme::mutedText})
-      .setText(txt::waitPlayer());
-  waiting.setActive(false);
-  panel._waiting = waiting;
+  panel._waiting = panelkit::waitingView(root);
 
-  engine::Button& end =
-      ui::button(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
-                 {.anchor = {1, 0}, .position = {-40, 40}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                 {.color = theme::confirm, .label = label});
+  // The buttons' rows at the bottom: back on the left, the end of the turn on the right, and by day
+  // the way to the day panel above it.
+  engine::Button& end = panelkit::columnButton(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
+                                               column::buttonRow(0, 1), theme::confirm);
   end.onClick.connect(panel, &PanelNightAction::onButtonEndTurn);
   panel._buttonEndTurn = end.gameObject();
   end.gameObject().setActive(false);  // shown by the opening, except at a table of eight
-  engine::Button& exit =
-      ui::button(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
-                 {.anchor = {0, 0}, .position = {40, 40}, .size = {260, theme::buttonHeight}, .pivot = {0, 0}},
-                 {.color = theme::cancel, .label = label});
+  engine::Button& exit = panelkit::columnButton(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
+                                                column::buttonRow(0, -1), theme::cancel);
   exit.onClick.connect(panel, &PanelNightAction::onButtonExitChooseTargetForRole);
   panel._buttonExitChoosingRole = exit.gameObject();
-  engine::Button& day =
-      ui::button(root, "ButtonDayAction", Texts::get("Game_Code", "toDayPanel"),
-                 {.anchor = {1, 0}, .position = {-40, 160}, .size = {300, theme::buttonHeight}, .pivot = {1, 0}},
-                 {.color = theme::panelBorder, .label = label});
+  engine::Button& day = panelkit::columnButton(root, "ButtonDayAction", Texts::get("Game_Code", "toDayPanel"),
+                                               column::buttonRow(1, 1), theme::panelBorder);
   day.onClick.connect(panel, &PanelNightAction::onButtonDayRoleAction);
   panel._buttonDayAction = day.gameObject();
   day.gameObject().setActive(false);
 
+  // The slots of the moves made, as many as the phase allows, in a centred row.
+  engine::GameObject& slots = root.addChild("Slots");
+  engine::RectTransform::of(slots).place(column::row(slotTop, slotSize));
+  auto& slotRow = slots.addComponent<engine::HorizontalLayoutGroup>();
+  slotRow.spacing = 12;
+  slotRow.childHAlign = engine::HAlign::Center;
   for (int i = 0; i < 4; ++i) {
-    engine::GameObject& frame = ui::panel(
-        root, "Slot" + std::to_string(i),
-        {.anchor = {0, 1}, .position = {40.0f + 96.0f * static_cast<float>(i), -20}, .size = {84, 84}, .pivot = {0, 1}},
-        theme::panelBorder);
+    engine::GameObject& frame =
+        ui::panel(slots, "Slot" + std::to_string(i), {.size = {slotSize, slotSize}}, theme::panelBorder);
     auto& slot = frame.addComponent<SlotForAction>();
-    slot._imgAction = panelkit::picture(frame, "ImgAction", {.size = {76, 76}});
+    slot._imgAction = panelkit::picture(frame, "ImgAction", {.size = {slotSize - 8, slotSize - 8}});
     slot.reset();
     panel._arSlotsOfMadeActions.emplace_back(&slot);
   }

@@ -31,7 +31,6 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
   engine::Handle<engine::GameObject> _panelChooseRole;
   engine::Handle<engine::Text> textOfTitle;
   engine::Handle<engine::GameObject> _panelRole;
-  engine::Handle<engine::HorizontalLayoutGroup> _panelRole2;
   const engine::Prefab<RoleIconButton>* _prefIconButton = nullptr;
   engine::Handle<engine::GameObject> _animationForRole;
   engine::Handle<engine::GameObject> _panelChooseTarget;
@@ -87,6 +86,8 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
 
  private:
   void showWaitingView();
+  // The tutorial's highlight round the roles left.
+  void showHighlight();
   void setTitle(int maximum);
   bool tableOfEight() const;
   std::shared_ptr<IRole> _actingRole;  // the role whose targets are being chosen

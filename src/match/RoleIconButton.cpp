@@ -28,22 +28,30 @@ void RoleIconButton::onIconClick() {
   if (_callback) _callback(*this);
 }
 
-engine::Prefab<RoleIconButton> roleIconButtonPrefab(float size) {
-  return engine::Prefab<RoleIconButton>("RoleIconButton", [size](engine::GameObject& root) -> RoleIconButton& {
-    engine::RectTransform::of(root).sizeDelta = {size, size + 50};
-    auto& element = root.addComponent<engine::LayoutElement>();
-    element.preferredWidth = size;
-    element.preferredHeight = size + 50;
-    engine::GameObject& face = root.addChild("Face");
-    engine::RectTransform::of(face).place({.anchor = {0.5f, 1}, .size = {size, size}, .pivot = {0.5f, 1}});
-    engine::ui::image(face, engine::Color{0.2f, 0.2f, 0.26f, 0.01f});
-    auto& button = root.addComponent<RoleIconButton>();
-    IconRole::buildParts(face, button);
-    auto& click = face.addComponent<engine::Button>();
-    click.onClick.connect(button, &RoleIconButton::onIconClick);
-    auto& name = panelkit::fitText(root, "Name", {.anchor = {0.5f, 0}, .size = {size + 30, 46}, .pivot = {0.5f, 0}},
-                                   theme::font::caption, theme::text, 16);
-    (void)name;
-    return button;
-  });
+engine::Prefab<RoleIconButton> roleIconButtonPrefab(float faceSize, float width) {
+  return engine::Prefab<RoleIconButton>(
+      "RoleIconButton", [faceSize, width](engine::GameObject& root) -> RoleIconButton& {
+        engine::RectTransform::of(root).sizeDelta = {width, faceSize};
+        auto& element = root.addComponent<engine::LayoutElement>();
+        element.preferredWidth = width;
+        element.preferredHeight = faceSize;
+        // The whole row takes the tap: the picture's face and the name beside it.
+        engine::ui::image(root, engine::Color{0.32f, 0.32f, 0.4f, 0.35f});
+        engine::GameObject& face = root.addChild("Face");
+        engine::RectTransform::of(face).place({.anchor = {0, 0.5f}, .size = {faceSize, faceSize}, .pivot = {0, 0.5f}});
+        engine::ui::image(face, engine::Color{0.2f, 0.2f, 0.26f, 0.01f});
+        auto& button = root.addComponent<RoleIconButton>();
+        IconRole::buildParts(face, button);
+        auto& click = root.addComponent<engine::Button>();
+        click.onClick.connect(button, &RoleIconButton::onIconClick);
+        constexpr float gap = 16;
+        engine::Text& name = panelkit::fitText(root, "Name",
+                                               {.anchor = {0, 0.5f},
+                                                .position = {faceSize + gap, 0},
+                                                .size = {width - faceSize - 2 * gap, faceSize},
+                                                .pivot = {0, 0.5f}},
+                                               theme::font::body, theme::text, theme::font::body);
+        name.hAlign = engine::HAlign::Left;
+        return button;
+      });
 }

@@ -26,5 +26,6 @@ class RoleIconButton : public IconRole {
   void onIconClick();
 };
 
-// A role button with the role's name under its icon.
-engine::Prefab<RoleIconButton> roleIconButtonPrefab(float size);
+// A role button as a row of the given width: the role's square icon of faceSize with its name beside
+// it at the body size; a tap anywhere on the row picks the role.
+engine::Prefab<RoleIconButton> roleIconButtonPrefab(float faceSize, float width);

@@ -261,6 +261,7 @@ TEST_F(GameFlowTest, TheCardOpenedDuringTheNightTakesItsOwnTap) {
   }
   ASSERT_TRUE(roles.activeInHierarchy());
   ASSERT_GT(roles.childCount(), 0u);
+  screenshot("match_night_action_column");
   game.click(roles.child(0).child(0));
   ASSERT_TRUE(game.find("Canvas/PanelNightAction/PanelChooseTarget").activeInHierarchy());
   engine::GameObject& table = game.find("Table/BackGround");
