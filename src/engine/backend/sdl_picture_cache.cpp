@@ -152,8 +152,8 @@ SDL_Texture* SdlPictureCache::textureOf(SdlPicture& picture, std::uint64_t frame
     return nullptr;
   }
   SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(picture.texture.get(), target_.scaleMode);
-  picture.scaleMode = target_.scaleMode;
+  SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);  // until drawn scaled
+  picture.scaleMode = SDL_ScaleModeNearest;
   return picture.texture.get();
 }
 
