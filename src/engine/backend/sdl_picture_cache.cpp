@@ -144,8 +144,6 @@ SDL_Texture* SdlPictureCache::textureOf(SdlPicture& picture, std::uint64_t frame
   if (const sdl::Surface s = loadPictureFile(picture.file(), ownSize ? 0 : size.width, ownSize ? 0 : size.height)) {
     picture.texture = sdl::textureFrom(target_.renderer, s.get());
     picture.opaque = sdl::isOpaque(*s);
-    picture.textureWidth = s->w;
-    picture.textureHeight = s->h;
   }
   if (!picture.texture) {
     markUnreadable(picture);
