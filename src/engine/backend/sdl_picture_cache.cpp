@@ -144,16 +144,14 @@ SDL_Texture* SdlPictureCache::textureOf(SdlPicture& picture, std::uint64_t frame
   if (const sdl::Surface s = loadPictureFile(picture.file(), ownSize ? 0 : size.width, ownSize ? 0 : size.height)) {
     picture.texture = sdl::textureFrom(target_.renderer, s.get());
     picture.opaque = sdl::isOpaque(*s);
-    picture.textureWidth = s->w;
-    picture.textureHeight = s->h;
   }
   if (!picture.texture) {
     markUnreadable(picture);
     return nullptr;
   }
   SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(picture.texture.get(), target_.scaleMode);
-  picture.scaleMode = target_.scaleMode;
+  SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);  // until drawn scaled
+  picture.scaleMode = SDL_ScaleModeNearest;
   return picture.texture.get();
 }
 

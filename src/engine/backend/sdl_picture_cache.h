@@ -30,10 +30,9 @@ class SdlPicture final : public Picture {
   const void* owner() const { return owner_; }
 
   sdl::Texture texture;
-  int textureWidth = 0, textureHeight = 0;
-  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // its texture's
-  std::uint64_t lastDrawn = 0;                    // the frame its texture was last asked for in
-  bool unreadable = false;                        // decoding it failed once; not tried again
+  SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;  // its texture's
+  std::uint64_t lastDrawn = 0;                     // the frame its texture was last asked for in
+  bool unreadable = false;                         // decoding it failed once; not tried again
   bool opaque = false;  // its texture has no transparent pixel: drawn untinted by alpha, it needs no blending
 
  private:

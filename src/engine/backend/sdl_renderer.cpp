@@ -91,15 +91,16 @@ struct SdlRenderer::Impl {
   }
 
   // Draws a texture into r, turned, tinted and mirrored, keeping its blending and scaling right:
-  // opaque ones untinted by alpha need no blending, and one drawn at its own size on whole pixels is
-  // sampled at the nearest texel (what filtering would give, for a quarter of the reads).
+  // opaque ones untinted by alpha need no blending, and one only ever drawn at its own size on whole
+  // pixels is sampled at the nearest texel (what filtering would give there, for a quarter of the
+  // reads). Once filtered, a texture stays so: each change makes SDL send what it has queued.
   void copy(SDL_Texture* texture, bool opaque, SDL_ScaleMode& current, const SDL_FRect& r, float rotation, Color tint,
             bool mirror, SDL_ScaleMode scaleMode = SDL_ScaleModeNearest) {
     SDL_SetTextureColorMod(texture, sdl::byte(tint.r), sdl::byte(tint.g), sdl::byte(tint.b));
     SDL_SetTextureAlphaMod(texture, sdl::byte(tint.a));
     SDL_SetTextureBlendMode(texture, opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (rotation != 0) scaleMode = target.scaleMode;
-    if (scaleMode != current) {  // SDL sends what it has queued before the change
+    if (current == SDL_ScaleModeNearest && scaleMode != current) {
       SDL_SetTextureScaleMode(texture, scaleMode);
       current = scaleMode;
     }
