@@ -170,14 +170,7 @@ class MenuScenarioTest : public e2e::PeerClientTest {
 
   // Waits until the path is shown, reading the match's tutorial hints meanwhile.
   GameObject* await(std::string_view path, std::chrono::seconds timeout = 30s) {
-    GameObject* found = nullptr;
-    waitFor(
-        [&] {
-          if (GameObject* hint = shown("Canvas/PanelEducation")) tap(*hint);
-          return (found = shown(path)) != nullptr;
-        },
-        timeout);
-    return found;
+    return client.awaitShown(path, timeout);
   }
 
   // The night of the scripted matches: the sheriff checks the door's citizen; then, with the
