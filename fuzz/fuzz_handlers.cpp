@@ -32,6 +32,7 @@
 #include "match/GameScene.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
+#include "support/sample_match.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -91,25 +92,8 @@ constexpr std::array<Handled, 42> handled{{
 
 constexpr std::size_t maxEventsPerInput = 12;
 
-// The profile the client signs in with, and the room its matches are played on ("bob" plays on the
-// peaceful side at a table of 15).
-constexpr const char* profile =
-    R"({"isFirstGameEnd":0,"name":"bob","isIAdmin":0,"isGameMaster":"0","voteForRole":"","mayChooseRole":true,)"
-    R"("mmr":9,"money":1500,"diamond":3,"boxTournament":0,"isTournamentParticipant":[],"rolesBuy":"don/",)"
-    R"("dekorBuy":"","smileBuy":"1/","myFriends":[{"nick":"Alice","isOnline":false,"arMessages":[]}],)"
-    R"("timeTournament":30,"mafiaWin":2,"mafiaLoose":1,"mirnieWin":4,"mirnieLoose":0,"isMadeReview":1,)"
-    R"("isCreateNewAccount":false})";
-constexpr const char* room =
-    R"({"id":"room-17","style":1,"players":[{"name":"Alice","playerTeam":1,"isGameMaster":false},)"
-    R"({"name":"bob","playerTeam":0,"isGameMaster":true}],"dekorOfPlayer":"Alice",)"
-    R"("dekor":{"DekorDoor":"504","DekorBack":"3","DekorLight":"701"},)"
-    R"("roomStuff":["don","lawyer","spy","bodyguard","putana","sherif","doc","vor","mirnie","doc","mirnie","journalist"],)"
-    R"("allCitizen":[{"number":4,"role":"unknown"},{"number":1,"role":"sherif"},{"number":3,"role":"doc"},)"
-    R"({"number":2,"role":"unknown"},{"number":5,"role":"mirnie"},{"number":7,"role":"vor"},)"
-    R"({"number":6,"role":"unknown"},{"number":9,"role":"doc"},{"number":8,"role":"mirnie"},)"
-    R"({"number":10,"role":"unknown"},{"number":11,"role":"journalist"},{"number":13,"role":"unknown"},)"
-    R"({"number":12,"role":"mirnie"},{"number":15,"role":"mirnie"},{"number":14,"role":"mirnie"}],)"
-    R"("randomLampForAnimate":2})";
+using sample::profile;
+using sample::room;
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "fuzz_handlers: %s\n", why.c_str());
