@@ -29,7 +29,7 @@
 #include "core/text/txt.h"
 #include "engine/ui/text_case.h"
 #include "json/json.h"
-#include "match/GameScene.h"
+#include "match/flow/GameScene.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
 #include "support/sample_match.h"

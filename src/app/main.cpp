@@ -20,7 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
 #include "json/json.h"
-#include "match/GameScene.h"
+#include "match/flow/GameScene.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
 

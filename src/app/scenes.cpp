@@ -5,11 +5,11 @@
 #include "core/link/SocketIOComponent.h"
 #include "core/state/Main.h"
 #include "engine/render/camera.h"
-#include "menu/CommunityPanels.h"
-#include "menu/MenuPanels.h"
-#include "menu/MenuScene.h"
-#include "menu/TopsPanels.h"
-#include "menu/WardrobeSlot.h"
+#include "menu/hub/CommunityPanels.h"
+#include "menu/hub/MenuPanels.h"
+#include "menu/hub/MenuScene.h"
+#include "menu/hub/TopsPanels.h"
+#include "menu/hub/WardrobeSlot.h"
 
 namespace {
 

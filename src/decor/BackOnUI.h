@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/templates/IDekorBack.h"
 #include "decor/DekorItemButton.h"
-#include "decor/templates/IDekorBack.h"
 #include "engine/prefab.h"
 
 class BacksController;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/templates/IDekorBack.h"
 #include "decor/BackOnUI.h"
 #include "decor/DekorStyleController.h"
-#include "decor/templates/IDekorBack.h"
 
 namespace engine {
 class SpriteRenderer;

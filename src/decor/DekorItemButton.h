@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "decor/templates/DekorShopItem.h"
+#include "core/templates/DekorShopItem.h"
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/object.h"

@@ -2,7 +2,7 @@
 
 #include "core/sprites/SPRITES.h"
 #include "decor/DoorInDekor.h"
-#include "match/RoomDecor.h"
+#include "match/model/RoomDecor.h"
 
 namespace {
 

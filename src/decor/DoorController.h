@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/templates/IDekorDoor.h"
 #include "decor/DekorStyleController.h"
 #include "decor/DoorOnUI.h"
-#include "decor/templates/IDekorDoor.h"
 #include "engine/render/renderer.h"
 
 class DoorInDekor;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/templates/IDekorDoor.h"
 #include "decor/DekorItemButton.h"
-#include "decor/templates/IDekorDoor.h"
 #include "engine/prefab.h"
 
 class DoorController;

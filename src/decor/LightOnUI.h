@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/templates/IDekorLight.h"
 #include "decor/DekorItemButton.h"
-#include "decor/templates/IDekorLight.h"
 #include "engine/prefab.h"
 
 class LightsController;

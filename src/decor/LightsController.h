@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/templates/IDekorLight.h"
 #include "decor/DekorStyleController.h"
 #include "decor/LightOnUI.h"
-#include "decor/templates/IDekorLight.h"
 #include "engine/color.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/templates/IDekorObject.h"
 #include "decor/DekorItemButton.h"
-#include "decor/templates/IDekorObject.h"
 #include "engine/prefab.h"
 
 class ObjectsController;

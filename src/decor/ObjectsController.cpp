@@ -4,16 +4,16 @@
 #include "core/files/MyDebug.h"
 #include "core/sprites/SpritesLoader.h"
 #include "core/state/MyParametrs.h"
+#include "core/templates/DekorAssets.h"
 #include "core/text/txt.h"
 #include "decor/ObjectOnUI.h"
 #include "decor/WARDROBE.h"
-#include "decor/templates/DekorAssets.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
-#include "match/PlaceKey.h"
-#include "match/PositionOfObjectInScene.h"
+#include "match/model/PlaceKey.h"
+#include "match/table/PositionOfObjectInScene.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decor/templates/AllObjectsToLoad1.h"
+#include "core/templates/AllObjectsToLoad1.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "json/json.h"

@@ -6,6 +6,7 @@
 #include "core/files/MyDebug.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/state/MyParametrs.h"
+#include "core/templates/DekorAssets.h"
 #include "core/text/txt.h"
 #include "core/widgets/AcceptMenuPanel.h"
 #include "decor/BacksController.h"
@@ -14,14 +15,13 @@
 #include "decor/DropdownController.h"
 #include "decor/LightsController.h"
 #include "decor/ObjectsController.h"
-#include "decor/templates/DekorAssets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/canvas_group.h"
-#include "match/PlaceKey.h"
-#include "match/PositionOfObjectInScene.h"
+#include "match/model/PlaceKey.h"
+#include "match/table/PositionOfObjectInScene.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/sprites/SPRITES.h"
+#include "core/templates/DekorAssets.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "core/widgets/AcceptMenuPanel.h"
@@ -15,7 +16,6 @@
 #include "decor/LightsController.h"
 #include "decor/ObjectsController.h"
 #include "decor/WARDROBE.h"
-#include "decor/templates/DekorAssets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -32,7 +32,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
-#include "match/PositionOfObjectInScene.h"
+#include "match/table/PositionOfObjectInScene.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "decor/templates/DekorAssets.h"
+#include "core/templates/DekorAssets.h"
 #include "engine/render/render_system.h"
 #include "fake_pictures.h"
 #include "support/test_engine.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "decor/templates/DekorAssets.h"
-#include "decor/templates/IDekorObject.h"
+#include "core/templates/DekorAssets.h"
+#include "core/templates/IDekorObject.h"
 #include "support/test_engine.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/text_case.h"
 #include "engine/ui/ui_system.h"
 #include "json/json.h"
-#include "match/GameScene.h"
+#include "match/flow/GameScene.h"
 #include "services/settings.h"
 #include "services/string_tables.h"
 

@@ -11,7 +11,7 @@
 
 #include "e2e/peer_client.h"
 #include "engine/ui/text.h"
-#include "match/EndGame.h"
+#include "match/end/EndGame.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/input/input_event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menu/ReviewManagerScript.h"
+#include "menu/review/ReviewManagerScript.h"
 #include "services/store_review.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "core/text/txt.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
-#include "match/IKillPanel.h"
-#include "match/PanelDayAction.h"
-#include "match/PanelNightAction.h"
-#include "match/ScreenShaker.h"
-#include "match/SlotForAction.h"
+#include "match/panels/IKillPanel.h"
+#include "match/panels/PanelDayAction.h"
+#include "match/panels/PanelNightAction.h"
+#include "match/widgets/ScreenShaker.h"
+#include "match/widgets/SlotForAction.h"
 #include "panels_fixture.h"
 
 namespace panels_test {

@@ -4,9 +4,9 @@
 #include "core/text/txt.h"
 #include "engine/anim/animation.h"
 #include "engine/ui/text_case.h"
-#include "match/IconCitizenUI.h"
-#include "match/PanelAccept.h"
-#include "match/RoomStuff.h"
+#include "match/model/RoomStuff.h"
+#include "match/table/PanelAccept.h"
+#include "match/widgets/IconCitizenUI.h"
 #include "table_fixture.h"
 
 namespace {

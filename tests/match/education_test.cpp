@@ -2,8 +2,8 @@
 
 #include "core/files/FileReader.h"
 #include "core/state/MyParametrs.h"
-#include "match/CitizenRoleRecord.h"
-#include "match/PanelEducation.h"
+#include "match/flow/PanelEducation.h"
+#include "match/model/CitizenRoleRecord.h"
 #include "support/test_engine.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/anim/animation.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/build.h"
-#include "match/IconCitizenUI.h"
-#include "match/IconRole.h"
-#include "match/Model.h"
+#include "match/table/Model.h"
+#include "match/widgets/IconCitizenUI.h"
+#include "match/widgets/IconRole.h"
 #include "table_fixture.h"
 
 namespace {

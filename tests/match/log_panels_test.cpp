@@ -1,10 +1,10 @@
 #include "core/text/txt.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
-#include "match/LogText_3.h"
-#include "match/NumberAlivePanel.h"
-#include "match/PanelLogsOfAction.h"
-#include "match/Staff_of_Room.h"
+#include "match/logs/LogText_3.h"
+#include "match/logs/NumberAlivePanel.h"
+#include "match/logs/PanelLogsOfAction.h"
+#include "match/logs/Staff_of_Room.h"
 #include "panels_fixture.h"
 
 namespace panels_test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/CitizenDoor.h"
+#include "match/table/CitizenDoor.h"
 
 // A door that records what its citizen asks of it.
 class RecordingDoor final : public CitizenDoor {

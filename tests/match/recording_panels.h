@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "match/Citizen.h"
-#include "match/GameController.h"
-#include "match/GameScene.h"
+#include "match/flow/GameController.h"
+#include "match/flow/GameScene.h"
+#include "match/model/Citizen.h"
 #include "silent_panels.h"
 
 // Recording doubles of the table and the match panels: every call is written to `calls`; the result

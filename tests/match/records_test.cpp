@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "match/ActingRoleRecord.h"
-#include "match/ActionMarkRecord.h"
-#include "match/CitizenRoleRecord.h"
-#include "match/RoomRecord.h"
-#include "match/StepRecord.h"
+#include "match/model/ActingRoleRecord.h"
+#include "match/model/ActionMarkRecord.h"
+#include "match/model/CitizenRoleRecord.h"
+#include "match/model/RoomRecord.h"
+#include "match/model/StepRecord.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/state/MyParametrs.h"
 #include "json/json.h"
-#include "match/AllCitizens.h"
-#include "match/AllPlayers.h"
-#include "match/RoomStuff.h"
+#include "match/model/AllCitizens.h"
+#include "match/model/AllPlayers.h"
+#include "match/model/RoomStuff.h"
 
 // A room of 15 citizens as the peaceful player "bob" gets it: his own roles known, the mafia's
 // hidden, "doc" and "mirnie" each listed twice among the roles in play, table order not sorted.

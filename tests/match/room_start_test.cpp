@@ -7,7 +7,7 @@
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
-#include "match/GameScene.h"
+#include "match/flow/GameScene.h"
 #include "room_fixture.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"

@@ -1,7 +1,7 @@
 #include "silent_panels.h"
 
-#include "match/Citizen.h"
-#include "match/GameController.h"
+#include "match/flow/GameController.h"
+#include "match/model/Citizen.h"
 #include "roles/IRole.h"
 
 void SilentPanels::show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&,

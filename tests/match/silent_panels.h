@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "match/IBackGround.h"
-#include "match/IBackGroundObjects.h"
-#include "match/IOpponentSmile.h"
-#include "match/IPanelAccept.h"
-#include "match/IPanelDayAction.h"
-#include "match/IPanelLogsOfAction.h"
-#include "match/IPanelNightAction.h"
-#include "match/IPanelResultDay.h"
-#include "match/IPanelResultNight.h"
-#include "match/IPanelStartGame.h"
-#include "match/ISmilePanel.h"
-#include "match/IStaff_of_Room.h"
+#include "match/logs/IPanelLogsOfAction.h"
+#include "match/logs/IStaff_of_Room.h"
+#include "match/panels/IOpponentSmile.h"
+#include "match/panels/IPanelDayAction.h"
+#include "match/panels/IPanelNightAction.h"
+#include "match/panels/IPanelResultDay.h"
+#include "match/panels/IPanelResultNight.h"
+#include "match/panels/IPanelStartGame.h"
+#include "match/panels/ISmilePanel.h"
+#include "match/table/IBackGround.h"
+#include "match/table/IBackGroundObjects.h"
+#include "match/table/IPanelAccept.h"
 
 class SilentPanels : public engine::Component,
                      public IBackGround,

@@ -1,8 +1,8 @@
 #include "core/text/txt.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
-#include "match/OpponentSmile.h"
-#include "match/SmilePanel.h"
+#include "match/panels/OpponentSmile.h"
+#include "match/panels/SmilePanel.h"
 #include "panels_fixture.h"
 
 namespace panels_test {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "menu/CommunityPanels.h"
-#include "menu/FriendInList.h"
-#include "menu/FriendMessage.h"
-#include "menu/FriendsPanel.h"
-#include "menu/NEWS.h"
-#include "menu/NewSeason.h"
+#include "menu/friends/FriendInList.h"
+#include "menu/friends/FriendMessage.h"
+#include "menu/friends/FriendsPanel.h"
+#include "menu/hub/CommunityPanels.h"
+#include "menu/news/NEWS.h"
+#include "menu/news/NewSeason.h"
 #include "menu_fixture.h"
 #include "roles/IRole.h"
 

@@ -5,11 +5,11 @@
 #include "core/state/Main.h"
 #include "core/widgets/ErrorMessage.h"
 #include "core/widgets/MessageChat.h"
-#include "menu/Chat.h"
-#include "menu/FriendInList.h"
-#include "menu/FriendMessage.h"
-#include "menu/FriendsPanel.h"
-#include "menu/PanelRelaishiinshipFriends.h"
+#include "menu/friends/Chat.h"
+#include "menu/friends/FriendInList.h"
+#include "menu/friends/FriendMessage.h"
+#include "menu/friends/FriendsPanel.h"
+#include "menu/friends/PanelRelaishiinshipFriends.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/link/HandlerGuard.h"
-#include "menu/PanelChooseGameStyle.h"
+#include "menu/play/PanelChooseGameStyle.h"
 #include "menu_panel_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menu/ConnectionMenu.h"
+#include "menu/hub/ConnectionMenu.h"
 #include "menu_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
-#include "match/PanelEducation.h"
-#include "menu/MenuController.h"
-#include "menu/MenuScene.h"
+#include "match/flow/PanelEducation.h"
+#include "menu/hub/MenuController.h"
+#include "menu/hub/MenuScene.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 

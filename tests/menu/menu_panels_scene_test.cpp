@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "menu/MafiaPanel.h"
-#include "menu/MenuPanels.h"
-#include "menu/PA_shop.h"
-#include "menu/PanelChooseGameStyle.h"
-#include "menu/SHOP.h"
-#include "menu/SettingPanel.h"
+#include "menu/hub/MenuPanels.h"
+#include "menu/play/PanelChooseGameStyle.h"
+#include "menu/settings/SettingPanel.h"
+#include "menu/shop/PA_shop.h"
+#include "menu/shop/SHOP.h"
+#include "menu/teams/MafiaPanel.h"
 #include "menu_fixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "core/link/HandlerGuard.h"
 #include "core/widgets/MessageChat.h"
 #include "engine/ui/text_case.h"
-#include "menu/ELECTIONS.h"
-#include "menu/IPanelEducation.h"
-#include "menu/NEWS.h"
-#include "menu/PlayerThatVote.h"
-#include "menu/RolePanelToVote.h"
-#include "menu/TabOfNews.h"
+#include "menu/common/IPanelEducation.h"
+#include "menu/news/ELECTIONS.h"
+#include "menu/news/NEWS.h"
+#include "menu/news/PlayerThatVote.h"
+#include "menu/news/RolePanelToVote.h"
+#include "menu/news/TabOfNews.h"
 #include "roles/IRole.h"
 
 namespace {

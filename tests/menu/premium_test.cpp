@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/link/HandlerGuard.h"
-#include "menu/PA_shop.h"
-#include "menu/SHOP.h"
+#include "menu/shop/PA_shop.h"
+#include "menu/shop/SHOP.h"
 #include "menu_panel_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "core/files/FileReader.h"
 #include "core/state/AppSettings.h"
-#include "menu/RevewPlease.h"
-#include "menu/ReviewManagerScript.h"
-#include "menu/UpdatePanel.h"
-#include "menu/YandexMobileAdsInterstitial.h"
+#include "menu/review/RevewPlease.h"
+#include "menu/review/ReviewManagerScript.h"
+#include "menu/review/UpdatePanel.h"
+#include "menu/review/YandexMobileAdsInterstitial.h"
 #include "services/store_review.h"
 #include "tops_fixture.h"
 

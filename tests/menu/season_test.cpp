@@ -6,11 +6,11 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_case.h"
-#include "match/FigureBuilder.h"
-#include "match/Model.h"
-#include "menu/IPanelTeam.h"
-#include "menu/IUpdatePanel.h"
-#include "menu/NewSeason.h"
+#include "match/table/FigureBuilder.h"
+#include "match/table/Model.h"
+#include "menu/news/NewSeason.h"
+#include "menu/review/IUpdatePanel.h"
+#include "menu/teams/IPanelTeam.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/files/FileReader.h"
 #include "core/state/AppSettings.h"
 #include "engine/audio/audio.h"
-#include "menu/SettingPanel.h"
+#include "menu/settings/SettingPanel.h"
 #include "menu_panel_fixture.h"
 
 namespace {

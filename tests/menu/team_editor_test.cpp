@@ -2,8 +2,8 @@
 
 #include "core/files/FileReader.h"
 #include "core/link/HandlerGuard.h"
-#include "menu/MafiaPanel.h"
-#include "menu/MirniePanel.h"
+#include "menu/teams/MafiaPanel.h"
+#include "menu/teams/MirniePanel.h"
 #include "menu_panel_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "core/text/txt.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text_case.h"
-#include "menu/RevewPlease.h"
-#include "menu/STATS.h"
-#include "menu/TOP.h"
-#include "menu/TOURNAMENT.h"
-#include "menu/UpdatePanel.h"
+#include "menu/review/RevewPlease.h"
+#include "menu/review/UpdatePanel.h"
+#include "menu/tops/STATS.h"
+#include "menu/tops/TOP.h"
+#include "menu/tournament/TOURNAMENT.h"
 #include "tops_fixture.h"
 
 namespace {

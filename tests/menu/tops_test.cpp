@@ -4,9 +4,9 @@
 
 #include "core/text/txt.h"
 #include "engine/ui/text_case.h"
-#include "menu/LineInTop.h"
-#include "menu/STATS.h"
-#include "menu/TOP.h"
+#include "menu/tops/LineInTop.h"
+#include "menu/tops/STATS.h"
+#include "menu/tops/TOP.h"
 #include "tops_fixture.h"
 
 namespace {

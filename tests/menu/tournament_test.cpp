@@ -6,7 +6,7 @@
 #include "core/files/Utils.h"
 #include "core/sprites/SPRITES.h"
 #include "engine/ui/build.h"
-#include "menu/TOURNAMENT.h"
+#include "menu/tournament/TOURNAMENT.h"
 #include "tops_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The decor object on the wire: "insertPlayerInfo" and "addSearcher" carry what the wardrobe in the
 // menu's slot reads from the stored files, also after the menu is built again.
 #include "decor/WARDROBE.h"
-#include "menu/CreateAccount.h"
-#include "menu/WardrobeSlot.h"
+#include "menu/hub/CreateAccount.h"
+#include "menu/hub/WardrobeSlot.h"
 #include "menu_fixture.h"
 
 namespace {

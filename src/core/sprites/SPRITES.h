@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/templates/IDekorLight.h"
 #include "core/widgets/Theme.h"
-#include "decor/templates/IDekorLight.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/prefab.h"

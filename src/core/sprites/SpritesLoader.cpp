@@ -1,6 +1,6 @@
 #include "core/sprites/SpritesLoader.h"
 
-#include "decor/templates/DekorAssets.h"
+#include "core/templates/DekorAssets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/render_system.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/sprites/SPRITES.h"
-#include "decor/templates/AllObjectsToLoad1.h"
+#include "core/templates/AllObjectsToLoad1.h"
 #include "engine/assets.h"
 #include "engine/render/renderer.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/link/SocketIOComponent.h"
 #include "engine/audio/audio_source.h"
-#include "menu/ConnectionMenu.h"
-#include "menu/MenuController.h"
+#include "menu/hub/ConnectionMenu.h"
+#include "menu/hub/MenuController.h"
 #include "peer_support/peer_server.h"
 #include "wardrobe_fixture.h"
 

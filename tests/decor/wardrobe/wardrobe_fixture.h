@@ -25,8 +25,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
-#include "match/PlaceKey.h"
-#include "match/PositionOfObjectInScene.h"
+#include "match/model/PlaceKey.h"
+#include "match/table/PositionOfObjectInScene.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 

@@ -1,0 +1,138 @@
+#include "match/flow/GameScene.h"
+
+#include "core/sprites/SPRITES.h"
+#include "core/sprites/SpritesLoader.h"
+#include "core/text/txt.h"
+#include "core/widgets/Theme.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/build.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/end/EndGame.h"
+#include "match/flow/ConnectionGame.h"
+#include "match/flow/GameController.h"
+#include "match/flow/GameEtap.h"
+#include "match/flow/PanelEducation.h"
+#include "match/flow/Timer.h"
+#include "match/logs/PanelLogsOfAction.h"
+#include "match/logs/Staff_of_Room.h"
+#include "match/panels/OpponentSmile.h"
+#include "match/panels/PanelDayAction.h"
+#include "match/panels/PanelNightAction.h"
+#include "match/panels/PanelResultDay.h"
+#include "match/panels/PanelResultNight.h"
+#include "match/panels/PanelStartGame.h"
+#include "match/panels/SmilePanel.h"
+#include "match/table/BackGround.h"
+#include "match/table/FigureBuilder.h"
+#include "match/table/MarkPictures.h"
+#include "match/table/PanelAccept.h"
+#include "match/table/TableBuilder.h"
+#include "match/widgets/PanelKit.h"
+#include "roles/RolePictures.h"
+
+void buildGameScene(engine::Engine& game) { buildGameScene(game, {}); }
+
+void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
+  namespace ui = engine::ui;
+  if (!game.findWithTag("MainCamera")) {
+    auto& camera = game.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<engine::Camera>();
+  }
+  auto& spritesObject = game.createObject("SPRITES");
+  spritesObject.setTag("SPRITES");
+  SPRITES& sprites = spritesObject.addComponent<SPRITES>();
+  SpritesLoader::load(sprites, game);
+  RolePictures::load(sprites, SpritesLoader::picturesOf(game));
+  MarkPictures::load(sprites, SpritesLoader::picturesOf(game));
+  FigureBuilder::load(sprites);
+
+  GameSceneParts parts = given;
+  auto& match = game.createObject("GameController");
+  auto& canvasObject = game.createObject("Canvas");
+  canvasObject.addComponent<engine::Canvas>();
+  Timer& timer = Timer::create(canvasObject);
+  GameEtap& etap = GameEtap::create(canvasObject);
+  // Before the first night, in the house's free middle: the doors can be tapped meanwhile.
+  engine::GameObject& waiting =
+      ui::panel(canvasObject, "PanelWaitingOpponent",
+                {.anchor = {0.5f, 0}, .position = {0, 60}, .size = {panelkit::column::inner, 170}, .pivot = {0.5f, 0}},
+                theme::panel);
+  panelkit::fitText(waiting, "Text", {.size = {panelkit::column::inner - 40, 150}}, theme::font::title, theme::text,
+                    theme::font::body)
+      .setText(txt::waitPlayer());
+  // The table: the house with its doors and decor slots.
+  BackGround& table = TableBuilder::buildBackGround(game.createObject("Table"));
+  if (!parts.backGround) parts.backGround = &table;
+  if (!parts.backGroundObjects) parts.backGroundObjects = table._objects.get();
+  // The two buttons of the match screen, the roster and the log, at the top between the doors.
+  engine::Button& rosterButton =
+      panelkit::iconButton(canvasObject, "ButtonStaffOfRoom", "UI/icon_roster",
+                           {.anchor = {0.5f, 1}, .position = {-60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
+  engine::Button& logButton =
+      panelkit::iconButton(canvasObject, "ButtonLog", "UI/icon_log",
+                           {.anchor = {0.5f, 1}, .position = {60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
+  // The match panels; a part given by the caller replaces its panel.
+  if (!parts.panelNightAction) parts.panelNightAction = &PanelNightAction::create(canvasObject);
+  if (!parts.panelDayAction) parts.panelDayAction = &PanelDayAction::create(canvasObject);
+  if (!parts.smilePanel) parts.smilePanel = &SmilePanel::create(canvasObject);
+  if (!parts.opponentSmile) parts.opponentSmile = &OpponentSmile::create(canvasObject);
+  if (!parts.panelResultNight) parts.panelResultNight = &PanelResultNight::create(canvasObject);
+  if (!parts.panelResultDay) parts.panelResultDay = &PanelResultDay::create(canvasObject);
+  if (!parts.staffOfRoom) parts.staffOfRoom = &Staff_of_Room::create(canvasObject);
+  if (!parts.log) parts.log = &PanelLogsOfAction::create(canvasObject, true);
+  if (!parts.panelStartGame) parts.panelStartGame = &PanelStartGame::create(canvasObject);
+  // The citizen card opens from a door tap during the action panels, so it lies over them; the end
+  // screens over everything but the hints.
+  PanelAccept& card = PanelAccept::create(canvasObject);
+  if (!parts.panelAccept) parts.panelAccept = &card;
+  EndGame& endGame = EndGame::create(canvasObject);
+  PanelEducation& education = PanelEducation::create(canvasObject);
+
+  auto& controller = match.addComponent<GameController>();
+  auto& receiver = match.addComponent<ConnectionGame>();
+  receiver._gameController = controller;
+  controller.connectionGame = receiver;
+  controller.locatePlayers = parts.backGround;
+  controller._dekorObjectsController = parts.backGroundObjects;
+  controller._panelStartGame = parts.panelStartGame;
+  controller._timer = timer;
+  controller._panelNightAction = parts.panelNightAction;
+  controller._panelResultNight = parts.panelResultNight;
+  controller._panelDayAction = parts.panelDayAction;
+  controller._panelResultDay = parts.panelResultDay;
+  controller._panelEducation = education;
+  controller._panelWaitingOpponent = &waiting;
+  controller._panelEndGame = endGame;
+  controller._panelStaffOfRoom = parts.staffOfRoom;
+  controller._panelOfLog = parts.log;
+  controller._panelAccept = parts.panelAccept;
+  controller._gameEtap = etap;
+  controller._panelOfSmile = parts.smilePanel;
+  controller._opponentSmile = parts.opponentSmile;
+  controller.SPRITES_ = sprites;
+  auto& music = match.addComponent<engine::AudioSource>();
+  music.setLoop(true);
+  controller._audioSourceForRandomMusic = music;
+  controller._arNightMusic = {"Sounds/music_night_1", "Sounds/music_night_2"};
+  controller._arDayMusic = {"Sounds/music_day_1"};
+  controller._arEndNightSound = {"Sounds/end_night_1", "Sounds/end_night_2"};
+  rosterButton.onClick.connect(controller, &GameController::onButtonStuffClick);
+  logButton.onClick.connect(controller, &GameController::onButtonLogClick);
+  timer._gameController = &controller;
+  etap._panelOfNightAction = parts.panelNightAction;
+  etap._panelOfDayAction = parts.panelDayAction;
+  endGame._gameController = &controller;
+  card._gameController = &controller;
+  card._education = [controller = engine::Handle<GameController>(&controller),
+                     education = engine::Handle<PanelEducation>(&education)](const std::string& text, int number) {
+    if (PanelEducation* hint = education.get()) hint->init(text, number, controller.get(), [] {});
+  };
+}

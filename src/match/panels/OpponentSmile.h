@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/panels/IOpponentSmile.h"
+
+// The opponent's notice: tells the player that the opponent has left the match.
+class OpponentSmile : public engine::Component, public IOpponentSmile {
+ public:
+  engine::Handle<engine::Text> _text;
+  engine::Handle<engine::Image> _image;
+  engine::Sprite _disconnectSprite;
+  engine::Color _disconnectSpriteColor{0.95f, 0.45f, 0.35f, 1};
+
+  void playerDisconnect(const std::string& name) override;
+
+  static OpponentSmile& create(engine::GameObject& parent);
+};

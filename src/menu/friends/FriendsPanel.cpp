@@ -1,0 +1,278 @@
+#include "menu/friends/FriendsPanel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/files/MyDebug.h"
+#include "core/link/SocketIOComponent.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
+#include "core/widgets/Theme.h"
+#include "engine/game_object.h"
+#include "engine/ui/build.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "menu/common/CommunityWidgets.h"
+#include "menu/friends/FriendInList.h"
+#include "menu/friends/FriendMessage.h"
+#include "menu/friends/PanelRelaishiinshipFriends.h"
+
+namespace {
+
+// The style of every game with a friend.
+constexpr int friendGameStyle = 2;
+
+}  // namespace
+
+void FriendsPanel::addFriends(const json::Value& arFriends) {
+  for (const auto& row : rows)
+    if (FriendInList* r = row.get()) engine().destroyImmediate(r->gameObject());
+  rows.clear();
+  if (arFriends.isNull()) return;
+  // The list comes from the server: a record that cannot be shown is left out, so one bad friend
+  // never keeps the menu from opening.
+  for (const json::Value& record : arFriends.elements()) {
+    try {
+      FriendInList::checkRecord(record);
+    } catch (const std::exception& e) {
+      MyDebug::Log(std::string("A friend record left out - ") + e.what());
+      continue;
+    }
+    addNewFriend(record);
+  }
+}
+
+void FriendsPanel::addNewFriend(const json::Value& jsNewFriend) {
+  FriendInList& row = FriendInList::instantiate(*_contentForFriends);
+  rows.emplace_back(row);
+  try {
+    row.init(jsNewFriend, *this, *sprites);
+  } catch (...) {
+    // A record that cannot be shown leaves no half-made row behind.
+    rows.pop_back();
+    engine().destroyImmediate(row.gameObject());
+    throw;
+  }
+  _btnAddFriend->setSiblingIndex(rows.size());
+  sortedFriends();
+}
+
+void FriendsPanel::sortedFriends() {
+  std::vector<FriendInList*> shown;
+  for (engine::GameObject* child : _contentForFriends->children())
+    if (FriendInList* row = child->getComponent<FriendInList>()) shown.push_back(row);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](FriendInList* a, FriendInList* b) { return a->isOnline() && !b->isOnline(); });
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setSibilingIndex(i);
+}
+
+void FriendsPanel::UpdateNewMessagesOfFriends() {
+  int count = 0;
+  if (MyParametrs::friends.isArray())
+    for (const json::Value& record : MyParametrs::friends.elements()) {
+      // A record without a message list is one the rows left out.
+      if (!record.field("arMessages").isArray()) continue;
+      for (const json::Value& message : record.field("arMessages").elements())
+        if (!message.field("isRead").boolean()) ++count;
+    }
+  engine::Text* total = _textNewMessages.get();
+  if (!total) return;
+  total->setText(std::to_string(count));
+  if (engine::GameObject* badge = total->gameObject().parent()) badge->setActive(count != 0);
+}
+
+void FriendsPanel::playAnimation(const std::string& clip) {
+  _animation = clip;
+  if (PanelRelaishiinshipFriends* info = _panelOfPlayer.get()) info->gameObject().setActive(clip == "SelectFriend");
+}
+
+void FriendsPanel::Open(const std::string& nickOfFriend) {
+  MyDebug::Log("Open nick - " + nickOfFriend);
+  gameObject().setActive(true);
+  if (nickOfFriend.empty()) {
+    isFirstOpen = true;
+    playAnimation("ListOfFriend");
+    return;
+  }
+  if (FriendInList* row = findRow(nickOfFriend)) onFriendClick(*row);
+}
+
+void FriendsPanel::onFriendClick(FriendInList& friendRow) {
+  if (isFirstOpen) {
+    isFirstOpen = false;
+    playAnimation("SelectFriend");
+  }
+  _panelOfPlayer->openFriendInfoPanel(friendRow, *sprites);
+  UpdateNewMessagesOfFriends();
+}
+
+void FriendsPanel::onAddClick() {
+  community::emit("AddFriend", json::Value::object().add("nick", _edtNick->text()));
+  onExitAddWindowClick();
+}
+
+void FriendsPanel::onExitAddWindowClick() {
+  _windowAddFriend->setActive(false);
+  _edtNick->setText("");
+}
+
+void FriendsPanel::onOpenAddWindowClick() { _windowAddFriend->setActive(true); }
+
+void FriendsPanel::onCloseClick() { gameObject().setActive(false); }
+
+void FriendsPanel::friendOnlineOffline(const std::string& nick, bool isOnline) {
+  if (FriendInList* row = findRow(nick)) row->setOnlineStatus(isOnline);
+  sortedFriends();
+}
+
+void FriendsPanel::inviteFriendship(const std::string& nick) {
+  _acceptPanel->show(
+      nick + Texts::get("Menu_Code", "WantToBeYouFriend"),
+      [nick] { community::emit("AcceptFriendship", json::Value::object().add("nick", nick)); }, nullptr);
+}
+
+void FriendsPanel::FriendWantToPlay(const std::string& nick) {
+  const json::Value answer = json::Value::object().add("FriendNick", nick);
+  _acceptPanel->show(
+      nick + Texts::get("Menu_Code", "WantToPlayWithYou"),
+      [this, answer] {
+        json::Value yes = answer;
+        yes.add("Solution", "yes").add("dataFromClient", startGameRequest());
+        community::emit("FriendSolutionTOPlay", yes);
+      },
+      [answer] {
+        json::Value no = answer;
+        no.add("Solution", "no");
+        community::emit("FriendSolutionTOPlay", no);
+      });
+}
+
+void FriendsPanel::deleteNewFriend(const json::Value& jsDelete) {
+  const std::string& nick = jsDelete.field("nick").text();
+  const auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const engine::Handle<FriendInList>& r) { return r.get() && r->getName() == nick; });
+  if (it == rows.end()) return;
+  engine().destroyImmediate((*it)->gameObject());
+  rows.erase(it);
+  if (!MyParametrs::friends.isArray()) return;
+  const std::size_t count = MyParametrs::friends.elements().size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (MyParametrs::friends.at(i).field("nick").tryText() == nick) {
+      MyParametrs::friends.removeElement(i);
+      return;
+    }
+}
+
+void FriendsPanel::AddNewMessage(const std::string& name, const std::string& colorName, const std::string& text) {
+  const bool shown = gameObject().activeInHierarchy();
+  MyDebug::MyLog(std::string("AddNewMessage ") + (shown ? "True" : "False"), MyDebug::shownLayer);
+  if (shown) {
+    AddNewMessageInChat(name, text, colorName);
+    return;
+  }
+  if (engine::AudioSource* sound = newMessageSound.get()) sound->play();
+  _friendMessage->ShowMessage(name, text);
+}
+
+void FriendsPanel::AddMyMessageInFriendInList(const std::string& name, const std::string& colorName,
+                                              const std::string& text) {
+  if (FriendInList* row = findRow(name)) row->AddFieldData(name, colorName, text);
+}
+
+void FriendsPanel::AddNewMessageInChat(const std::string& name, const std::string& text, const std::string& colorName) {
+  _panelOfPlayer->AddNewMessage(name, text, colorName);
+}
+
+FriendInList* FriendsPanel::findRow(const std::string& nick) const {
+  for (const auto& row : rows)
+    if (FriendInList* r = row.get(); r && r->getName() == nick) return r;
+  return nullptr;
+}
+
+json::Value FriendsPanel::startGameRequest() const {
+  if (!makeDataForStartGame) throw std::runtime_error("the friends panel has no start-game request");
+  return makeDataForStartGame(friendGameStyle);
+}
+
+FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel& acceptPanel) {
+  namespace ui = engine::ui;
+  engine::GameObject& root = parent.addChild("FriendsPanel");
+  engine::RectTransform::of(root).stretch();
+  ui::image(root, theme::screenBackground);
+  auto& panel = root.addComponent<FriendsPanel>();
+  panel.sprites = sprites;
+  panel._acceptPanel = acceptPanel;
+
+  community::heading(root, Texts::get("Menu_Code", "FriendsTitle"));
+  community::closeButton(root).onClick.connect(panel, &FriendsPanel::onCloseClick);
+
+  // The list of friends, with the add button after the last row.
+  engine::GameObject& list =
+      ui::panel(root, "List",
+                {.anchor = {0, 0}, .position = {theme::padding, theme::padding}, .size = {700, 880}, .pivot = {0, 0}},
+                theme::panel);
+  auto& scroll = engine::ScrollRect::create(list);
+  if (auto* group = scroll.content->gameObject().getComponent<engine::VerticalLayoutGroup>()) {
+    group->spacing = 12;
+    group->padding = {12, 12, 12, 12};
+  }
+  panel._contentForFriends = scroll.content->gameObject();
+  engine::Button& add =
+      ui::button(scroll.content->gameObject(), "AddFriend", Texts::get("Menu_Code", "FriendsAdd"), {},
+                 {.color = theme::accent, .label = {.fontSize = theme::font::button, .color = theme::text}});
+  engine::RectTransform::of(add.gameObject()).sizeDelta = {0, theme::buttonHeight};
+  add.onClick.connect(panel, &FriendsPanel::onOpenAddWindowClick);
+  panel._btnAddFriend = add.gameObject();
+
+  // The friend info view, right of the list.
+  engine::GameObject& infoSlot = root.addChild("InfoSlot");
+  engine::RectTransform::of(infoSlot).place(
+      {.anchor = {1, 0}, .position = {-theme::padding, theme::padding}, .size = {1210, 880}, .pivot = {1, 0}});
+  panel._panelOfPlayer = PanelRelaishiinshipFriends::create(infoSlot, panel, acceptPanel);
+  panel._panelOfPlayer->gameObject().setActive(false);
+
+  // The add window.
+  engine::GameObject& window = root.addChild("WindowAddFriend");
+  engine::RectTransform::of(window).stretch();
+  ui::image(window, theme::backdrop);
+  engine::GameObject& box = ui::panel(window, "Box", {.size = {1000, 420}}, theme::panel);
+  ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {900, 80}, .pivot = {0.5f, 1}},
+           {.fontSize = theme::font::title, .color = theme::text})
+      .setText(Texts::get("Menu_Code", "FriendsAddTitle"));
+  panel._edtNick = community::inputField(box, "Nick", {.anchor = {0.5f, 0.5f}, .position = {0, 10}, .size = {900, 100}},
+                                         Texts::get("Menu_Code", "FriendsNickHint"));
+  const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
+  ui::button(box, "Send", Texts::get("Menu_Code", "FriendsSend"),
+             {.anchor = {0.5f, 0}, .position = {-220, 30}, .size = {380, theme::buttonHeight}, .pivot = {0.5f, 0}},
+             {.color = theme::confirm, .label = label})
+      .onClick.connect(panel, &FriendsPanel::onAddClick);
+  ui::button(box, "Close", Texts::get("Menu_Code", "FriendsCancel"),
+             {.anchor = {0.5f, 0}, .position = {220, 30}, .size = {380, theme::buttonHeight}, .pivot = {0.5f, 0}},
+             {.color = theme::cancel, .label = label})
+      .onClick.connect(panel, &FriendsPanel::onExitAddWindowClick);
+  window.setActive(false);
+  panel._windowAddFriend = window;
+
+  // On an object of its own: a source stops while its object is hidden, and the panel is then.
+  auto& sound = parent.addChild("FriendMessageSound").addComponent<engine::AudioSource>();
+  sound.setClip("Sounds/smile_pop");
+  panel.newMessageSound = sound;
+
+  root.setActive(false);
+  panel._friendMessage = FriendMessage::create(parent, panel);
+  return panel;
+}
+
+engine::GameObject& FriendsPanel::createNewMessagesBadge(FriendsPanel& panel, engine::GameObject& parent) {
+  namespace ui = engine::ui;
+  engine::GameObject& badge =
+      ui::panel(parent, "NewMessages", {.anchor = {1, 1}, .position = {10, 10}, .size = {64, 52}, .pivot = {1, 1}},
+                theme::cancel);
+  panel._textNewMessages = ui::text(badge, "Count", {.size = {64, 52}},
+                                    {.fontSize = theme::font::caption, .color = theme::text, .wrap = false});
+  badge.setActive(false);
+  return badge;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/sprites/SPRITES.h"
+#include "core/widgets/AcceptMenuPanel.h"
+#include "engine/audio/audio_source.h"
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "json/json.h"
+#include "menu/friends/IMenuFriendsPanel.h"
+
+class FriendInList;
+class FriendMessage;
+class PanelRelaishiinshipFriends;
+
+// The friends panel of the menu: one row per friend (online friends first), the friend info view
+// with the private conversation, the add window, and the dialogs of friendship and friend games.
+// The server owns the list: rows come and go only with "newFriend", "deleteFriend" or a rebuild.
+class FriendsPanel : public IMenuFriendsPanel {
+ public:
+  engine::Handle<engine::GameObject> _contentForFriends;
+  engine::Handle<engine::GameObject> _btnAddFriend;
+  std::vector<engine::Handle<FriendInList>> rows;
+  engine::Handle<PanelRelaishiinshipFriends> _panelOfPlayer;
+  engine::Handle<engine::GameObject> _windowAddFriend;
+  engine::Handle<engine::InputField> _edtNick;
+  engine::Handle<AcceptMenuPanel> _acceptPanel;
+  engine::Handle<engine::AudioSource> newMessageSound;
+  engine::Handle<FriendMessage> _friendMessage;
+  engine::Handle<SPRITES> sprites;
+  // The total unread count; its parent object is the badge (on the menu's friends button).
+  engine::Handle<engine::Text> _textNewMessages;
+  bool isFirstOpen = true;
+  // The clip played last: "ListOfFriend" shows the list alone, "SelectFriend" the list with a friend.
+  std::string _animation;
+  // The menu hub's start-game request for a style (MenuController::makeDataForStartGame).
+  std::function<json::Value(int style)> makeDataForStartGame;
+
+  // Rebuilds every row from a list of friend records.
+  void addFriends(const json::Value& arFriends) override;
+  void addNewFriend(const json::Value& jsNewFriend) override;
+  void sortedFriends();
+  void UpdateNewMessagesOfFriends() override;
+  // Shows the panel: "" the list, a nick that friend (nothing more when no row has that nick).
+  void Open(const std::string& nickOfFriend) override;
+  void onFriendClick(FriendInList& friendRow);
+  void onAddClick();
+  void onExitAddWindowClick();
+  void onOpenAddWindowClick();
+  void onCloseClick();
+  void friendOnlineOffline(const std::string& nick, bool isOnline) override;
+  void inviteFriendship(const std::string& nick) override;
+  void FriendWantToPlay(const std::string& nick) override;
+  void deleteNewFriend(const json::Value& jsDelete) override;
+  void AddNewMessage(const std::string& name, const std::string& colorName, const std::string& text) override;
+  void AddMyMessageInFriendInList(const std::string& name, const std::string& colorName, const std::string& text);
+  void AddNewMessageInChat(const std::string& name, const std::string& text, const std::string& colorName);
+
+  // The first row of that nick, or nullptr.
+  FriendInList* findRow(const std::string& nick) const;
+
+  // The panel under a canvas object, hidden, with its message pop-up (a sibling, shown while the panel
+  // is hidden) and its sound. The dialog is the menu's shared yes/no dialog.
+  static FriendsPanel& create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel& acceptPanel);
+  // The total unread badge under an object of the menu (its friends button), wired to the panel.
+  static engine::GameObject& createNewMessagesBadge(FriendsPanel& panel, engine::GameObject& parent);
+
+ private:
+  json::Value startGameRequest() const;
+  void playAnimation(const std::string& clip);
+};

@@ -1,0 +1,249 @@
+#include "menu/hub/ConnectionMenu.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/files/MyDebug.h"
+#include "core/link/HandlerGuard.h"
+#include "core/state/MyParametrs.h"
+#include "core/text/txt.h"
+#include "menu/friends/FriendInList.h"
+#include "menu/hub/MenuController.h"
+#include "roles/IRole.h"
+
+const char* const ConnectionMenu::eventNames[23] = {"gameStart",
+                                                    "newsCome",
+                                                    "resultTop",
+                                                    "buyRoleResult",
+                                                    "addSearcherResult",
+                                                    "playersInFindCome",
+                                                    "declineInvite",
+                                                    "recieveInvite",
+                                                    "adminInfoCome",
+                                                    "resultPurchasePA",
+                                                    "buyDekorResult",
+                                                    "chatMessageCome",
+                                                    "newVoteForRole",
+                                                    "newMainRole",
+                                                    "inviteFriendship",
+                                                    "newFriend",
+                                                    "deleteFriend",
+                                                    "friendOnlineOffline",
+                                                    "FriendWantToPlay",
+                                                    "PlayWithFriendResult",
+                                                    "getTournamentInfoResult",
+                                                    "tournamentTime",
+                                                    "openBoxTournamentResult"};
+
+namespace {
+
+template <class T>
+T& required(const engine::Handle<T>& handle, const char* what) {
+  T* t = handle.get();
+  if (!t) throw std::runtime_error(std::string("the menu has no ") + what);
+  return *t;
+}
+
+const json::Value& listOf(const json::Value& object, std::string_view name) {
+  const json::Value& list = object.field(name);
+  list.elements();  // throws when it is no list
+  return list;
+}
+
+// The text of a decimal number as the log and the admin line show it.
+std::string numberText(double number) {
+  json::Value v = json::Value::ofNumber(number);
+  return v.write();
+}
+
+bool menuShown(MenuController& m) { return m.gameObject().activeInHierarchy(); }
+bool menuLive(MenuController& m) { return m.isActiveAndEnabled(); }
+bool chooserShown(MenuController& m) {
+  IPanelChooseGameStyle* chooser = m._panelChooseGameStyle.get();
+  return chooser && chooser->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+void ConnectionMenu::init() {
+  _socket = MyParametrs::socket;
+  SocketIOComponent& socket = required(_socket, "server link");
+  engine::Handle<ConnectionMenu> self(this);
+  // Registers one handler; the body gets the menu hub. A handler whose menu is gone drops its event.
+  auto on = [&](const char* name, GuardLine kind,
+                std::function<void(ConnectionMenu&, MenuController&, const json::Value&)> body) {
+    socket.On(name, [self, kind, body = std::move(body), name = std::string(name)](const SocketIOEvent& e) {
+      ConnectionMenu* receiver = self.get();
+      if (!receiver) {
+        MyDebug::LogNew("menu event without a menu - " + name);
+        return;
+      }
+      guardHandler(kind, [&] {
+        MyDebug::Log("On menu event - " + name);
+        body(*receiver, required(receiver->_menuController, "menu hub"), e.data);
+      });
+    });
+  };
+  using G = GuardLine;
+
+  on("gameStart", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!d.isObject()) throw json::Error("the room is not an object");
+    m.startGame(d);
+  });
+  on("newsCome", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const std::string& n1 = d.field("news1").text();
+    const std::string& n2 = d.field("news2").text();
+    const std::string& n3 = d.field("news3").text();
+    const std::string& n4 = d.field("news4").text();
+    const std::string& mainRole = d.field("mainRole").text();
+    const json::Value& candidates = listOf(d, "arCandidatesToVote");
+    const json::Value& oldChat = listOf(d, "oldChat");
+    INews& news = required(m._news, "news panel");
+    news.newsCome(n1, n2, n3, n4, mainRole, candidates);
+    news.addOldChat(oldChat);
+  });
+  on("resultTop", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const json::Value& top = listOf(d, "arTopPlayers");
+    required(m._top, "top panel").resultTop(top);
+  });
+  on("buyRoleResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    const bool success = d.field("result").number() == 0;
+    const json::Value& obj = d.field("obj");
+    if (success) {
+      MyParametrs::money = obj.field("money").toInt();
+      MyParametrs::rolesBuy = obj.field("rolesBuy").text();
+    } else {
+      required(c._errrorMessage, "error toast").show(obj.text());
+    }
+    IPanelTeam* mafia = m._panelMafia.get();
+    IPanelTeam& editor =
+        mafia && mafia->gameObject().activeInHierarchy() ? *mafia : required(m._panelMirnie, "peaceful team editor");
+    editor.roleBuyed(success);
+  });
+  on("addSearcherResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    if (d.field("result").roundEven() != 1) return;
+    required(c._errrorMessage, "error toast").show(d.field("err").text());
+    m.OnButtonStopClick();
+  });
+  on("playersInFindCome", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!chooserShown(m)) return;
+    m._panelChooseGameStyle->playersInFindCome(listOf(d, "playersInFindCome"));
+  });
+  on("declineInvite", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value&) {
+    if (!menuShown(m) || !chooserShown(m)) return;
+    m._panelChooseGameStyle->declineInvite();
+  });
+  on("recieveInvite", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!chooserShown(m)) return;
+    m._panelChooseGameStyle->recieveInvite(d.field("name").text());
+  });
+  on("adminInfoCome", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!menuShown(m)) return;
+    const double data1 = d.field("data1").number();
+    const double data2 = d.field("data2").number();
+    m.adminInfoCome(numberText(data1), numberText(data2));
+  });
+  on("resultPurchasePA", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    const bool success = d.field("result").number() == 0;
+    const std::string& text = d.field("text").text();
+    if (!success) {
+      required(m._panelSHOP, "shop").isDisableCanvas(false);
+      required(c._errrorMessage, "error toast").show(text);
+      return;
+    }
+    MyParametrs::isGameMaster = text;
+    required(m._panelSHOP, "shop").purchaseCome();
+    m.PAbuy(d.has("isBuyByMoney"));
+  });
+  on("buyDekorResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    const bool success = d.field("result").number() == 0;
+    const json::Value& obj = d.field("obj");
+    if (!success) {
+      required(c._errrorMessage, "error toast").show(obj.text());
+      return;
+    }
+    MyParametrs::money = obj.field("money").toInt();
+    MyParametrs::diamond = obj.field("diamond").toInt();
+    required(m._wardrobe, "wardrobe").onBuyDekorResult(obj.field("dekorBuy").text());
+  });
+  on("chatMessageCome", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const std::string& name = d.field("name").text();
+    const std::string& message = d.field("message").text();
+    const std::string& colour = d.field("colorNick").text();
+    required(m._news, "news panel").newMessage(name, message, colour);
+  });
+  on("newVoteForRole", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const std::string& name = d.field("name").text();
+    const std::string& role = d.field("role").text();
+    const json::Value& candidates = listOf(d, "arCandidates");
+    const std::string roleName = IRole::createRole(role)->name();
+    INews& news = required(m._news, "news panel");
+    news.newMessage(name, name + txt::playerVoteForRole() + roleName, "Admin");
+    news.updateCndidates(candidates);
+  });
+  on("newMainRole", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const std::string& mainRole = d.field("mainRole").text();
+    const json::Value& candidates = listOf(d, "arCandidates");
+    MyParametrs::iMayChooseMyVote = false;
+    MyParametrs::iVoteForMainRole = "";
+    INews& news = required(m._news, "news panel");
+    news.newMainRole(mainRole);
+    news.updateCndidates(candidates);
+  });
+  on("inviteFriendship", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!menuLive(m)) return;
+    const std::string& nick = d.field("nick").text();
+    required(m._friendsPanel, "friends panel").inviteFriendship(nick);
+  });
+  on("newFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!d.isObject()) throw json::Error("the friend record is not an object");
+    // A record no row can be made of is not stored: it would break every later rebuild of the list.
+    FriendInList::checkRecord(d);
+    if (!MyParametrs::friends.isArray()) MyParametrs::friends = json::Value::array();
+    MyParametrs::friends.append(d);
+    if (!menuLive(m)) return;
+    required(m._friendsPanel, "friends panel").addNewFriend(d);
+  });
+  on("deleteFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!menuLive(m)) return;
+    d.field("nick").text();
+    required(m._friendsPanel, "friends panel").deleteNewFriend(d);
+  });
+  on("friendOnlineOffline", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const std::string nick = d.field("nick").text();
+    const json::Value& online = d.field("isOnline");
+    if (!online.isBool()) throw json::Error("isOnline is not a truth value");
+    if (MyParametrs::friends.isArray()) {
+      for (std::size_t i = 0; i < MyParametrs::friends.size(); ++i) {
+        json::Value& record = MyParametrs::friends.at(i);
+        if (record.field("nick").tryText() == nick) record.set("isOnline", online.boolean());
+      }
+    }
+    if (!menuLive(m)) return;
+    required(m._friendsPanel, "friends panel").friendOnlineOffline(nick, online.boolean());
+  });
+  on("FriendWantToPlay", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!menuLive(m)) return;
+    required(m._friendsPanel, "friends panel").FriendWantToPlay(d.field("nick").text());
+  });
+  on("PlayWithFriendResult", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    if (!menuLive(m)) return;
+    m.ShowErrorMessage(d.field("err").text());
+  });
+  on("getTournamentInfoResult", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const json::Value& tournament = d.field("tournament");
+    if (!tournament.isObject()) throw json::Error("tournament is not an object");
+    required(m._tournament, "tournament panel").tournamentInfoCome(tournament);
+  });
+  on("tournamentTime", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const json::Value& games = listOf(d, "tournamentGameShouldPlay");
+    const int timeleft = d.field("timeleft").toInt();
+    MyParametrs::tournamentGameShouldPlay = games;
+    MyParametrs::tournamentTime = timeleft;
+    required(m._tournament, "tournament panel").tournamentTime(timeleft);
+  });
+  on("openBoxTournamentResult", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+    const int result = d.field("result").toInt();
+    required(m._tournament, "tournament panel").rewardComeFromBox(result, d);
+  });
+}
