@@ -91,7 +91,7 @@ TEST_F(LogTest, TheOpponentsLogSkipsEveryRecordItCannotShowWithOneWarningEach) {
   records.append(
       parse(R"({"logType":3,"nameLog":"r","result":"found the mafia","actingCitizen":"sherif","resultType":1})"));
   game.log().clear();
-  log.addAllEnemyLogs(records, &controller);
+  log.addAllEnemyLogs(records, controller);
   PanelLogsOfAction& enemy = *log._logsOfEnemy;
   EXPECT_TRUE(enemy.isEnemyLogsInit);
   ASSERT_EQ(enemy.getAllLogs().size(), 3u);
@@ -100,7 +100,7 @@ TEST_F(LogTest, TheOpponentsLogSkipsEveryRecordItCannotShowWithOneWarningEach) {
   EXPECT_EQ(game.warnings().size(), std::size(bad));
   EXPECT_TRUE(game.errors().empty());
   game.log().clear();
-  log.addAllEnemyLogs(parse(R"({"logType":0})"), &controller);
+  log.addAllEnemyLogs(parse(R"({"logType":0})"), controller);
   EXPECT_EQ(game.warnings().size(), 1u);
 }
 
@@ -113,7 +113,7 @@ TEST_F(LogTest, ShowingTheLogShowsTheOpponentsOnlyOnceFilled) {
   EXPECT_FALSE(log._logsOfEnemy->gameObject().activeSelf());
   game.click("Canvas/PanelLogsOfAction/Box/Close");
   EXPECT_FALSE(log.gameObject().activeSelf());
-  log.addAllEnemyLogs(parse(R"([{"logType":0,"nameLog":"1 night"}])"), &controller);
+  log.addAllEnemyLogs(parse(R"([{"logType":0,"nameLog":"1 night"}])"), controller);
   log.show();
   EXPECT_TRUE(log._logsOfEnemy->gameObject().activeSelf());
   game.click("Canvas/PanelLogsOfAction/Box/Close");
@@ -199,7 +199,7 @@ TEST_F(LogShotTest, TheLogAndTheRosterAreDrawnByNightAndByDay) {
   log.addAllEnemyLogs(
       parse(
           R"([{"logType":0,"nameLog":"1 night"},{"logType":2,"nameLog":"The town acted","actingCitizen":"sherif"},{"logType":3,"nameLog":"","result":"Your kill went through","actingCitizen":"mafiaKill","resultType":1}])"),
-      &controller);
+      controller);
   log.show();
   screenshot("log_night");
   back.color = engine::Color{0.78f, 0.72f, 0.6f, 1};

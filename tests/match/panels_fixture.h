@@ -72,6 +72,7 @@ class RecordingController final : public IGameController {
   std::unique_ptr<RoomStuff> roomStuff;
   AllPlayers players;
   int nights = 0;
+  int days = 0;
   json::Value lastSteps;
   bool endGameShown = false;
   std::vector<std::pair<int, std::string>> hints;  // number, text
@@ -81,9 +82,11 @@ class RecordingController final : public IGameController {
   int prepareForDay = 0;
 
   AllCitizens& getAllCitizens() override { return citizens; }
+  AllCitizens* findAllCitizens() override { return &citizens; }
   RoomStuff* getRoomStuff() override { return roomStuff.get(); }
   const AllPlayers& getArPlayers() override { return players; }
   int getNumberNights() const override { return nights; }
+  int getNumberDays() const override { return days; }
   const json::Value& getArMyLastStepsResult() override { return lastSteps; }
   void moveModelToDoors(const std::shared_ptr<IRole>& role, const std::vector<std::shared_ptr<Citizen>>&) override {
     models.push_back(role->serverName());

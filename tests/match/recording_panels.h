@@ -24,23 +24,23 @@ class RecordingPanels : public SilentPanels {
     return false;
   }
 
-  void init(const std::vector<ActingRoleRecord>& roles, GameController&, bool isNight, IPanelDayAction*, bool,
+  void init(std::shared_ptr<json::Value> roles, IGameController&, bool isNight, IPanelDayAction*, bool,
             int allow) override {
     numberOfActAllow = allow;
-    calls.push_back("night.init " + std::string(isNight ? "night " : "day ") + std::to_string(roles.size()) + " " +
-                    std::to_string(allow));
+    calls.push_back("night.init " + std::string(isNight ? "night " : "day ") +
+                    std::to_string(roles ? roles->size() : 0) + " " + std::to_string(allow));
   }
   void show(const json::Value&, const json::Value&, const std::vector<StepRecord>&, const std::vector<StepRecord>&,
-            const std::vector<CitizenRoleRecord>&, SPRITES*, GameController&, IPanelResultNight::Callback cb) override {
+            const std::vector<CitizenRoleRecord>&, SPRITES*, IGameController&,
+            IPanelResultNight::Callback cb) override {
     resultNightShown = true;
     nightCallback = std::move(cb);
     calls.push_back("resultNight.show");
   }
-  void show(const std::vector<StepRecord>& steps, GameController&, const std::vector<ActingRoleRecord>&,
-            IPanelNightAction*) override {
-    calls.push_back("day.show " + std::to_string(steps.size()));
+  void show(const json::Value& steps, IGameController&, std::shared_ptr<json::Value>, IPanelNightAction*) override {
+    calls.push_back("day.show " + std::to_string(steps.isArray() ? steps.size() : 0));
   }
-  void show(const json::Value&, const json::Value&, const std::vector<StepRecord>&, SPRITES*, GameController&,
+  void show(const json::Value&, const json::Value&, const std::vector<StepRecord>&, SPRITES*, IGameController&,
             IPanelResultDay::Callback cb) override {
     resultDayShown = true;
     dayCallback = std::move(cb);
@@ -57,7 +57,7 @@ class RecordingPanels : public SilentPanels {
   }
   void setNight(bool night) override { calls.push_back(std::string("setNight ") + (night ? "1" : "0")); }
   void gameEnd() override { calls.push_back("start.gameEnd"); }
-  void addAllEnemyLogs(const json::Value& logs, GameController&) override {
+  void addAllEnemyLogs(const json::Value& logs, IGameController&) override {
     calls.push_back("enemyLogs " + std::to_string(logs.size()));
   }
 };

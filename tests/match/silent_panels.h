@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "match/logs/IPanelLogsOfAction.h"
 #include "match/logs/IStaff_of_Room.h"
+#include "match/model/IGameController.h"
 #include "match/panels/IOpponentSmile.h"
 #include "match/panels/IPanelDayAction.h"
 #include "match/panels/IPanelNightAction.h"
@@ -43,7 +44,7 @@ class SilentPanels : public engine::Component,
   void deleteIconOfAct(const Citizen&) override {}
   void addIconOfAct(const Citizen&, const std::shared_ptr<IRole>&) override {}
   void addObjects(const json::Value&) override {}
-  void init(GameController&, const std::string&, bool) override {}
+  void init(IGameController&, const std::string&, bool) override {}
   void IshouldChooseRole(const std::string&, const std::string&, const std::string&, const std::string&,
                          const std::string&) override {}
   void opponentChooseRole(const std::string&, const std::string&, const std::string&, const std::string&) override {}
@@ -55,27 +56,26 @@ class SilentPanels : public engine::Component,
                      bool) override {}
   void pickFinish() override {}
   void gameEnd() override {}
-  void init(const std::vector<ActingRoleRecord>&, GameController&, bool, IPanelDayAction*, bool, int allow) override {
+  void init(std::shared_ptr<json::Value>, IGameController&, bool, IPanelDayAction*, bool, int allow) override {
     numberOfActAllow = allow;
   }
   void show(const json::Value& arNightDie, const json::Value&, const std::vector<StepRecord>&,
-            const std::vector<StepRecord>&, const std::vector<CitizenRoleRecord>&, SPRITES*, GameController& game,
+            const std::vector<StepRecord>&, const std::vector<CitizenRoleRecord>&, SPRITES*, IGameController& game,
             IPanelResultNight::Callback callback) override;
-  void show(const std::vector<StepRecord>&, GameController&, const std::vector<ActingRoleRecord>&,
-            IPanelNightAction*) override {}
+  void show(const json::Value&, IGameController&, std::shared_ptr<json::Value>, IPanelNightAction*) override {}
   void show(const json::Value& arDayDie, const json::Value&, const std::vector<StepRecord>&, SPRITES*,
-            GameController& game, IPanelResultDay::Callback callback) override;
+            IGameController& game, IPanelResultDay::Callback callback) override;
   void hide() override {}
   bool isShown() const override { return false; }
-  void init(GameController&) override {}
-  void open(GameController&) override {}
+  void init(IGameController&) override {}
+  void open(IGameController&) override {}
   void init(SPRITES*) override {}
   void newLog(int logType, const std::string& text, const std::vector<StepRecord>&,
               const std::vector<std::shared_ptr<Citizen>>&) override {
     logLines.push_back(std::to_string(logType) + " " + text);
   }
   void show() override {}
-  void addAllEnemyLogs(const json::Value&, GameController&) override {}
+  void addAllEnemyLogs(const json::Value&, IGameController&) override {}
   void onEXITclick() override {}
   void init() override {}
   void mySmileSend(int) override {}

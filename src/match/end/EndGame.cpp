@@ -1,8 +1,10 @@
 #include "match/end/EndGame.h"
+#include "match/widgets/PanelKit.h"
 
 #include "core/files/FileReader.h"
 #include "core/files/MyDebug.h"
 #include "core/link/SocketIOComponent.h"
+#include "core/screens/Need.h"
 #include "core/state/MyParametrs.h"
 #include "core/state/Player.h"
 #include "core/text/Texts.h"
@@ -19,14 +21,13 @@
 #include "engine/ui/text.h"
 #include "match/end/ChatAfterEnd.h"
 #include "match/end/panel2EndGame.h"
-#include "match/flow/GameController.h"
 
 void EndGame::init(int teamWin, json::Value updatePlayer, SPRITES* sprites, std::function<void()> callbackAfterAnim) {
   _callbackAfterAnim = std::move(callbackAfterAnim);
   _updatePlayer = std::move(updatePlayer);
   _SPRITES = sprites;
   _isIWin = false;
-  const bool mafia = GameController::iAmMafia();
+  const bool mafia = panelkit::localIsMafia();
   if ((teamWin == 1 && mafia) || (teamWin == 2 && !mafia)) _isIWin = true;
   _text->color = _isIWin ? _colorWin : _colorLoose;
   _text->setText(teamWin == 1 ? txt::mafiaWin() : txt::mirnieWin());
@@ -84,7 +85,7 @@ void EndGame::openSecondPanel() {
   _panelChat->gameObject().setActive(false);
   _panel2EndGame->show(_isIWin, u.field("plusmmr").toInt(), u.field("mmr").toInt(), u.field("plusmoney").toInt(),
                        u.field("money").toInt(), u.field("boxes").toInt(), _SPRITES,
-                       GameController::need(_gameController, "GameController"));
+                       need(_gameController, "GameController"));
 }
 
 void EndGame::onButtonChatClick() {
@@ -105,7 +106,7 @@ void EndGame::onButtonExit() {
 }
 
 void EndGame::newMeesageCome(const std::string& nick, const std::string& message, const std::string& colorNick) {
-  GameController::need(_panelChat, "ChatAfterEnd").newMessage(nick, message, colorNick);
+  need(_panelChat, "ChatAfterEnd").newMessage(nick, message, colorNick);
 }
 
 bool EndGame::isShown() const { return gameObject().activeSelf(); }

@@ -15,7 +15,7 @@ class Image;
 class Text;
 }  // namespace engine
 class ChatAfterEnd;
-class GameController;
+class IGameController;
 class panel2EndGame;
 class SPRITES;
 
@@ -32,7 +32,7 @@ class EndGame : public engine::Component {
   // The chat's Back, shown while the chat has the screen to itself.
   engine::Handle<engine::GameObject> _chatBack;
   engine::Handle<panel2EndGame> _panel2EndGame;
-  GameController* _gameController = nullptr;
+  IGameController* _gameController = nullptr;
   engine::Handle<engine::AudioSource> _audioAmbient;
   std::string _clipWin = "Sounds/win_sting";
   json::Value _updatePlayer;

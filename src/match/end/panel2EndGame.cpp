@@ -1,5 +1,6 @@
 #include "match/end/panel2EndGame.h"
 
+#include "core/screens/Need.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
@@ -14,12 +15,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "match/end/star.h"
-#include "match/flow/GameController.h"
+#include "match/model/IGameController.h"
 
 void panel2EndGame::show(bool isWin, int plusMMR, int newMMR, int plusMoney, int money, int boxes, SPRITES* sprites,
-                         GameController& gameController) {
+                         IGameController& gameController) {
   _SPRITES = sprites;
-  const int days = gameController.numberDays;
+  const int days = gameController.getNumberDays();
   if (days <= 6) _title->setText(isWin ? txt::endGameWinBest() : txt::endGameLooseBest());
   else if (days <= 10) _title->setText(isWin ? txt::endGameWinMiddle() : txt::endGameLooseMiddle());
   else _title->setText(isWin ? txt::endGameWinHard() : txt::endGameLooseHard());
@@ -31,7 +32,7 @@ void panel2EndGame::show(bool isWin, int plusMMR, int newMMR, int plusMoney, int
   _newMMR = newMMR;
   _textDontMissStars->setActive(plusMMR == 0);
   if (!sprites) throw std::logic_error("panel2EndGame: no sprite registry");
-  GameController::need(rang, "Rang").setRang(*sprites, newMMR - plusMMR);
+  need(rang, "Rang").setRang(*sprites, newMMR - plusMMR);
   _textMoney->setText("+" + std::to_string(plusMoney));
   gameObject().setActive(true);
   // The panel's entrance ends with the star animation.

@@ -13,7 +13,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-class GameController;
+class IGameController;
 class Rang;
 class SPRITES;
 class star;
@@ -37,7 +37,7 @@ class panel2EndGame : public engine::Component {
   SPRITES* _SPRITES = nullptr;
 
   void show(bool isWin, int plusMMR, int newMMR, int plusMoney, int money, int boxes, SPRITES* sprites,
-            GameController& gameController);
+            IGameController& gameController);
   void showAnimOfStar();
   void updateRang(int index);
 

@@ -1,4 +1,5 @@
 #include "match/flow/ConnectionGame.h"
+#include "match/widgets/PanelKit.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ struct Sides {
 
 // The per-side values turned to the local player's side.
 Sides sidesOf(const json::Value& data) {
-  const bool mafia = GameController::iAmMafia();
+  const bool mafia = panelkit::localIsMafia();
   const std::string& setMafia = data.field("setMafia").text();
   const std::string& setMirnie = data.field("setMirnie").text();
   const std::string& mafiaBan = data.field("mafiaBan").text();
@@ -36,7 +37,7 @@ const json::Value& list(const json::Value& data, std::string_view key) {
 
 }  // namespace
 
-GameController& ConnectionGame::controller() const { return GameController::need(_gameController, "GameController"); }
+GameController& ConnectionGame::controller() const { return need(_gameController, "GameController"); }
 
 void ConnectionGame::init(SocketIOComponent& socket) {
   _socket = socket;
@@ -64,7 +65,7 @@ void ConnectionGame::init(SocketIOComponent& socket) {
 }
 
 void ConnectionGame::nowPickPlayer(const SocketIOEvent& e) {
-  auto& panel = GameController::need(controller()._panelStartGame, "PanelStartGame");
+  auto& panel = need(controller()._panelStartGame, "PanelStartGame");
   const bool me = e.data.field("playerNowPick").text() == MyParametrs::nick;
   const std::string buyRole = me ? e.data.field("buyRole").text() : std::string();
   const Sides s = sidesOf(e.data);
@@ -73,7 +74,7 @@ void ConnectionGame::nowPickPlayer(const SocketIOEvent& e) {
 }
 
 void ConnectionGame::nowBanPlayer(const SocketIOEvent& e) {
-  auto& panel = GameController::need(controller()._panelStartGame, "PanelStartGame");
+  auto& panel = need(controller()._panelStartGame, "PanelStartGame");
   const bool me = e.data.field("playerNowPick").text() == MyParametrs::nick;
   const std::string buyRole = me ? e.data.field("buyRole").text() : std::string();
   const Sides s = sidesOf(e.data);
@@ -83,12 +84,12 @@ void ConnectionGame::nowBanPlayer(const SocketIOEvent& e) {
 
 void ConnectionGame::pickTimerTic(const SocketIOEvent& e) {
   const int time = e.data.field("time").toInt();
-  GameController::need(controller()._panelStartGame, "PanelStartGame").timerTic(time);
+  need(controller()._panelStartGame, "PanelStartGame").timerTic(time);
 }
 
 void ConnectionGame::pickFinish(const SocketIOEvent& e) {
   GameController& game = controller();
-  auto& panel = GameController::need(game._panelStartGame, "PanelStartGame");
+  auto& panel = need(game._panelStartGame, "PanelStartGame");
   MyParametrs::roomFromServer = e.data.field("room");
   const Sides s = sidesOf(e.data);
   panel.addPickedRole(s.mySet, s.opponentSet, s.myBan, s.opponentBan, false, true);
@@ -106,7 +107,7 @@ void ConnectionGame::nightStart(const SocketIOEvent& e) {
 
 void ConnectionGame::timerTic(const SocketIOEvent& e) {
   const int time = e.data.field("time").toInt();
-  GameController::need(controller()._timer, "Timer").updateTime(time);
+  need(controller()._timer, "Timer").updateTime(time);
 }
 
 void ConnectionGame::finishNight(const SocketIOEvent& e) {
@@ -149,12 +150,12 @@ void ConnectionGame::messageCome(const SocketIOEvent& e) {
   const std::string& name = e.data.field("name").text();
   const std::string& message = e.data.field("message").text();
   const std::string& colorNick = e.data.field("colorNick").text();
-  GameController::need(controller()._panelEndGame, "EndGame").newMeesageCome(name, message, colorNick);
+  need(controller()._panelEndGame, "EndGame").newMeesageCome(name, message, colorNick);
 }
 
 void ConnectionGame::playerDisconnect(const SocketIOEvent& e) {
   const std::string& name = e.data.field("name").text();
-  GameController::need(controller()._opponentSmile, "OpponentSmile").playerDisconnect(name);
+  need(controller()._opponentSmile, "OpponentSmile").playerDisconnect(name);
 }
 
 void ConnectionGame::gameFinish(const SocketIOEvent& e) {
@@ -162,6 +163,6 @@ void ConnectionGame::gameFinish(const SocketIOEvent& e) {
   const json::Value& enemyLogs = e.data.field("enemyLogs");
   if (!enemyLogs.isArray()) throw json::Error("\"enemyLogs\" is not a list");
   const int resultOfEnd = e.data.field("resultOfEnd").toInt();
-  GameController::need(game._panelStartGame, "PanelStartGame").gameEnd();
+  need(game._panelStartGame, "PanelStartGame").gameEnd();
   startTask(game.gameFinish(e.data.field("room"), e.data.field("updatePlayer"), enemyLogs, resultOfEnd));
 }

@@ -1,4 +1,5 @@
 #include "match/flow/GameController.h"
+#include "match/widgets/PanelKit.h"
 
 #include <algorithm>
 
@@ -47,11 +48,6 @@ std::string numberText(double v) {
 }
 
 }  // namespace
-
-bool GameController::iAmMafia() {
-  if (!MyParametrs::myPlayer) throw std::logic_error("there is no local player in this match");
-  return MyParametrs::myPlayer->_isMafia;
-}
 
 SPRITES* GameController::sprites() {
   if (!SPRITES_)
@@ -173,7 +169,7 @@ void GameController::openNight(const std::vector<ActingRoleRecord>& arRoles, boo
   need(_timer, "Timer").show(true);
   need(_panelOfLog, "PanelLogsOfAction").newLog(0, std::to_string(numberNights) + " " + txt::night(), {}, {});
   need(_panelNightAction, "PanelNightAction")
-      .init(arRoles, *this, true, nullptr, isMafiaKillUnstop, iAmMafia() ? 4 : 3);
+      .init(arRoles, *this, true, nullptr, isMafiaKillUnstop, panelkit::localIsMafia() ? 4 : 3);
   offerHint(txt::help_2(), 2, [] {});
   offerHint(txt::help_10(), 10, [] {});
   playMusic(_arNightMusic, false);
@@ -226,7 +222,7 @@ void GameController::finishNightCallback(const std::vector<std::shared_ptr<Citiz
   }
   IPanelLogsOfAction& log = need(_panelOfLog, "PanelLogsOfAction");
   log.newLog(1, gameCode("Die Citizens"), {}, arCitizen);
-  const bool mafia = iAmMafia();
+  const bool mafia = panelkit::localIsMafia();
   log.newLog(2, gameCode("Acted Roles"), mafia ? arMirnieSteps : arMafiaSteps, {});
   arMyLastStepsResult = mafia ? arMafiaSteps : arMirnieSteps;
   for (const StepRecord& step : *arMyLastStepsResult) log.newLog(3, "", {step}, {});
@@ -251,7 +247,7 @@ void GameController::openDay(const std::vector<ActingRoleRecord>& arRolesToActAt
   need(_panelOfLog, "PanelLogsOfAction").newLog(0, std::to_string(numberDays) + " " + txt::day(), {}, {});
   IPanelNightAction& night = need(_panelNightAction, "PanelNightAction");
   night.numberOfActAllow = numberActForMafia;
-  const bool mafia = iAmMafia();
+  const bool mafia = panelkit::localIsMafia();
   const std::vector<StepRecord> mySteps = arMyLastStepsResult.value_or(std::vector<StepRecord>{});
   if (!mafia || !mySteps.empty()) {
     need(_panelDayAction, "PanelDayAction").show(mySteps, *this, arRolesToActAtDay, _panelNightAction);
@@ -299,7 +295,7 @@ void GameController::finishDayCallback(std::vector<std::shared_ptr<Citizen>> arC
   std::string prefix;
   if (redirectTo != 0) prefix = gameCode("Redirected From") + numberText(redirectFrom) + ") ";
   std::string key = "Executed";
-  const bool mafia = iAmMafia();
+  const bool mafia = panelkit::localIsMafia();
   if (arCitizen.empty() && !mafia) {
     if (allCitizens)
       if (auto voted = allCitizens->getCitizenByNumber(targetOfGolos)) arCitizen.push_back(voted);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/Need.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -103,7 +104,9 @@ class GameController : public engine::Component, public IGameController {
   AllCitizens& getAllCitizens() override;
   RoomStuff* getRoomStuff() override { return roomStuff ? &*roomStuff : nullptr; }
   const AllPlayers& getArPlayers() override { return arPlayers; }
+  AllCitizens* findAllCitizens() override { return allCitizens ? &*allCitizens : nullptr; }
   int getNumberNights() const override { return numberNights; }
+  int getNumberDays() const override { return numberDays; }
   const json::Value& getArMyLastStepsResult() override;
   void moveModelToDoors(const std::shared_ptr<IRole>& role,
                         const std::vector<std::shared_ptr<Citizen>>& targets) override;
@@ -116,20 +119,6 @@ class GameController : public engine::Component, public IGameController {
 
   // The registry (the scene's "SPRITES" object when not set); null when the scene has none.
   SPRITES* sprites();
-  // The local player's side; std::logic_error when there is no local player.
-  static bool iAmMafia();
-
-  // Reaching a panel: std::logic_error naming it when the scene gave none.
-  template <class T>
-  static T& need(T* panel, const char* name) {
-    if (!panel) throw std::logic_error(std::string("the scene has no ") + name);
-    return *panel;
-  }
-  template <class T>
-  static T& need(const engine::Handle<T>& panel, const char* name) {
-    if (!panel) throw std::logic_error(std::string("the scene has no ") + name);
-    return *panel;
-  }
 
  protected:
   void start() override;

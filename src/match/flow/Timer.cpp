@@ -20,7 +20,7 @@ void Timer::updateTime(int time) {
   _ring->setSprite(time <= 20 ? "UI/timer_warning" : "UI/timer_frame");
   if (time == 20) {
     _audio->play();
-    GameController::need(_gameController, "GameController").stopMusic();
+    need(_gameController, "GameController").stopMusic();
   }
 }
 

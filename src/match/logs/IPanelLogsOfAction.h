@@ -8,7 +8,7 @@
 #include "match/model/StepRecord.h"
 
 class Citizen;
-class GameController;
+class IGameController;
 class SPRITES;
 
 // The game log (PanelLogsOfAction) as the match flow drives it. Kinds: 0 heading, 1 citizens
@@ -21,5 +21,5 @@ class IPanelLogsOfAction {
   virtual void newLog(int logType, const std::string& text, const std::vector<StepRecord>& arRole,
                       const std::vector<std::shared_ptr<Citizen>>& arCitizen) = 0;
   virtual void show() = 0;
-  virtual void addAllEnemyLogs(const json::Value& enemyLogs, GameController& gameController) = 0;
+  virtual void addAllEnemyLogs(const json::Value& enemyLogs, IGameController& gameController) = 0;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-class GameController;
+class IGameController;
 
 // The roster of the roles in play.
 class IStaff_of_Room {
  public:
   virtual ~IStaff_of_Room() = default;
 
-  virtual void init(GameController& gameController) = 0;
-  virtual void open(GameController& gameController) = 0;
+  virtual void init(IGameController& gameController) = 0;
+  virtual void open(IGameController& gameController) = 0;
 };

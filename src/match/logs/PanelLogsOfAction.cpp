@@ -1,7 +1,7 @@
 #include "match/logs/PanelLogsOfAction.h"
+#include "match/model/IGameController.h"
 
 #include <stdexcept>
-#include "match/flow/GameController.h"
 
 #include "core/sprites/SPRITES.h"
 #include "core/text/Texts.h"
@@ -38,7 +38,7 @@ ILog* PanelLogsOfAction::newLog(int logType, const std::string& text, const json
   return &row;
 }
 
-void PanelLogsOfAction::addAllEnemyLogs(const json::Value& allEnemyLogs, IGameController*) {
+void PanelLogsOfAction::addAllEnemyLogs(const json::Value& allEnemyLogs, IGameController&) {
   PanelLogsOfAction* enemy = _logsOfEnemy;
   if (!enemy) return;
   enemy->_SPRITES = _SPRITES;
@@ -119,8 +119,4 @@ PanelLogsOfAction& PanelLogsOfAction::create(engine::GameObject& parent, bool wi
 void PanelLogsOfAction::newLog(int logType, const std::string& text, const std::vector<StepRecord>& arRole,
                                const std::vector<std::shared_ptr<Citizen>>& arCitizen) {
   newLog(logType, text, StepRecord::toList(arRole), arCitizen);
-}
-
-void PanelLogsOfAction::addAllEnemyLogs(const json::Value& allEnemyLogs, GameController& gameController) {
-  addAllEnemyLogs(allEnemyLogs, static_cast<IGameController*>(&gameController));
 }

@@ -35,11 +35,10 @@ class PanelLogsOfAction : public engine::Component, public IPanelLogsOfAction {
                const std::vector<std::shared_ptr<Citizen>>& arCitizen);
   // Fills the opponent's log from the server's records; a record that cannot be shown is skipped
   // with a warning and the others still are.
-  void addAllEnemyLogs(const json::Value& allEnemyLogs, IGameController* gameController);
-  // The match flow's forms: steps as step records, the controller itself.
+  void addAllEnemyLogs(const json::Value& allEnemyLogs, IGameController& gameController) override;
+  // The match flow's form: steps as step records.
   void newLog(int logType, const std::string& text, const std::vector<StepRecord>& arRole,
               const std::vector<std::shared_ptr<Citizen>>& arCitizen) override;
-  void addAllEnemyLogs(const json::Value& allEnemyLogs, GameController& gameController) override;
   void show() override;
   void close();
   const std::vector<engine::Handle<ILog>>& getAllLogs() const { return _allExistingLogs; }

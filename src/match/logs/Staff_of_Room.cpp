@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
-#include "match/flow/GameController.h"
 #include "match/model/AllPlayers.h"
 #include "match/model/IGameController.h"
 #include "match/model/RoomStuff.h"
@@ -117,6 +116,3 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
   root.setActive(false);
   return roster;
 }
-
-void Staff_of_Room::init(GameController& gameController) { init(static_cast<IGameController&>(gameController)); }
-void Staff_of_Room::open(GameController& gameController) { open(static_cast<IGameController&>(gameController)); }

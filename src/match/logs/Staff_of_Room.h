@@ -28,13 +28,10 @@ class Staff_of_Room : public engine::Component, public IStaff_of_Room {
   SPRITES* SPRITES_ = nullptr;
 
   // Once the citizens exist: the description rows of the living roles and the two nicknames.
-  void init(IGameController& gameController);
+  void init(IGameController& gameController) override;
   // Rebuilds the living roles of both sides and shows the roster.
-  void open(IGameController& gameController);
+  void open(IGameController& gameController) override;
   void onPanelExitClick();
-  // The match flow's forms.
-  void init(GameController& gameController) override;
-  void open(GameController& gameController) override;
 
   static Staff_of_Room& create(engine::GameObject& parent);
 };

@@ -20,12 +20,15 @@ class IGameController {
  public:
   virtual ~IGameController() = default;
 
-  // The citizens of the table in table order.
+  // The citizens of the table in table order; std::logic_error before they are built.
   virtual AllCitizens& getAllCitizens() = 0;
+  // The same, or null before they are built.
+  virtual AllCitizens* findAllCitizens() = 0;
   // The roles in play; null until the room has given them (during the pick-and-ban).
   virtual RoomStuff* getRoomStuff() = 0;
   virtual const AllPlayers& getArPlayers() = 0;
   virtual int getNumberNights() const = 0;
+  virtual int getNumberDays() const = 0;
   // The local player's side's steps of the last night (a list of step records; null before one).
   virtual const json::Value& getArMyLastStepsResult() = 0;
 

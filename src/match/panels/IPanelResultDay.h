@@ -8,7 +8,7 @@
 #include "match/model/StepRecord.h"
 
 class Citizen;
-class GameController;
+class IGameController;
 class SPRITES;
 
 // The day result panel. It calls the callback once, with the executed citizens (possibly none).
@@ -18,7 +18,7 @@ class IPanelResultDay {
   virtual ~IPanelResultDay() = default;
 
   virtual void show(const json::Value& arDayDie, const json::Value& arDayDieRole,
-                    const std::vector<StepRecord>& stepsMafia, SPRITES* sprites, GameController& gameController,
+                    const std::vector<StepRecord>& stepsMafia, SPRITES* sprites, IGameController& gameController,
                     Callback callback) = 0;
   virtual void hide() = 0;
   virtual bool isShown() const = 0;

@@ -9,7 +9,7 @@
 #include "match/model/StepRecord.h"
 
 class Citizen;
-class GameController;
+class IGameController;
 class SPRITES;
 
 // The night result panel with its kill scenes. It calls the callback once, with the citizens that died.
@@ -22,7 +22,7 @@ class IPanelResultNight {
   virtual void show(const json::Value& arNightDie, const json::Value& arNightDieRole,
                     const std::vector<StepRecord>& stepsMafia, const std::vector<StepRecord>& stepsMirnie,
                     const std::vector<CitizenRoleRecord>& newAliveCitizens, SPRITES* sprites,
-                    GameController& gameController, Callback callback) = 0;
+                    IGameController& gameController, Callback callback) = 0;
   virtual void hide() = 0;
   virtual bool isShown() const = 0;
 };

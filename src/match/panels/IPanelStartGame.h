@@ -2,7 +2,7 @@
 
 #include <string>
 
-class GameController;
+class IGameController;
 
 // The start-of-match panel with the pick-and-ban, as the match flow drives it. Sets are '/'-lists of
 // role server names, already turned to the local player's side.
@@ -10,7 +10,7 @@ class IPanelStartGame {
  public:
   virtual ~IPanelStartGame() = default;
 
-  virtual void init(GameController& gameController, const std::string& dekorOfPlayer, bool isTournament) = 0;
+  virtual void init(IGameController& gameController, const std::string& dekorOfPlayer, bool isTournament) = 0;
   virtual void IshouldChooseRole(const std::string& buyRole, const std::string& mySet, const std::string& opponentSet,
                                  const std::string& myBan, const std::string& opponentBan) = 0;
   virtual void opponentChooseRole(const std::string& mySet, const std::string& opponentSet, const std::string& myBan,

@@ -61,7 +61,7 @@ void PanelChooseRoleTournament::init(const std::string& rolesBuy, const std::str
   _textOfIShouldChoose->gameObject().setActive(true);
   panelkit::destroyChildren(*_contentForRole);
   if (engine::GameObject* accept = _panelAccept.get()) accept->setActive(false);
-  for (const auto& role : candidates(rolesBuy, rolesSet, rolesBan, isBan, panelkit::iAmMafia()))
+  for (const auto& role : candidates(rolesBuy, rolesSet, rolesBan, isBan, panelkit::mafiaIfKnown()))
     _prefRole->instantiate(_contentForRole.get()).init(role, sprites, false, this);
   gameObject().setActive(true);
 }

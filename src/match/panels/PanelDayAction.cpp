@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
-#include "match/flow/GameController.h"
 #include "match/logs/LogText_3.h"
 #include "match/model/AllCitizens.h"
 #include "match/model/Citizen.h"
@@ -24,7 +23,7 @@ void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void PanelDayAction::show(const json::Value& arRoleResultOfAction, IGameController& gameController,
-                          std::shared_ptr<json::Value> arRolesToActAtDay, PanelNightAction* panelNightAction) {
+                          std::shared_ptr<json::Value> arRolesToActAtDay, IPanelNightAction* panelNightAction) {
   panelkit::destroyChildren(*_contentOfLogs);
   _gameController = &gameController;
   _arRolesToActAtDay =
@@ -35,7 +34,7 @@ void PanelDayAction::show(const json::Value& arRoleResultOfAction, IGameControll
   setShown(_panelOfLogs, true);
   setShown(_waiting, false);
   if (engine::Image* back = imgMainBack.get()) back->setEnabled(true);
-  if (panelkit::iAmMafia()) {
+  if (panelkit::mafiaIfKnown()) {
     _textTitle->setText(txt::resultOfAction());
     const bool left = _arRolesToActAtDay->isArray() && _arRolesToActAtDay->size() > 0;
     setShown(_buttonDayAction, left);
@@ -49,7 +48,7 @@ void PanelDayAction::show(const json::Value& arRoleResultOfAction, IGameControll
 }
 
 void PanelDayAction::showPanel(const json::Value& arRoleResultOfAction) {
-  if (!panelkit::iAmMafia() && _gameController)
+  if (!panelkit::mafiaIfKnown() && _gameController)
     _gameController->getAllCitizens().setActionForClick(
         [this](const std::shared_ptr<Citizen>& c, const std::shared_ptr<IRole>& r) { onChoosePlayerToExecute(c, r); },
         {}, txt::executeQuextion());
@@ -127,13 +126,6 @@ PanelDayAction& PanelDayAction::create(engine::GameObject& parent) {
   panel._buttonEndTurn = end.gameObject();
   root.setActive(false);
   return panel;
-}
-
-void PanelDayAction::show(const std::vector<StepRecord>& arMyLastStepsResult, GameController& gameController,
-                          const std::vector<ActingRoleRecord>& arRolesToActAtDay, IPanelNightAction* panelNightAction) {
-  show(StepRecord::toList(arMyLastStepsResult), static_cast<IGameController&>(gameController),
-       std::make_shared<json::Value>(ActingRoleRecord::toList(arRolesToActAtDay)),
-       dynamic_cast<PanelNightAction*>(panelNightAction));
 }
 
 void PanelDayAction::hide() { gameObject().setActive(false); }

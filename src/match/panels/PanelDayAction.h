@@ -34,19 +34,17 @@ class PanelDayAction : public engine::Component, public IPanelDayAction {
   SPRITES* SPRITES_ = nullptr;
 
   IGameController* _gameController = nullptr;
-  PanelNightAction* _panelNightAction = nullptr;
+  IPanelNightAction* _panelNightAction = nullptr;
   std::shared_ptr<json::Value> _arRolesToActAtDay;
 
   // arRoleResultOfAction: a list of step records (null: none).
   void show(const json::Value& arRoleResultOfAction, IGameController& gameController,
-            std::shared_ptr<json::Value> arRolesToActAtDay, PanelNightAction* panelNightAction);
+            std::shared_ptr<json::Value> arRolesToActAtDay, IPanelNightAction* panelNightAction) override;
+  using IPanelDayAction::show;
   void showPanel(const json::Value& arRoleResultOfAction);
   void onChoosePlayerToExecute(const std::shared_ptr<Citizen>& citizen, const std::shared_ptr<IRole>& roleAsTarget);
   void onButtonDayRoleAction();
   void onButtonEndTurn();
-  // The match flow's forms: steps and acting roles as read; the night panel by interface.
-  void show(const std::vector<StepRecord>& arMyLastStepsResult, GameController& gameController,
-            const std::vector<ActingRoleRecord>& arRolesToActAtDay, IPanelNightAction* panelNightAction) override;
   void hide() override;
   bool isShown() const override;
 

@@ -1,7 +1,6 @@
 #include "match/panels/PanelNightAction.h"
 
 #include <algorithm>
-#include "match/flow/GameController.h"
 
 #include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
@@ -77,14 +76,14 @@ void PanelNightAction::showWaitingView() {
 }
 
 void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameController& gameController, bool isNight,
-                            PanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
+                            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
   SPRITES& sprites = panelkit::spritesOf(SPRITES_, engine());
   SPRITES_ = &sprites;
   _gameController = &gameController;
   numberActionMade = 0;
   if (!tableOfEight()) setShown(_buttonEndTurn, true);
   maxNumberAction = numberOfActAllowGiven == 99 ? numberOfActAllow : numberOfActAllowGiven;
-  const bool mafia = panelkit::iAmMafia();
+  const bool mafia = panelkit::mafiaIfKnown();
   if (!isNight && mafia) {
     maxNumberAction = 4;
     // The allowance comes from the server: kept within the four slots.
@@ -265,7 +264,7 @@ void PanelNightAction::onChooseRoleAction(const std::shared_ptr<Citizen>& citize
   if (sprites.getModel(serverName)) _gameController->moveModelToDoors(role, arTargetCitizen);
   all.setActionForClick({}, {}, "");
   numberActionMade += 1;
-  const bool mafia = panelkit::iAmMafia();
+  const bool mafia = panelkit::mafiaIfKnown();
   setTitle(mafia ? 4 : 3);
   const int slot = numberActionMade - 1;
   if (slot >= 0 && slot < static_cast<int>(_arSlotsOfMadeActions.size()))
@@ -376,12 +375,6 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   }
   root.setActive(false);
   return panel;
-}
-
-void PanelNightAction::init(const std::vector<ActingRoleRecord>& arRoles, GameController& gameController, bool isNight,
-                            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllowGiven) {
-  init(std::make_shared<json::Value>(ActingRoleRecord::toList(arRoles)), static_cast<IGameController&>(gameController),
-       isNight, dynamic_cast<PanelDayAction*>(panelDayAction), isMafiaKillUnstop, numberOfActAllowGiven);
 }
 
 void PanelNightAction::hide() { gameObject().setActive(false); }

@@ -48,7 +48,7 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
   SPRITES* SPRITES_ = nullptr;
 
   IGameController* _gameController = nullptr;
-  PanelDayAction* _panelDayAction = nullptr;
+  IPanelDayAction* _panelDayAction = nullptr;
   // The phase's own list of acting-role records: roles that acted are removed from it.
   std::shared_ptr<json::Value> _arRolesToAct;
   bool _isNight = true;
@@ -63,10 +63,10 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
   int getNumberOfActAllow() const { return numberOfActAllow; }
   void setNumberOfActAllow(int n) { numberOfActAllow = n; }
 
-  // numberOfActAllow 99 keeps the stored allowance. A record that cannot be read is left out with
-  // a warning.
+  // A record that cannot be read is left out with a warning.
   void init(std::shared_ptr<json::Value> arRoles, IGameController& gameController, bool isNight,
-            PanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllow);
+            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllow) override;
+  using IPanelNightAction::init;
   void onSelectRoleToActClick(RoleIconButton& iconRole);
   void chooseTargetForRole(const std::shared_ptr<IRole>& role,
                            const std::vector<std::shared_ptr<Citizen>>& disabledTargets,
@@ -76,9 +76,6 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
   void onButtonEndTurn();
   void onButtonDayRoleAction();
 
-  // The match flow's forms: the acting roles as read, the controller itself, the day panel by interface.
-  void init(const std::vector<ActingRoleRecord>& arRoles, GameController& gameController, bool isNight,
-            IPanelDayAction* panelDayAction, bool isMafiaKillUnstop, int numberOfActAllow) override;
   void hide() override;
   bool isShown() const override;
 

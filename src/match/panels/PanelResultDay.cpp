@@ -11,7 +11,6 @@
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "match/flow/GameController.h"
 #include "match/logs/LogText_3.h"
 #include "match/model/AllCitizens.h"
 #include "match/model/Citizen.h"
@@ -116,10 +115,9 @@ void PanelResultDay::finishExecute() {
 }
 
 void PanelResultDay::show(const json::Value& arDayDie, const json::Value& arDayDieRole,
-                          const std::vector<StepRecord>& stepsMafia, SPRITES* sprites, GameController& gameController,
+                          const std::vector<StepRecord>& stepsMafia, SPRITES* sprites, IGameController& gameController,
                           Callback callback) {
-  show(arDayDie, arDayDieRole, stepsMafia, panelkit::spritesOf(sprites, engine()),
-       static_cast<IGameController&>(gameController), std::move(callback));
+  show(arDayDie, arDayDieRole, stepsMafia, panelkit::spritesOf(sprites, engine()), gameController, std::move(callback));
 }
 
 void PanelResultDay::hide() {

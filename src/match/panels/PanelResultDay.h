@@ -55,7 +55,7 @@ class PanelResultDay : public engine::Component, public IPanelResultDay {
 
   // The match flow's form.
   void show(const json::Value& arDayDie, const json::Value& arDayDieRole, const std::vector<StepRecord>& stepsMafia,
-            SPRITES* sprites, GameController& gameController, Callback callback) override;
+            SPRITES* sprites, IGameController& gameController, Callback callback) override;
   void hide() override;
   bool isShown() const override;
 

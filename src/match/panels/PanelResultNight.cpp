@@ -10,7 +10,6 @@
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "match/flow/GameController.h"
 #include "match/model/AllCitizens.h"
 #include "match/model/Citizen.h"
 #include "match/model/IGameController.h"
@@ -56,7 +55,7 @@ void PanelResultNight::show(const json::Value& arCitizensNumber, const json::Val
     if (engine::GameObject* o = container->get()) panelkit::destroyChildren(*o);
 
   // The opponent's roles that acted.
-  const std::vector<StepRecord>& opponentSteps = panelkit::iAmMafia() ? arMirnieSteps : arMafiaSteps;
+  const std::vector<StepRecord>& opponentSteps = panelkit::mafiaIfKnown() ? arMirnieSteps : arMafiaSteps;
   RoomStuff* roomStuff = gameController.getRoomStuff();
   for (const StepRecord& step : opponentSteps) {
     std::shared_ptr<IRole> role = roomStuff ? roomStuff->getRole(step.actingCitizen) : nullptr;
@@ -177,9 +176,9 @@ void PanelResultNight::goToGame(const std::vector<std::shared_ptr<Citizen>>& arC
 void PanelResultNight::show(const json::Value& arNightDie, const json::Value& arNightDieRole,
                             const std::vector<StepRecord>& stepsMafia, const std::vector<StepRecord>& stepsMirnie,
                             const std::vector<CitizenRoleRecord>& newAliveCitizens, SPRITES* sprites,
-                            GameController& gameController, Callback callback) {
+                            IGameController& gameController, Callback callback) {
   show(arNightDie, arNightDieRole, stepsMafia, stepsMirnie, newAliveCitizens, panelkit::spritesOf(sprites, engine()),
-       static_cast<IGameController&>(gameController), std::move(callback));
+       gameController, std::move(callback));
 }
 
 void PanelResultNight::hide() {

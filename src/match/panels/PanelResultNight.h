@@ -61,7 +61,7 @@ class PanelResultNight : public engine::Component, public IPanelResultNight {
   // The match flow's form.
   void show(const json::Value& arNightDie, const json::Value& arNightDieRole, const std::vector<StepRecord>& stepsMafia,
             const std::vector<StepRecord>& stepsMirnie, const std::vector<CitizenRoleRecord>& newAliveCitizens,
-            SPRITES* sprites, GameController& gameController, Callback callback) override;
+            SPRITES* sprites, IGameController& gameController, Callback callback) override;
   // Hiding the panel shows the phase banner's "prepareForDay".
   void hide() override;
   bool isShown() const override;

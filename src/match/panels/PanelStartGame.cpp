@@ -11,7 +11,6 @@
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "match/flow/GameController.h"
 #include "match/model/AllPlayers.h"
 #include "match/model/IGameController.h"
 #include "match/model/RoomStuff.h"
@@ -26,10 +25,6 @@ void setShown(const engine::Handle<engine::Text>& text, bool shown) {
   if (engine::Text* t = text.get()) t->gameObject().setActive(shown);
 }
 }  // namespace
-
-void PanelStartGame::init(GameController& gameController, const std::string& dekorOfPlayer, bool isTournament) {
-  init(static_cast<IGameController&>(gameController), dekorOfPlayer, isTournament);
-}
 
 void PanelStartGame::init(IGameController& gameController, const std::string& nameOfPlayerWichDekor,
                           bool isTournament) {

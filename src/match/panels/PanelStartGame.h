@@ -42,8 +42,7 @@ class PanelStartGame : public engine::Component, public IPanelStartGame {
   std::vector<std::shared_ptr<IRole>> arPickedRole;
   bool _isTournament = false;
 
-  void init(IGameController& gameController, const std::string& nameOfPlayerWichDekor, bool isTournament);
-  void init(GameController& gameController, const std::string& dekorOfPlayer, bool isTournament) override;
+  void init(IGameController& gameController, const std::string& nameOfPlayerWichDekor, bool isTournament) override;
   void opponentChooseRole(const std::string& mySet, const std::string& opponentSet, const std::string& myBan,
                           const std::string& opponentBan) override;
   void IshouldChooseRole(const std::string& buyRole, const std::string& mySet, const std::string& opponentSet,

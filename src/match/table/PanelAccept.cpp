@@ -3,9 +3,9 @@
 #include "core/state/MyParametrs.h"
 #include "core/state/Player.h"
 #include "engine/engine.h"
-#include "match/flow/GameController.h"
 #include "match/model/AllCitizens.h"
 #include "match/model/Citizen.h"
+#include "match/model/IGameController.h"
 #include "match/model/RoomStuff.h"
 #include "match/table/IconCitizen.h"
 #include "roles/IRole.h"
@@ -27,13 +27,13 @@ bool isMafiaPlayer() { return MyParametrs::myPlayer && MyParametrs::myPlayer->_i
 
 bool PanelAccept::isEightTable() const {
   const AllCitizens* table = _allCitizens;
-  if (!table && _gameController && _gameController->allCitizens) table = &*_gameController->allCitizens;
+  if (!table && _gameController) table = _gameController->findAllCitizens();
   return table && table->size() == 8;
 }
 
 const RoomStuff* PanelAccept::rolesInPlay() const {
   if (_roomStuff) return _roomStuff;
-  return _gameController && _gameController->roomStuff ? &*_gameController->roomStuff : nullptr;
+  return _gameController ? _gameController->getRoomStuff() : nullptr;
 }
 
 IconCitizen* PanelAccept::door() const {

@@ -16,7 +16,7 @@
 #include "match/table/IPanelAccept.h"
 
 class AllCitizens;
-class GameController;
+class IGameController;
 class Citizen;
 class IconCitizen;
 class IRole;
@@ -35,7 +35,7 @@ class PanelAccept : public engine::Component, public IPanelAccept {
   using HintOffer = std::function<void(const std::string& text, int number)>;
 
   // The match: the table and the roles in play; without them, the match controller's.
-  GameController* _gameController = nullptr;
+  IGameController* _gameController = nullptr;
   const AllCitizens* _allCitizens = nullptr;
   const RoomStuff* _roomStuff = nullptr;
   // Shows the citizen (the citizen widget's init).

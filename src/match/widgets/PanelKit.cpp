@@ -42,7 +42,12 @@ void emit(const std::string& ev, const json::Value& data) {
   if (SocketIOComponent* socket = link(ev)) socket->Emit(ev, data);
 }
 
-bool iAmMafia() { return MyParametrs::myPlayer && MyParametrs::myPlayer->_isMafia; }
+bool mafiaIfKnown() { return MyParametrs::myPlayer && MyParametrs::myPlayer->_isMafia; }
+
+bool localIsMafia() {
+  if (!MyParametrs::myPlayer) throw std::logic_error("there is no local player in this match");
+  return MyParametrs::myPlayer->_isMafia;
+}
 
 void destroyChildren(engine::GameObject& object) {
   for (engine::GameObject* child : object.children()) object.engine().destroy(*child);

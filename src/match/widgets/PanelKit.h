@@ -29,7 +29,9 @@ SPRITES& spritesOf(SPRITES* given, engine::Engine& engine);
 void emit(const std::string& ev);
 void emit(const std::string& ev, const json::Value& data);
 // The local player commands the mafia side (false while no local player is known).
-bool iAmMafia();
+bool mafiaIfKnown();
+// The local player commands the mafia side; std::logic_error when there is no local player.
+bool localIsMafia();
 // Destroys every child of the object.
 void destroyChildren(engine::GameObject& object);
 

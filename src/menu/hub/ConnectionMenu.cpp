@@ -5,6 +5,7 @@
 
 #include "core/files/MyDebug.h"
 #include "core/link/HandlerGuard.h"
+#include "core/screens/Need.h"
 #include "core/state/MyParametrs.h"
 #include "core/text/txt.h"
 #include "menu/friends/FriendInList.h"
@@ -37,13 +38,6 @@ const char* const ConnectionMenu::eventNames[23] = {"gameStart",
 
 namespace {
 
-template <class T>
-T& required(const engine::Handle<T>& handle, const char* what) {
-  T* t = handle.get();
-  if (!t) throw std::runtime_error(std::string("the menu has no ") + what);
-  return *t;
-}
-
 const json::Value& listOf(const json::Value& object, std::string_view name) {
   const json::Value& list = object.field(name);
   list.elements();  // throws when it is no list
@@ -67,7 +61,7 @@ bool chooserShown(MenuController& m) {
 
 void ConnectionMenu::init() {
   _socket = MyParametrs::socket;
-  SocketIOComponent& socket = required(_socket, "server link");
+  SocketIOComponent& socket = need(_socket, "server link");
   engine::Handle<ConnectionMenu> self(this);
   // Registers one handler; the body gets the menu hub. A handler whose menu is gone drops its event.
   auto on = [&](const char* name, GuardLine kind,
@@ -80,7 +74,7 @@ void ConnectionMenu::init() {
       }
       guardHandler(kind, [&] {
         MyDebug::Log("On menu event - " + name);
-        body(*receiver, required(receiver->_menuController, "menu hub"), e.data);
+        body(*receiver, need(receiver->_menuController, "menu hub"), e.data);
       });
     });
   };
@@ -98,13 +92,13 @@ void ConnectionMenu::init() {
     const std::string& mainRole = d.field("mainRole").text();
     const json::Value& candidates = listOf(d, "arCandidatesToVote");
     const json::Value& oldChat = listOf(d, "oldChat");
-    INews& news = required(m._news, "news panel");
+    INews& news = need(m._news, "news panel");
     news.newsCome(n1, n2, n3, n4, mainRole, candidates);
     news.addOldChat(oldChat);
   });
   on("resultTop", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const json::Value& top = listOf(d, "arTopPlayers");
-    required(m._top, "top panel").resultTop(top);
+    need(m._top, "top panel").resultTop(top);
   });
   on("buyRoleResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
     const bool success = d.field("result").number() == 0;
@@ -113,16 +107,16 @@ void ConnectionMenu::init() {
       MyParametrs::money = obj.field("money").toInt();
       MyParametrs::rolesBuy = obj.field("rolesBuy").text();
     } else {
-      required(c._errrorMessage, "error toast").show(obj.text());
+      need(c._errrorMessage, "error toast").show(obj.text());
     }
     IPanelTeam* mafia = m._panelMafia.get();
     IPanelTeam& editor =
-        mafia && mafia->gameObject().activeInHierarchy() ? *mafia : required(m._panelMirnie, "peaceful team editor");
+        mafia && mafia->gameObject().activeInHierarchy() ? *mafia : need(m._panelMirnie, "peaceful team editor");
     editor.roleBuyed(success);
   });
   on("addSearcherResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
     if (d.field("result").roundEven() != 1) return;
-    required(c._errrorMessage, "error toast").show(d.field("err").text());
+    need(c._errrorMessage, "error toast").show(d.field("err").text());
     m.OnButtonStopClick();
   });
   on("playersInFindCome", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
@@ -147,37 +141,37 @@ void ConnectionMenu::init() {
     const bool success = d.field("result").number() == 0;
     const std::string& text = d.field("text").text();
     if (!success) {
-      required(m._panelSHOP, "shop").isDisableCanvas(false);
-      required(c._errrorMessage, "error toast").show(text);
+      need(m._panelSHOP, "shop").isDisableCanvas(false);
+      need(c._errrorMessage, "error toast").show(text);
       return;
     }
     MyParametrs::isGameMaster = text;
-    required(m._panelSHOP, "shop").purchaseCome();
+    need(m._panelSHOP, "shop").purchaseCome();
     m.PAbuy(d.has("isBuyByMoney"));
   });
   on("buyDekorResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
     const bool success = d.field("result").number() == 0;
     const json::Value& obj = d.field("obj");
     if (!success) {
-      required(c._errrorMessage, "error toast").show(obj.text());
+      need(c._errrorMessage, "error toast").show(obj.text());
       return;
     }
     MyParametrs::money = obj.field("money").toInt();
     MyParametrs::diamond = obj.field("diamond").toInt();
-    required(m._wardrobe, "wardrobe").onBuyDekorResult(obj.field("dekorBuy").text());
+    need(m._wardrobe, "wardrobe").onBuyDekorResult(obj.field("dekorBuy").text());
   });
   on("chatMessageCome", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const std::string& name = d.field("name").text();
     const std::string& message = d.field("message").text();
     const std::string& colour = d.field("colorNick").text();
-    required(m._news, "news panel").newMessage(name, message, colour);
+    need(m._news, "news panel").newMessage(name, message, colour);
   });
   on("newVoteForRole", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const std::string& name = d.field("name").text();
     const std::string& role = d.field("role").text();
     const json::Value& candidates = listOf(d, "arCandidates");
     const std::string roleName = IRole::createRole(role)->name();
-    INews& news = required(m._news, "news panel");
+    INews& news = need(m._news, "news panel");
     news.newMessage(name, name + txt::playerVoteForRole() + roleName, "Admin");
     news.updateCndidates(candidates);
   });
@@ -186,14 +180,14 @@ void ConnectionMenu::init() {
     const json::Value& candidates = listOf(d, "arCandidates");
     MyParametrs::iMayChooseMyVote = false;
     MyParametrs::iVoteForMainRole = "";
-    INews& news = required(m._news, "news panel");
+    INews& news = need(m._news, "news panel");
     news.newMainRole(mainRole);
     news.updateCndidates(candidates);
   });
   on("inviteFriendship", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!menuLive(m)) return;
     const std::string& nick = d.field("nick").text();
-    required(m._friendsPanel, "friends panel").inviteFriendship(nick);
+    need(m._friendsPanel, "friends panel").inviteFriendship(nick);
   });
   on("newFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!d.isObject()) throw json::Error("the friend record is not an object");
@@ -202,12 +196,12 @@ void ConnectionMenu::init() {
     if (!MyParametrs::friends.isArray()) MyParametrs::friends = json::Value::array();
     MyParametrs::friends.append(d);
     if (!menuLive(m)) return;
-    required(m._friendsPanel, "friends panel").addNewFriend(d);
+    need(m._friendsPanel, "friends panel").addNewFriend(d);
   });
   on("deleteFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!menuLive(m)) return;
     d.field("nick").text();
-    required(m._friendsPanel, "friends panel").deleteNewFriend(d);
+    need(m._friendsPanel, "friends panel").deleteNewFriend(d);
   });
   on("friendOnlineOffline", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const std::string nick = d.field("nick").text();
@@ -220,11 +214,11 @@ void ConnectionMenu::init() {
       }
     }
     if (!menuLive(m)) return;
-    required(m._friendsPanel, "friends panel").friendOnlineOffline(nick, online.boolean());
+    need(m._friendsPanel, "friends panel").friendOnlineOffline(nick, online.boolean());
   });
   on("FriendWantToPlay", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!menuLive(m)) return;
-    required(m._friendsPanel, "friends panel").FriendWantToPlay(d.field("nick").text());
+    need(m._friendsPanel, "friends panel").FriendWantToPlay(d.field("nick").text());
   });
   on("PlayWithFriendResult", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!menuLive(m)) return;
@@ -233,17 +227,17 @@ void ConnectionMenu::init() {
   on("getTournamentInfoResult", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const json::Value& tournament = d.field("tournament");
     if (!tournament.isObject()) throw json::Error("tournament is not an object");
-    required(m._tournament, "tournament panel").tournamentInfoCome(tournament);
+    need(m._tournament, "tournament panel").tournamentInfoCome(tournament);
   });
   on("tournamentTime", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const json::Value& games = listOf(d, "tournamentGameShouldPlay");
     const int timeleft = d.field("timeleft").toInt();
     MyParametrs::tournamentGameShouldPlay = games;
     MyParametrs::tournamentTime = timeleft;
-    required(m._tournament, "tournament panel").tournamentTime(timeleft);
+    need(m._tournament, "tournament panel").tournamentTime(timeleft);
   });
   on("openBoxTournamentResult", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const int result = d.field("result").toInt();
-    required(m._tournament, "tournament panel").rewardComeFromBox(result, d);
+    need(m._tournament, "tournament panel").rewardComeFromBox(result, d);
   });
 }
