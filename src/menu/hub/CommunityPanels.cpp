@@ -30,7 +30,7 @@ void buildCommunityPanels(MenuSceneParts& parts) {
   menu->_friendsPanel = friends;
 
   NEWS& news = NEWS::create(*parts.news, *sprites, *dialog);
-  news._elections->_menuController = *menu;
+  news._elections->_helpPanel = menu->_helpPanel;
   menu->_news = news;
   // The hub's news tab opens the panel.
   if (engine::GameObject* ui = menu->_ui.get())
@@ -40,7 +40,13 @@ void buildCommunityPanels(MenuSceneParts& parts) {
 
   engine::GameObject& world = parts.season->engine().createObject("NewSeasonWorld");
   NewSeason& season = NewSeason::create(*parts.season, world, *sprites, *dialog);
-  season._menuController = *menu;
+  // The team editors and the update notice come from other plugins, in any order.
+  parts.whenBuilt.push_back([&season, menu] {
+    if (season._mafiaRolesPanel.missing()) season._mafiaRolesPanel = menu->_panelMafia;
+    if (season._mirnieRolesPanel.missing()) season._mirnieRolesPanel = menu->_panelMirnie;
+    if (season._updatePanel.missing() && !menu->_arUpdatePanel.empty())
+      season._updatePanel = menu->_arUpdatePanel.front();
+  });
   if (parts.login) season._audioSourceMusic = parts.login->_audioSourceMusic;
   menu->_seasonPanel = season;
 }

@@ -178,7 +178,10 @@ void MenuController::onToggleMenuClick(engine::Image& img) {
 }
 
 void MenuController::onSettingClick() {
-  if (_settingPanel) _settingPanel->open(*this);
+  if (_settingPanel)
+    _settingPanel->open([hub = engine::Handle<MenuController>(*this)] {
+      if (MenuController* m = hub.get()) m->onLogoutClick();
+    });
 }
 
 void MenuController::onFriendClick() {

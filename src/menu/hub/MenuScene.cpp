@@ -373,5 +373,7 @@ MenuSceneParts buildMenuScene(engine::Engine& game, const std::vector<MenuSceneP
 
   for (const auto& plugin : plugins)
     if (plugin) plugin(parts);
+  for (const auto& wire : parts.whenBuilt) wire();
+  parts.whenBuilt.clear();
   return parts;
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "menu/hub/MenuController.h"
 #include "menu/news/PlayerThatVote.h"
 #include "menu/news/RolePanelToVote.h"
 #include "roles/IRole.h"
@@ -87,7 +86,7 @@ void ELECTIONS::openCandidateRole(RolePanelToVote& panelRole) {
     if (sprites)
       line.init(static_cast<int>(i), voters[i]->field("name").text(), voters[i]->field("mmr").toInt(), *sprites);
   }
-  if (IPanelEducation* help = helpPanel()) help->init(txt::help_26(), 26, [] {});
+  if (IPanelEducation* help = _helpPanel.get()) help->init(txt::help_26(), 26, [] {});
 }
 
 void ELECTIONS::exitPlayerThatVote() {
@@ -100,14 +99,8 @@ void ELECTIONS::madeMyVote() {
     if (RolePanelToVote* p = panel.get()) p->disableButton();
 }
 
-IPanelEducation* ELECTIONS::helpPanel() {
-  if (IPanelEducation* help = _helpPanel.get()) return help;
-  MenuController* menu = _menuController.get();
-  return menu ? menu->_helpPanel.get() : nullptr;
-}
-
 void ELECTIONS::onEnable() {
-  if (IPanelEducation* help = helpPanel()) help->init(txt::help_25(), 25, [] {});
+  if (IPanelEducation* help = _helpPanel.get()) help->init(txt::help_25(), 25, [] {});
 }
 
 ELECTIONS& ELECTIONS::create(engine::GameObject& parent, AcceptMenuPanel& acceptPanel) {

@@ -12,7 +12,6 @@
 #include "json/json.h"
 #include "menu/common/IPanelEducation.h"
 
-class MenuController;
 class RolePanelToVote;
 
 // The elections of the next main role: the candidates (a fixed set of vote panels, most votes first)
@@ -27,8 +26,6 @@ class ELECTIONS : public engine::Component {
   engine::Handle<engine::Text> txtNumberVotes;
   engine::Handle<IPanelEducation> _helpPanel;
   engine::Handle<SPRITES> _SPRITES;
-  // The hub, whose hint panel is used when none was given above.
-  engine::Handle<MenuController> _menuController;
 
   void init(const json::Value& arRolesToVote, SPRITES& sprites);
   // Fills the vote panels from the candidates, most votes first; candidates beyond the panels are
@@ -44,7 +41,4 @@ class ELECTIONS : public engine::Component {
 
  protected:
   void onEnable() override;
-
- private:
-  IPanelEducation* helpPanel();
 };

@@ -18,7 +18,6 @@
 #include "engine/ui/rect_transform.h"
 #include "match/table/Model.h"
 #include "menu/common/CommunityWidgets.h"
-#include "menu/hub/MenuController.h"
 #include "roles/IRole.h"
 
 namespace {
@@ -45,11 +44,6 @@ void NewSeason::init(int seasonMmrOld, int seasonDiamondRecieve, int seasonMoney
   gameObject().setActive(true);
   if (engine::GameObject* figures = _parent.get()) figures->setActive(true);
   _arAllmodel.clear();
-  if (MenuController* menu = _menuController.get()) {
-    if (_mafiaRolesPanel.missing()) _mafiaRolesPanel = menu->_panelMafia;
-    if (_mirnieRolesPanel.missing()) _mirnieRolesPanel = menu->_panelMirnie;
-    if (_updatePanel.missing() && !menu->_arUpdatePanel.empty()) _updatePanel = menu->_arUpdatePanel.front();
-  }
   std::vector<std::string> roles;
   if (IPanelTeam* mirnie = _mirnieRolesPanel.get())
     for (const std::string& r : mirnie->selectedRoles()) roles.push_back(r);

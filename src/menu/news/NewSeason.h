@@ -17,7 +17,6 @@
 // The new-season screen: the rank of the old rating, the season's rewards, the ten roles of the
 // player's teams marching in as figures and falling at a shot, then the question whether to reset
 // the statistics or keep them ("ResetOrStayStat").
-class MenuController;
 
 class NewSeason : public ISeasonPanel {
  public:
@@ -39,9 +38,6 @@ class NewSeason : public ISeasonPanel {
   engine::Handle<AcceptMenuPanel> _acceptPanel;
   engine::Handle<IUpdatePanel> _updatePanel;
   std::vector<engine::Handle<engine::GameObject>> _arAllmodel;
-  // The hub, for the team editors and the update notice when they were not given above (the panels
-  // of the scene are built in any order).
-  engine::Handle<MenuController> _menuController;
   // The rating whose rank the badge shows at its animation event (the season data carries no new one).
   int _mmrNew = 0;
 

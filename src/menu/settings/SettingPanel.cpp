@@ -17,7 +17,6 @@
 #include "engine/log.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
-#include "menu/hub/MenuController.h"
 
 namespace {
 
@@ -52,13 +51,6 @@ void SettingPanel::loadParams() {
     engine::Log::warning(std::string(volumeFile) + " could not be read: " + e.what());
   }
   applyVolume();
-}
-
-void SettingPanel::open(MenuController& menu) {
-  const engine::Handle<MenuController> hub(menu);
-  open([hub] {
-    if (MenuController* m = hub.get()) m->onLogoutClick();
-  });
 }
 
 void SettingPanel::open(std::function<void()> menuControllerLogout) {

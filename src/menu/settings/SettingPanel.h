@@ -34,10 +34,8 @@ class SettingPanel : public ISettingPanel {
   // Reads the volume from its file (keeping the current one when it is missing or not a number)
   // and applies it.
   void loadParams() override;
-  // Shows the panel; the slider takes the volume without reporting a change. Log-out goes to the hub.
-  void open(MenuController& menu) override;
-  // The same with the log-out given as an action.
-  void open(std::function<void()> menuControllerLogout);
+  // Shows the panel; the slider takes the volume without reporting a change.
+  void open(std::function<void()> menuControllerLogout) override;
 
   void onSliderChanged(float volumeFromSlider);
   // Close: the volume is written to its file.
