@@ -5,8 +5,8 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/text_case.h"
 #include "match/model/RoomStuff.h"
+#include "match/table/IconCitizenUI.h"
 #include "match/table/PanelAccept.h"
-#include "match/widgets/IconCitizenUI.h"
 #include "table_fixture.h"
 
 namespace {

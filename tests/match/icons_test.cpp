@@ -4,8 +4,8 @@
 #include "engine/anim/animation.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/build.h"
+#include "match/table/IconCitizenUI.h"
 #include "match/table/Model.h"
-#include "match/widgets/IconCitizenUI.h"
 #include "match/widgets/IconRole.h"
 #include "table_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/table/CitizenDoor.h"
+#include "match/model/CitizenDoor.h"
 
 // A door that records what its citizen asks of it.
 class RecordingDoor final : public CitizenDoor {

@@ -11,7 +11,7 @@
 #include "match/panels/PanelResultDay.h"
 #include "match/panels/PanelResultNight.h"
 #include "match/panels/PanelStartGame.h"
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 #include "panels_fixture.h"
 
 namespace panels_test {

@@ -4,7 +4,7 @@
 #include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 
 ILog* LogText_1::create(const std::string& text, const json::Value& arRole,
                         const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) {

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "match/logs/ILog.h"
 
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 
 // Log row kind 1: the citizens who died or were executed, each as a citizen widget.
 class LogText_1 : public ILog {

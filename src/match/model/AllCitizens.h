@@ -6,7 +6,7 @@
 
 #include "json/json.h"
 #include "match/model/Citizen.h"
-#include "match/table/CitizenDoor.h"
+#include "match/model/CitizenDoor.h"
 
 class RoomStuff;
 

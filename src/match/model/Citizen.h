@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "match/table/CitizenDoor.h"
+#include "match/model/CitizenDoor.h"
 #include "roles/IRole.h"
 
 class GameController;

@@ -10,7 +10,7 @@
 #include "match/model/Citizen.h"
 #include "match/model/IGameController.h"
 #include "match/model/RoomStuff.h"
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 #include "match/widgets/PanelKit.h"
 #include "match/widgets/ScreenShaker.h"
 #include "roles/IRole.h"

@@ -13,7 +13,7 @@
 #include "json/json.h"
 
 class Citizen;
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 class IGameController;
 class ScreenShaker;
 class SPRITES;

@@ -8,8 +8,8 @@
 #include "engine/object.h"
 #include "engine/prefab.h"
 #include "engine/ui/text.h"
+#include "match/panels/IconRoleTournament.h"
 #include "match/widgets/IconRole.h"
-#include "match/widgets/IconRoleTournament.h"
 
 class SPRITES;
 

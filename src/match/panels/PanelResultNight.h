@@ -15,7 +15,7 @@
 #include "match/model/CitizenRoleRecord.h"
 #include "match/model/StepRecord.h"
 #include "match/panels/IPanelResultNight.h"
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 #include "match/widgets/IconRole.h"
 
 class IGameController;

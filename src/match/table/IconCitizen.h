@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "match/table/CitizenDoor.h"
+#include "match/model/CitizenDoor.h"
 #include "match/table/PriviosActions.h"
 
 class Citizen;

@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "match/table/CitizenDoor.h"
+#include "match/model/CitizenDoor.h"
 #include "match/table/IPanelAccept.h"
 
 class AllCitizens;

@@ -13,8 +13,8 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/table/IconCitizenUI.h"
 #include "match/table/PanelAccept.h"
-#include "match/widgets/IconCitizenUI.h"
 #include "match/widgets/IconRole.h"
 #include "roles/IRole.h"
 

@@ -1,4 +1,4 @@
-#include "match/widgets/IconRoleTournament.h"
+#include "match/panels/IconRoleTournament.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "match/widgets/IconCitizenUI.h"
+#include "match/table/IconCitizenUI.h"
 
 #include <algorithm>
 #include <cctype>
