@@ -123,11 +123,15 @@ json::Value WARDROBE::getDekorString() {
   return dekor;
 }
 
-void WARDROBE::hideEditors() {
-  setActive(objectsController, false);
-  setActive(backsController, false);
-  setActive(doorController, false);
-  setActive(lightController, false);
+std::array<engine::Component*, 4> WARDROBE::editors() const {
+  return {objectsController.get(), backsController.get(), doorController.get(), lightController.get()};
+}
+
+void WARDROBE::hideEditors() { hideOtherEditors(nullptr); }
+
+void WARDROBE::hideOtherEditors(const engine::Component* chosen) {
+  for (engine::Component* editor : editors())
+    if (editor && editor != chosen) editor->gameObject().setActive(false);
 }
 
 void WARDROBE::show() {
@@ -176,36 +180,20 @@ engine::Task WARDROBE::firstLoad() {
   loadState_ = Load::Done;
 }
 
-void WARDROBE::onObjectsMenuOpen() {
+// Opening an editor hides the category menu and the other editors, then shows the one chosen.
+template <class Editor>
+void WARDROBE::openEditor(const engine::Handle<Editor>& editor) {
   setActive(dropdownController, false);
-  setActive(backsController, false);
-  setActive(doorController, false);
-  setActive(lightController, false);
-  if (objectsController) objectsController->show();
+  hideOtherEditors(editor.get());
+  if (Editor* chosen = editor.get()) chosen->show();
 }
 
-void WARDROBE::onBacksMenuOpen() {
-  setActive(dropdownController, false);
-  setActive(objectsController, false);
-  setActive(doorController, false);
-  setActive(lightController, false);
-  if (backsController) backsController->show();
-}
-
-void WARDROBE::onDoorMenuOpen() {
-  setActive(dropdownController, false);
-  setActive(objectsController, false);
-  setActive(backsController, false);
-  setActive(lightController, false);
-  if (doorController) doorController->show();
-}
+void WARDROBE::onObjectsMenuOpen() { openEditor(objectsController); }
+void WARDROBE::onBacksMenuOpen() { openEditor(backsController); }
+void WARDROBE::onDoorMenuOpen() { openEditor(doorController); }
 
 void WARDROBE::onLightMenuOpen() {
-  setActive(dropdownController, false);
-  setActive(objectsController, false);
-  setActive(backsController, false);
-  setActive(doorController, false);
-  if (lightController) lightController->show();
+  openEditor(lightController);
   if (dekorPreview && !dekorPreview->isNight) onNightClick();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,6 +113,11 @@ class WARDROBE : public IWardrobe {
   enum class Load { None, Running, Done };
   engine::Task firstLoad();
   void hideEditors();
+  // The four editors (null where missing), for what is done to all of them.
+  std::array<engine::Component*, 4> editors() const;
+  void hideOtherEditors(const engine::Component* chosen);
+  template <class Editor>
+  void openEditor(const engine::Handle<Editor>& editor);
   // Whether name is a decor item of this client: an object of the catalogue or a style.
   bool isKnownItem(std::string_view serverName);
   bool isKnownObject(std::string_view serverName);

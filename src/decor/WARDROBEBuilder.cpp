@@ -21,8 +21,6 @@
 #include "engine/game_object.h"
 #include "engine/input/click_target.h"
 #include "engine/render/light_2d.h"
-#include "engine/render/render_system.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
@@ -33,6 +31,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "match/table/PositionOfObjectInScene.h"
+#include "match/table/TableBuilder.h"
 
 namespace {
 
@@ -247,9 +246,7 @@ Editor& styleEditor(GameObject& root, const char* name, const char* titleKey, WA
 
 WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   engine::Engine& engine = parent.engine();
-  engine::SortingLayers& layers = engine::RenderSystem::of(engine).sortingLayers();
-  layers.set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
-  layers.setDrawAboveUi("ModelOnUI");  // figures shown on panels
+  TableBuilder::setRoomSortingLayers(engine);
   GameObject& root = parent.addChild("WARDROBE");
   engine::RectTransform::of(root).stretch();
   root.setActive(false);

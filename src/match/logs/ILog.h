@@ -6,9 +6,14 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "json/json.h"
 
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
 class Citizen;
 class SPRITES;
 
@@ -27,6 +32,11 @@ class ILog : public engine::Component {
   virtual ILog* create(const std::string& text, const json::Value& arRole,
                        const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites);
   virtual int logType() const = 0;
+
+  // The parts of a row whose icons stand in a line under its text: the row's size and back colour
+  // (returned), its text at the top and, under it, the centred line of icons named iconsName.
+  static engine::Image& buildIconRow(engine::GameObject& root, ILog& row, float width, float height, engine::Color back,
+                                     const char* iconsName, float iconsHeight, engine::GameObject*& icons);
 
  private:
   json::Value arRole_;

@@ -30,20 +30,9 @@ engine::Prefab<ILog> LogText_1::prefab(float width) {
     return widget;
   });
   return engine::Prefab<ILog>("LogText_1", [width](engine::GameObject& root) -> ILog& {
-    engine::RectTransform::of(root).sizeDelta = {width, 210};
-    root.addComponent<engine::LayoutElement>().minHeight = 210;
     auto& row = root.addComponent<LogText_1>();
-    row._back = engine::ui::image(root, engine::Color{0.25f, 0.09f, 0.12f, 1});
-    row._text = engine::ui::text(
-        root, "Text", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {width - 40, 56}, .pivot = {0.5f, 1}},
-        {.fontSize = theme::font::body, .color = theme::text});
-    engine::GameObject& icons = root.addChild("PanelOfIcon");
-    engine::RectTransform::of(icons).place(
-        {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {width - 40, 136}, .pivot = {0.5f, 0}});
-    auto& layout = icons.addComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 16;
-    layout.childHAlign = engine::HAlign::Center;
-    layout.childVAlign = engine::VAlign::Middle;
+    engine::GameObject* icons = nullptr;
+    row._back = buildIconRow(root, row, width, 210, engine::Color{0.25f, 0.09f, 0.12f, 1}, "PanelOfIcon", 136, icons);
     row._panelOfIcon = icons;
     row._prefIcon = &icon;
     return row;

@@ -17,27 +17,11 @@ ILog* LogText_2::create(const std::string& text, const json::Value& arRole,
 }
 
 engine::Prefab<ILog> LogText_2::prefab(float width) {
-  static const engine::Prefab<IconRole> icon("IconRole", [](engine::GameObject& root) -> IconRole& {
-    engine::RectTransform::of(root).sizeDelta = {104, 104};
-    IconRole& widget = root.addComponent<IconRole>();
-    IconRole::buildParts(root, widget);
-    return widget;
-  });
+  static const engine::Prefab<IconRole> icon = iconRolePrefab(104);
   return engine::Prefab<ILog>("LogText_2", [width](engine::GameObject& root) -> ILog& {
-    engine::RectTransform::of(root).sizeDelta = {width, 184};
-    root.addComponent<engine::LayoutElement>().minHeight = 184;
-    engine::ui::image(root, engine::Color{0.1f, 0.16f, 0.28f, 1});
     auto& row = root.addComponent<LogText_2>();
-    row._text = engine::ui::text(
-        root, "Text", {.anchor = {0.5f, 1}, .position = {0, -8}, .size = {width - 40, 56}, .pivot = {0.5f, 1}},
-        {.fontSize = theme::font::body, .color = theme::text});
-    engine::GameObject& icons = root.addChild("PanelOfRole");
-    engine::RectTransform::of(icons).place(
-        {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {width - 40, 110}, .pivot = {0.5f, 0}});
-    auto& layout = icons.addComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 16;
-    layout.childHAlign = engine::HAlign::Center;
-    layout.childVAlign = engine::VAlign::Middle;
+    engine::GameObject* icons = nullptr;
+    buildIconRow(root, row, width, 184, engine::Color{0.1f, 0.16f, 0.28f, 1}, "PanelOfRole", 110, icons);
     row._panelOfRole = icons;
     row._prefIcon = &icon;
     return row;

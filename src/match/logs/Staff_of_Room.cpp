@@ -59,12 +59,7 @@ void Staff_of_Room::onPanelExitClick() { gameObject().setActive(false); }
 
 Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  static const engine::Prefab<IconRole> icon("IconRole", [](engine::GameObject& root) -> IconRole& {
-    engine::RectTransform::of(root).sizeDelta = {120, 120};
-    IconRole& widget = root.addComponent<IconRole>();
-    IconRole::buildParts(root, widget);
-    return widget;
-  });
+  static const engine::Prefab<IconRole> icon = iconRolePrefab(120);
   static const engine::Prefab<engine::GameObject> badge(
       "NumberMirn", [](engine::GameObject& root) -> engine::GameObject& {
         engine::RectTransform::of(root).place(

@@ -1,4 +1,5 @@
 #include "match/panels/PanelResultDay.h"
+#include "match/panels/ResultPanelFrame.h"
 
 #include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
@@ -128,69 +129,38 @@ bool PanelResultDay::isShown() const { return gameObject().activeSelf(); }
 
 PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  static const engine::Prefab<IconRole> icon("IconRole", [](engine::GameObject& root) -> IconRole& {
-    engine::RectTransform::of(root).sizeDelta = {110, 110};
-    IconRole& widget = root.addComponent<IconRole>();
-    IconRole::buildParts(root, widget);
-    return widget;
-  });
+  static const engine::Prefab<IconRole> icon = iconRolePrefab(110);
   static const engine::Prefab<ILog> row = LogText_3::prefab(640);
   engine::GameObject& root = parent.addChild("PanelResultDay");
-  engine::RectTransform::of(root).stretch();
   auto& panel = root.addComponent<PanelResultDay>();
-  ui::image(root, engine::Color{0.12f, 0.09f, 0.04f, 0.78f});
-  engine::GameObject& back = ui::panel(root, "Back", {.size = {2000, 1080}}, engine::Color{0.25f, 0.05f, 0.04f, 0.45f});
-  back.setActive(false);
-  panel._backGround = back;
-
-  engine::GameObject& stage = root.addChild("Stage");
-  engine::RectTransform::of(stage).stretch(0, 0, 250, 120);
-  ScreenShaker& shaker = stage.addComponent<ScreenShaker>();
-  shaker.shakeAmount = 14;
-  shaker.time = 0.35f;
-  shaker.setEnabled(false);
-  panel._screenShaker = shaker;
-  panel._killPanel = IKillPanel::create(stage, "KillPanel", 1, true);
-  panel._killPanel_2 = IKillPanel::create(stage, "KillPanel_2", 3, true);
-
-  engine::GameObject& top =
-      ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
-                theme::panel);
-  panel._text = panelkit::fitText(top, "Text", {.size = {1440, 100}}, theme::font::heading, theme::text, 36);
+  const ResultPanelFrame frame =
+      buildResultPanelFrame(root, {.dim = {0.12f, 0.09f, 0.04f, 0.78f},
+                                   .back = {0.25f, 0.05f, 0.04f, 0.45f},
+                                   .backAlpha = 0.45f,
+                                   .actingWidth = 1300,
+                                   .prepareClip = "PrepareForDie",
+                                   .actingTitle = Texts::get("Game_Code", "mafiaActedByDay")});
+  panel._backGround = frame.back;
+  panel._screenShaker = frame.shaker;
+  panel._killPanel = IKillPanel::create(*frame.stage, "KillPanel", 1, true);
+  panel._killPanel_2 = IKillPanel::create(*frame.stage, "KillPanel_2", 3, true);
+  panel._text = frame.headline;
   panel._txtOfTeamHelp = panelkit::fitText(
       root, "TeamHelp", {.anchor = {0.5f, 1}, .position = {0, -160}, .size = {900, 80}, .pivot = {0.5f, 1}},
       theme::font::title, theme::text, 30);
   panel._txtOfTeamHelp->gameObject().setActive(false);
-
-  engine::GameObject& acting =
-      ui::panel(root, "MafiaActing", {.anchor = {0, 0}, .position = {30, 30}, .size = {1300, 200}, .pivot = {0, 0}},
-                theme::panel);
-  panel._txtDayActingRole = panelkit::fitText(
-      acting, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {1260, 50}, .pivot = {0.5f, 1}},
-      theme::font::caption, theme::mutedText);
-  panel._txtDayActingRole->setText(Texts::get("Game_Code", "mafiaActedByDay"));
-  engine::GameObject& items = acting.addChild("Roles");
-  engine::RectTransform::of(items).place(
-      {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1260, 120}, .pivot = {0.5f, 0}});
-  auto& layout = items.addComponent<engine::HorizontalLayoutGroup>();
-  layout.spacing = 12;
-  layout.childHAlign = engine::HAlign::Center;
-  layout.childVAlign = engine::VAlign::Middle;
-  panel._panelMafiaActing = acting;
-  panel._panelMafiaActingRow = items;
+  panel._txtDayActingRole = frame.actingTitle;
+  panel._panelMafiaActing = frame.acting;
+  panel._panelMafiaActingRow = frame.actingRow;
   panel._prefRoleOfAction = &icon;
   panel._log3 = &row;
 
-  panel._audioSourceBaraban = root.addComponent<engine::AudioSource>();
+  panel._audioSourceBaraban = frame.drums;
   engine::AudioSource& appear = root.addComponent<engine::AudioSource>();
   appear.setClip("Sounds/quiet_night");
   appear.setVolume(0.35f);
   panel._audioSourceAppearense = appear;
-  auto& animation = root.addComponent<engine::Animation>();
-  engine::AnimationClip prepare("PrepareForDie", 1.0f);
-  prepare.alpha("Back", {{0, 0}, {0.6f, 0.45f}});
-  prepare.scale("Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
-  animation.addClip(prepare);
+  auto& animation = *root.getComponent<engine::Animation>();
   engine::AnimationClip quiet("Kill_0_Day", 2.0f);
   quiet.alpha("Headline/Text", {{0, 0}, {1.2f, 1}});
   quiet.scale("Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});

@@ -1,4 +1,5 @@
 #include "match/panels/PanelResultNight.h"
+#include "match/panels/ResultPanelFrame.h"
 
 #include "core/sprites/SPRITES.h"
 #include "core/text/Texts.h"
@@ -191,52 +192,23 @@ bool PanelResultNight::isShown() const { return gameObject().activeSelf(); }
 
 PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  static const engine::Prefab<IconRole> icon("IconRole", [](engine::GameObject& root) -> IconRole& {
-    engine::RectTransform::of(root).sizeDelta = {110, 110};
-    IconRole& widget = root.addComponent<IconRole>();
-    IconRole::buildParts(root, widget);
-    return widget;
-  });
+  static const engine::Prefab<IconRole> icon = iconRolePrefab(110);
   engine::GameObject& root = parent.addChild("PanelResultNight");
-  engine::RectTransform::of(root).stretch();
   auto& panel = root.addComponent<PanelResultNight>();
-  ui::image(root, engine::Color{0.02f, 0.03f, 0.08f, 0.82f});
-  engine::GameObject& back = ui::panel(root, "Back", {.size = {2000, 1080}}, engine::Color{0.1f, 0.02f, 0.04f, 0.55f});
-  back.setActive(false);
-  panel._backGround = back;
-
-  // The shaken stage holds the kill scenes.
-  engine::GameObject& stage = root.addChild("Stage");
-  engine::RectTransform::of(stage).stretch(0, 0, 250, 120);
-  ScreenShaker& shaker = stage.addComponent<ScreenShaker>();
-  shaker.shakeAmount = 14;
-  shaker.time = 0.35f;
-  shaker.setEnabled(false);
-  panel._screenShaker = shaker;
+  const ResultPanelFrame frame = buildResultPanelFrame(root, {.dim = {0.02f, 0.03f, 0.08f, 0.82f},
+                                                              .back = {0.1f, 0.02f, 0.04f, 0.55f},
+                                                              .backAlpha = 0.55f,
+                                                              .actingWidth = 1100,
+                                                              .prepareClip = "PrepareForKill",
+                                                              .actingTitle = Texts::get("Game_Code", "opponentActed")});
+  panel._backGround = frame.back;
+  panel._screenShaker = frame.shaker;
   for (int places = 1; places <= 3; ++places)
     panel.arAllKillPanels.emplace_back(
-        &IKillPanel::create(stage, "KillPanel_" + std::to_string(places), places, false));
-
-  engine::GameObject& top =
-      ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
-                theme::panel);
-  panel._textResultNight = panelkit::fitText(top, "Text", {.size = {1440, 100}}, theme::font::heading, theme::text, 36);
-
-  engine::GameObject& acting =
-      ui::panel(root, "MafiaActing", {.anchor = {0, 0}, .position = {30, 30}, .size = {1100, 200}, .pivot = {0, 0}},
-                theme::panel);
-  panelkit::fitText(acting, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {1060, 50}, .pivot = {0.5f, 1}},
-                    theme::font::caption, theme::mutedText)
-      .setText(Texts::get("Game_Code", "opponentActed"));
-  engine::GameObject& row = acting.addChild("Roles");
-  engine::RectTransform::of(row).place(
-      {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1060, 120}, .pivot = {0.5f, 0}});
-  auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
-  layout.spacing = 12;
-  layout.childHAlign = engine::HAlign::Center;
-  layout.childVAlign = engine::VAlign::Middle;
-  panel._parentPanelMafiaActing = acting;
-  panel._panelMafiaActing = row;
+        &IKillPanel::create(*frame.stage, "KillPanel_" + std::to_string(places), places, false));
+  panel._textResultNight = frame.headline;
+  panel._parentPanelMafiaActing = frame.acting;
+  panel._panelMafiaActing = frame.actingRow;
   panel._prefIconRole = &icon;
   engine::GameObject& mirnie = root.addChild("MirnieActing");
   engine::GameObject& die = root.addChild("Die");
@@ -256,13 +228,9 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   panel._resuretedCitizen->gameObject().setActive(false);
   panel._resuretedCitizen2->gameObject().setActive(false);
 
-  panel._audioSourceBaraban = root.addComponent<engine::AudioSource>();
+  panel._audioSourceBaraban = frame.drums;
   panel._audioSourceOfAppearense = root.addComponent<engine::AudioSource>();
-  auto& animation = root.addComponent<engine::Animation>();
-  engine::AnimationClip prepare("PrepareForKill", 1.0f);
-  prepare.alpha("Back", {{0, 0}, {0.6f, 0.55f}});
-  prepare.scale("Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
-  animation.addClip(prepare);
+  auto& animation = *root.getComponent<engine::Animation>();
   engine::AnimationClip quiet("Kill_0", 2.0f);
   quiet.alpha("Headline/Text", {{0, 0}, {1.2f, 1}});
   quiet.scale("Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});

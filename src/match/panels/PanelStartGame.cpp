@@ -199,12 +199,7 @@ void PanelStartGame::gameEnd() {
 
 PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  static const engine::Prefab<IconRole> icon("IconRole", [](engine::GameObject& root) -> IconRole& {
-    engine::RectTransform::of(root).sizeDelta = {130, 130};
-    IconRole& widget = root.addComponent<IconRole>();
-    IconRole::buildParts(root, widget);
-    return widget;
-  });
+  static const engine::Prefab<IconRole> icon = iconRolePrefab(130);
   engine::GameObject& root = parent.addChild("PanelStartGame");
   engine::RectTransform::of(root).stretch();
   ui::image(root, theme::screenBackground);

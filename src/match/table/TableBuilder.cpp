@@ -168,10 +168,14 @@ const engine::Prefab<IconCitizen>& TableBuilder::iconCitizen() {
 
 IconCitizen& TableBuilder::buildIconCitizen(engine::GameObject& parent) { return iconCitizen().instantiate(&parent); }
 
-BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
-  engine::SortingLayers& layers = engine::RenderSystem::of(parent.engine()).sortingLayers();
+void TableBuilder::setRoomSortingLayers(engine::Engine& engine) {
+  engine::SortingLayers& layers = engine::RenderSystem::of(engine).sortingLayers();
   layers.set({"Default", "Background", "Decor", "Doors", "Model", "ModelOnUI"});
-  layers.setDrawAboveUi("ModelOnUI");  // figures shown on panels
+  layers.setDrawAboveUi("ModelOnUI");
+}
+
+BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
+  setRoomSortingLayers(parent.engine());
   engine::GameObject& root = parent.addChild("BackGround");
   auto& back = root.addComponent<BackGround>();
   back._mainBack = &sprite(root, "MainBack", {20, 10.8f}, {0, 0, 0}, -10, "Background");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefab.h"
 
@@ -15,4 +16,7 @@ struct TableBuilder {
   static IconCitizen& buildIconCitizen(engine::GameObject& parent);
   // The house: background, seven frame pieces, lights, the 15 door places, with the door template set.
   static BackGround& buildBackGround(engine::GameObject& parent);
+  // The sorting layers of a room (the match's house and the wardrobe's room view), figures shown
+  // on panels above the interface.
+  static void setRoomSortingLayers(engine::Engine& engine);
 };

@@ -70,6 +70,15 @@ void IconRole::buildParts(engine::GameObject& root, IconRole& icon) {
   icon._particlePick = sparkle.gameObject();
 }
 
+engine::Prefab<IconRole> iconRolePrefab(float size) {
+  return engine::Prefab<IconRole>("IconRole", [size](engine::GameObject& root) -> IconRole& {
+    engine::RectTransform::of(root).sizeDelta = {size, size};
+    IconRole& widget = root.addComponent<IconRole>();
+    IconRole::buildParts(root, widget);
+    return widget;
+  });
+}
+
 IconRole& IconRole::create(engine::GameObject& parent, const engine::ui::Place& place) {
   engine::GameObject& root = parent.addChild("IconRole");
   engine::RectTransform::of(root).place(place);

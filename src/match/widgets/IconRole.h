@@ -41,3 +41,6 @@ class IconRole : public engine::Component {
   // An icon of the given size as a child of parent.
   static IconRole& create(engine::GameObject& parent, const engine::ui::Place& place);
 };
+
+// The template of a list's role icons, each size by size.
+engine::Prefab<IconRole> iconRolePrefab(float size);

@@ -1,0 +1,59 @@
+#include "match/panels/ResultPanelFrame.h"
+
+#include "core/widgets/Theme.h"
+#include "engine/anim/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/ui/build.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "match/widgets/PanelKit.h"
+#include "match/widgets/ScreenShaker.h"
+
+ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPanelLook& look) {
+  namespace ui = engine::ui;
+  ResultPanelFrame frame;
+  engine::RectTransform::of(root).stretch();
+  ui::image(root, look.dim);
+  frame.back = &ui::panel(root, "Back", {.size = {2000, 1080}}, look.back);
+  frame.back->setActive(false);
+
+  // The shaken stage holds the kill scenes.
+  frame.stage = &root.addChild("Stage");
+  engine::RectTransform::of(*frame.stage).stretch(0, 0, 250, 120);
+  frame.shaker = &frame.stage->addComponent<ScreenShaker>();
+  frame.shaker->shakeAmount = 14;
+  frame.shaker->time = 0.35f;
+  frame.shaker->setEnabled(false);
+
+  engine::GameObject& top =
+      ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
+                theme::panel);
+  frame.headline = &panelkit::fitText(top, "Text", {.size = {1440, 100}}, theme::font::heading, theme::text, 36);
+
+  const float inner = look.actingWidth - 40;
+  frame.acting = &ui::panel(root, "MafiaActing",
+                            {.anchor = {0, 0}, .position = {30, 30}, .size = {look.actingWidth, 200}, .pivot = {0, 0}},
+                            theme::panel);
+  frame.actingTitle =
+      &panelkit::fitText(*frame.acting, "Title",
+                         {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {inner, 50}, .pivot = {0.5f, 1}},
+                         theme::font::caption, theme::mutedText);
+  frame.actingTitle->setText(look.actingTitle);
+  frame.actingRow = &frame.acting->addChild("Roles");
+  engine::RectTransform::of(*frame.actingRow)
+      .place({.anchor = {0.5f, 0}, .position = {0, 14}, .size = {inner, 120}, .pivot = {0.5f, 0}});
+  auto& layout = frame.actingRow->addComponent<engine::HorizontalLayoutGroup>();
+  layout.spacing = 12;
+  layout.childHAlign = engine::HAlign::Center;
+  layout.childVAlign = engine::VAlign::Middle;
+
+  frame.drums = &root.addComponent<engine::AudioSource>();
+  auto& animation = root.addComponent<engine::Animation>();
+  engine::AnimationClip prepare(look.prepareClip, 1.0f);
+  prepare.alpha("Back", {{0, 0}, {0.6f, look.backAlpha}});
+  prepare.scale("Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
+  animation.addClip(prepare);
+  return frame;
+}

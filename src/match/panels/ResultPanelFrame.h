@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Text;
+}  // namespace engine
+class ScreenShaker;
+
+// What the night and the day result panels share: the dimmed screen with its hidden red "Back",
+// the shaken stage of the kill scenes, the headline, the box of the roles that acted with its
+// title and row of icons, the drum sound and the "Back" fade-in clip.
+struct ResultPanelFrame {
+  engine::GameObject* back = nullptr;
+  engine::GameObject* stage = nullptr;
+  ScreenShaker* shaker = nullptr;
+  engine::Text* headline = nullptr;
+  engine::GameObject* acting = nullptr;
+  engine::Text* actingTitle = nullptr;
+  engine::GameObject* actingRow = nullptr;
+  engine::AudioSource* drums = nullptr;
+};
+
+struct ResultPanelLook {
+  engine::Color dim;          // over the whole screen
+  engine::Color back;         // the red of the death scenes
+  float backAlpha;            // what the fade-in clip brings the red to
+  float actingWidth;          // the box of the roles that acted, at the bottom left
+  std::string prepareClip;    // the name of the fade-in clip
+  std::string actingTitle;    // the box's title
+};
+
+// Builds the frame into root (the panel's own object, stretched) and adds the fade-in clip to the
+// root's Animation, which it creates.
+ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPanelLook& look);
