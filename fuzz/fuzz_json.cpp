@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const json::ParseOutcome first = json::parseChecked(text);
   const bool accepted = nlohmann::json::accept(text);
-  if (net::detail::isJson(text) != accepted) __builtin_trap();
+  if (net::isJson(text) != accepted) __builtin_trap();
   const bool tooDeep = first.error.find("nesting") != std::string::npos;
   if (!text.empty() && !tooDeep && first.error.empty() != accepted) __builtin_trap();
   if (!first.error.empty()) return 0;

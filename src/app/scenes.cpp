@@ -28,7 +28,7 @@ void minimalGameScene(engine::Engine& game) {
 
 void registerScenes(engine::Engine& game, SceneBuilder gameScene) {
   game.registerScene("Menu", [](engine::Engine& e) {
-    buildMenuScene(e, {addMenuPanels, plugTopsPanels, buildCommunityPanels,
+    buildMenuScene(e, {buildMenuPanels, buildTopsPanels, buildCommunityPanels,
                        [](MenuSceneParts& parts) { buildWardrobeSlot(parts); }});
   });
   game.registerScene("Game", gameScene ? std::move(gameScene) : SceneBuilder(minimalGameScene));

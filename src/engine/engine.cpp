@@ -1,3 +1,12 @@
+// The engine's core, in sections:
+// - start and end: the backend, the assets folder, the frame rate, how a failure is logged.
+// - hooks and activation: calling a component's hooks, waking what a build step added, enabling
+//   components and following an object's active state through its subtree.
+// - hierarchy: creating, re-parenting and finding objects by path and tag.
+// - destruction: destroy at the end of the frame or at once, and the queue that does it.
+// - scenes: registering builders by name and switching at the end of the frame.
+// - frame: frame hooks, updating components, one step of the frame loop, and run().
+
 #include "engine/engine.h"
 
 #include <algorithm>

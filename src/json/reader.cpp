@@ -233,7 +233,7 @@ void setLogSink(logging::LogSink sink) {
 ParseOutcome parseChecked(std::string_view text) {
   if (text.empty()) return {Value::null(), {}};
   detail::ValueBuilder builder;
-  if (net::detail::JsonScanner(text, builder).run()) return {builder.take(), {}};
+  if (net::JsonScanner(text, builder).run()) return {builder.take(), {}};
   return readByNlohmann(text);
 }
 

@@ -23,13 +23,15 @@
 #include <string_view>
 #include <system_error>
 
-namespace net::detail {
+namespace net {
 
+namespace detail {
 // strtod in the "C" locale, whatever the process's locale: nlohmann's reading of a number.
 inline double strtodC(const std::string& token) {
   static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   return ::strtod_l(token.c_str(), nullptr, c);
 }
+}  // namespace detail
 
 template <class Handler>
 class JsonScanner {
@@ -291,7 +293,7 @@ class JsonScanner {
       if (negative && magnitude != 0) value = -value;
     } else {
       const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-      if (error != std::errc() || end != p_) value = strtodC(std::string(token));
+      if (error != std::errc() || end != p_) value = detail::strtodC(std::string(token));
       if (!std::isfinite(value)) return false;
     }
     return handler_.number(value);
@@ -322,4 +324,4 @@ inline bool isJson(std::string_view text) {
   return JsonScanner<JsonCheck>(text, check).run();
 }
 
-}  // namespace net::detail
+}  // namespace net

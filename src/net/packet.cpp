@@ -106,7 +106,7 @@ FirstElements arrayElements(std::string_view text) {
 }
 
 Packet decodeEvent(std::string_view data, bool wantsAck) {
-  if (!detail::isJson(data)) return invalid("event data is not valid JSON");
+  if (!isJson(data)) return invalid("event data is not valid JSON");
   const std::string_view body = trim(data);
   if (body.empty() || body.front() != '[') return invalid("event data is not an array");
   const FirstElements elements = arrayElements(body);
@@ -123,7 +123,7 @@ Packet decodeEvent(std::string_view data, bool wantsAck) {
 
 Packet withOptionalData(PacketKind kind, std::string_view data) {
   data = trim(data);
-  if (!data.empty() && !detail::isJson(data)) return invalid("packet data is not valid JSON");
+  if (!data.empty() && !isJson(data)) return invalid("packet data is not valid JSON");
   Packet packet = of(kind);
   packet.payload = data;
   return packet;

@@ -1,3 +1,16 @@
+// The socket.io client, from the bottom up:
+// - EventBatch: received events in one reused piece of memory, handed to the main thread together.
+// - Dispatcher: the callbacks by event name and the inbox; one delivery task per batch.
+// - TaskChain, ChainExecutor: the network thread's work on a stream runs one task after another
+//   inside one io_context handler, so a frame already read does not wait behind a poll.
+// - Session: one connection attempt and then the connection (interface).
+// - ClientImpl: the client's state on the network thread: configuration, the io_context and its
+//   thread, the reconnection backoff, the current session, sending and handing over.
+// - ReadWatch: the stream's rate policy, which hands received events over before each socket read.
+// - SessionT<Tls>: the connection over plain TCP or TLS: resolve, connect, TLS and WebSocket
+//   handshakes, the Engine.IO open and socket.io CONNECT, pings, reading and writing frames.
+// - ClientImpl's members, then SocketIoClient, the public face that forwards to them.
+
 #include "net/socket_io_client.h"
 
 #include <utility>  // before Boost.Asio, whose C++20 parts need it

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/state/MyParametrs.h"
-#include "roles/TableRole.h"
+#include "roles/CatalogueRole.h"
 #include "roles/rMafiaKill.h"
 #include "roles/rTwoFace.h"
 
@@ -13,7 +13,7 @@ namespace {
 const std::unordered_map<std::string_view, const RoleRow*>& rowsByServerName() {
   static const std::unordered_map<std::string_view, const RoleRow*> rows = [] {
     std::unordered_map<std::string_view, const RoleRow*> byName;
-    for (const RoleRow& row : TableRole::rows()) byName.emplace(row.serverName, &row);
+    for (const RoleRow& row : CatalogueRole::rows()) byName.emplace(row.serverName, &row);
     return byName;
   }();
   return rows;
@@ -23,7 +23,7 @@ const std::unordered_map<std::string_view, const RoleRow*>& rowsByServerName() {
 std::shared_ptr<IRole> makeRole(const RoleRow& row, bool asMainRole) {
   if (row.className == "rMafiaKill") return std::make_shared<rMafiaKill>();
   if (row.className == "rTwoFace") return std::make_shared<rTwoFace>();
-  return std::make_shared<TableRole>(row, asMainRole);
+  return std::make_shared<CatalogueRole>(row, asMainRole);
 }
 
 }  // namespace
@@ -37,12 +37,12 @@ std::shared_ptr<IRole> IRole::createRole(std::optional<std::string_view> serverN
       return makeRole(row, asMainRole);
     }
   }
-  return makeRole(TableRole::rowOf("rNobody"), false);
+  return makeRole(CatalogueRole::rowOf("rNobody"), false);
 }
 
 std::vector<std::string_view> IRole::serverNames() {
   std::vector<std::string_view> names{"unknown"};
-  for (const RoleRow& row : TableRole::rows())
+  for (const RoleRow& row : CatalogueRole::rows())
     if (row.serverName != "unknown") names.push_back(row.serverName);
   return names;
 }

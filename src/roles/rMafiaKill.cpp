@@ -1,6 +1,6 @@
 #include "roles/rMafiaKill.h"
 
-rMafiaKill::rMafiaKill() : TableRole(rowOf("rMafiaKill")) {}
+rMafiaKill::rMafiaKill() : CatalogueRole(rowOf("rMafiaKill")) {}
 
 std::string rMafiaKill::getServerNameForRoleView() const {
   return isKillUntop ? serverName() + "Unstop" : serverName();

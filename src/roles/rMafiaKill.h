@@ -1,9 +1,9 @@
 #pragma once
 
-#include "roles/TableRole.h"
+#include "roles/CatalogueRole.h"
 
 // The mafia side's common kill of the night; no team's role and no display name.
-class rMafiaKill : public TableRole {
+class rMafiaKill : public CatalogueRole {
  public:
   rMafiaKill();
 

@@ -1,6 +1,6 @@
 #include "roles/rTwoFace.h"
 
-rTwoFace::rTwoFace() : TableRole(rowOf("rTwoFace")) {}
+rTwoFace::rTwoFace() : CatalogueRole(rowOf("rTwoFace")) {}
 
 std::string rTwoFace::getNameOfAction() const { return isFindMafia ? "_action2" : "_action"; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "roles/TableRole.h"
+#include "roles/CatalogueRole.h"
 
 // Passes for a peaceful citizen; once found out, its action changes.
-class rTwoFace : public TableRole {
+class rTwoFace : public CatalogueRole {
  public:
   rTwoFace();
 

@@ -21,9 +21,9 @@
 #include "match/table/PanelAccept.h"
 #include "match/table/PositionOfObjectInScene.h"
 #include "match/table/TableBuilder.h"
+#include "roles/CatalogueRole.h"
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
-#include "roles/TableRole.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
 
@@ -363,7 +363,7 @@ Model& sendFigure(Table& t, const std::string& role, std::function<void()> shot 
 
 TEST(FigureTest, EveryRoleButTheUnknownHasAFigureWithTheModelParameters) {
   Table t;
-  for (const RoleRow& row : TableRole::rows()) {
+  for (const RoleRow& row : CatalogueRole::rows()) {
     const std::string name(row.serverName);
     const auto* prefab = t.sprites->getModel(name);
     if (name == "unknown") {

@@ -16,7 +16,7 @@ class MenuPanelsSceneTest : public MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    game->registerScene("Menu", [this](engine::Engine& e) { parts = buildMenuScene(e, {addMenuPanels}); });
+    game->registerScene("Menu", [this](engine::Engine& e) { parts = buildMenuScene(e, {buildMenuPanels}); });
   }
   void clickButton(const std::string& path) { game.click(path); }
   void answerYes() {

@@ -109,7 +109,7 @@ TEST(MenuPanelsScreenshot, TeamTabInTheMenuScene) {
     engine::setCurrentLanguage(language);
     Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), language, engine::Log::sink()));
     txt::resetForTests();
-    MenuSceneParts parts = buildMenuScene(game.engine(), {addMenuPanels});
+    MenuSceneParts parts = buildMenuScene(game.engine(), {buildMenuPanels});
     game.frames(1);
     parts.menu->gameObject().setActive(true);
     parts.menu->_ui->setActive(true);

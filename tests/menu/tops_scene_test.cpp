@@ -27,7 +27,7 @@ TEST(TopsSceneTest, ThePanelsSitInTheirSlotsAndOpenFromTheTabs) {
   txt::resetForTests();
   Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}));
   MenuSceneParts parts;
-  game->registerScene("Menu", [&](engine::Engine& e) { parts = buildMenuScene(e, {plugTopsPanels}); });
+  game->registerScene("Menu", [&](engine::Engine& e) { parts = buildMenuScene(e, {buildTopsPanels}); });
   game.loadScene("Menu");
   game.frames(2);
   MenuController& menu = *parts.menu;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "role_fixture.h"
+#include "roles/CatalogueRole.h"
 #include "roles/IRole.h"
-#include "roles/TableRole.h"
 #include "roles/rMafiaKill.h"
 
 namespace {
@@ -160,9 +160,9 @@ TEST_F(Factory, AnObjectKeepsItsClassWhenTheMainRoleChanges) {
   EXPECT_EQ(later->numberTargets(), 1);
 }
 
-TEST(RoleTable, ServerAndClassNamesAreUnique) {
+TEST(RoleCatalogue, ServerAndClassNamesAreUnique) {
   std::set<std::string_view> servers, classes;
-  for (const RoleRow& row : TableRole::rows()) {
+  for (const RoleRow& row : CatalogueRole::rows()) {
     EXPECT_TRUE(servers.insert(row.serverName).second) << "server name twice: " << row.serverName;
     EXPECT_TRUE(classes.insert(row.className).second) << "class twice: " << row.className;
     if (row.hasMainRole()) {
@@ -171,7 +171,7 @@ TEST(RoleTable, ServerAndClassNamesAreUnique) {
   }
 }
 
-TEST(RoleTable, HoldsExactlyTheCatalogue) {
+TEST(RoleCatalogue, HoldsExactlyTheCatalogue) {
   using Entry = std::tuple<std::string_view, std::string_view, std::string_view>;  // server name, class, variant
   std::set<Entry> expected, held;
   for (const NameCase& c : allNames) {
@@ -180,7 +180,7 @@ TEST(RoleTable, HoldsExactlyTheCatalogue) {
       if (v.name == c.name) variant = v.className;
     expected.emplace(c.name, c.className, variant);
   }
-  for (const RoleRow& row : TableRole::rows()) held.emplace(row.serverName, row.className, row.main.className);
+  for (const RoleRow& row : CatalogueRole::rows()) held.emplace(row.serverName, row.className, row.main.className);
   EXPECT_EQ(held, expected);
 }
 

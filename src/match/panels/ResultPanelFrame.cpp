@@ -36,10 +36,9 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
   frame.acting = &ui::panel(root, "MafiaActing",
                             {.anchor = {0, 0}, .position = {30, 30}, .size = {look.actingWidth, 200}, .pivot = {0, 0}},
                             theme::panel);
-  frame.actingTitle =
-      &panelkit::fitText(*frame.acting, "Title",
-                         {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {inner, 50}, .pivot = {0.5f, 1}},
-                         theme::font::caption, theme::mutedText);
+  frame.actingTitle = &panelkit::fitText(
+      *frame.acting, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {inner, 50}, .pivot = {0.5f, 1}},
+      theme::font::caption, theme::mutedText);
   frame.actingTitle->setText(look.actingTitle);
   frame.actingRow = &frame.acting->addChild("Roles");
   engine::RectTransform::of(*frame.actingRow)

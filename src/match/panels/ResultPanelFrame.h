@@ -26,12 +26,12 @@ struct ResultPanelFrame {
 };
 
 struct ResultPanelLook {
-  engine::Color dim;          // over the whole screen
-  engine::Color back;         // the red of the death scenes
-  float backAlpha;            // what the fade-in clip brings the red to
-  float actingWidth;          // the box of the roles that acted, at the bottom left
-  std::string prepareClip;    // the name of the fade-in clip
-  std::string actingTitle;    // the box's title
+  engine::Color dim;        // over the whole screen
+  engine::Color back;       // the red of the death scenes
+  float backAlpha;          // what the fade-in clip brings the red to
+  float actingWidth;        // the box of the roles that acted, at the bottom left
+  std::string prepareClip;  // the name of the fade-in clip
+  std::string actingTitle;  // the box's title
 };
 
 // Builds the frame into root (the panel's own object, stretched) and adds the fade-in clip to the

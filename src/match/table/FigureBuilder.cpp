@@ -7,8 +7,8 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/table/Model.h"
+#include "roles/CatalogueRole.h"
 #include "roles/IRole.h"
-#include "roles/TableRole.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ engine::GameObject& buildFigure(engine::GameObject& root, const std::shared_ptr<
 engine::Prefab<engine::GameObject> FigureBuilder::figure(std::string_view serverName) {
   const std::string name(serverName);
   bool known = false;
-  for (const RoleRow& row : TableRole::rows()) known = known || row.serverName == name;
+  for (const RoleRow& row : CatalogueRole::rows()) known = known || row.serverName == name;
   if (!known) throw std::out_of_range("FigureBuilder: no role \"" + name + "\"");
   return engine::Prefab<engine::GameObject>(name, [name](engine::GameObject& root) -> engine::GameObject& {
     return buildFigure(root, IRole::createRole(name));
@@ -184,7 +184,7 @@ engine::Prefab<engine::GameObject> FigureBuilder::figure(std::string_view server
 }
 
 void FigureBuilder::load(SPRITES& sprites) {
-  for (const RoleRow& row : TableRole::rows()) {
+  for (const RoleRow& row : CatalogueRole::rows()) {
     if (row.serverName == "unknown") continue;
     sprites.allModel.push_back(figure(row.serverName));
   }

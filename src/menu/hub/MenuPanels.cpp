@@ -105,7 +105,7 @@ void buildShop(MenuSceneParts& parts, MenuController& menu, AcceptMenuPanel& dia
 
 }  // namespace
 
-void addMenuPanels(MenuSceneParts& parts) {
+void buildMenuPanels(MenuSceneParts& parts) {
   MenuController& menu = *parts.menu;
   AcceptMenuPanel& dialog = *menu._acceptPanel;
   ErrorMessage& toast = *menu._errorMessage;

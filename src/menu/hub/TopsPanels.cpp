@@ -31,7 +31,7 @@ void openFromTab(engine::GameObject* tab, engine::Component& panel) {
 
 }  // namespace
 
-void plugTopsPanels(MenuSceneParts& parts) {
+void buildTopsPanels(MenuSceneParts& parts) {
   namespace ui = engine::ui;
   if (!parts.menu) return;
   MenuController& menu = *parts.menu;

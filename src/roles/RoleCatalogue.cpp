@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/text/txt.h"
-#include "roles/TableRole.h"
+#include "roles/CatalogueRole.h"
 
 namespace {
 
@@ -71,10 +71,10 @@ constexpr RoleRow catalogue[] = {
 
 }  // namespace
 
-std::span<const RoleRow> TableRole::rows() { return catalogue; }
+std::span<const RoleRow> CatalogueRole::rows() { return catalogue; }
 
-const RoleRow& TableRole::rowOf(std::string_view className) {
+const RoleRow& CatalogueRole::rowOf(std::string_view className) {
   for (const RoleRow& row : catalogue)
     if (row.className == className || row.main.className == className) return row;
-  throw std::out_of_range("TableRole: no role class " + std::string(className));
+  throw std::out_of_range("CatalogueRole: no role class " + std::string(className));
 }

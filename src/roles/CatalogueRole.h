@@ -52,14 +52,14 @@ struct RoleRow {
 };
 
 // A role answering from its catalogue row, plain or as its row's main-role variant.
-class TableRole : public IRole {
+class CatalogueRole : public IRole {
  public:
   // Every row of the catalogue, one per role class; the variants are columns of their base's row.
   static std::span<const RoleRow> rows();
   // The row of a class ("rDon"; a variant gives its base's row); throws std::out_of_range for no such class.
   static const RoleRow& rowOf(std::string_view className);
 
-  explicit TableRole(const RoleRow& row, bool asMainRole = false);
+  explicit CatalogueRole(const RoleRow& row, bool asMainRole = false);
 
   std::string_view className() const override;
   std::string serverName() const override;
