@@ -10,12 +10,12 @@ packages=(
   libboost-dev libssl-dev openssl nlohmann-json3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang libclang-rt-14-dev
-  sox
+  sox python3
   nodejs npm
 )
 # Node.js may come from another source that bundles npm (and conflicts with Debian's npm
-# package); a working command counts as installed.
-declare -A provided_by=([nodejs]=node [npm]=npm)
+# package), and Python from another install; a working command counts as installed.
+declare -A provided_by=([nodejs]=node [npm]=npm [python3]=python3)
 missing=()
 for p in "${packages[@]}"; do
   if [ -n "${provided_by[$p]:-}" ] && command -v "${provided_by[$p]}" >/dev/null; then continue; fi
