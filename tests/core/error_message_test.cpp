@@ -61,14 +61,21 @@ TEST_F(ErrorMessageTest, HidingStopsThePendingTimers) {
   EXPECT_FALSE(shown());
 }
 
+// The button is enabled, and shown at all, only for a text asking for an update; the toast grows to
+// hold it below the text and shrinks again without it.
 TEST_F(ErrorMessageTest, TheUpdateButtonIsOnlyForATextAskingForAnUpdate) {
   const std::pair<const char*, bool> cases[] = {{"Old version. Update the game in the store", true},
                                                 {"No connection", false},
                                                 {"", false},
-                                                {"update the game", false}};
+                                                {"update the game", false},
+                                                {"Update the game", true}};
   for (const auto& [message, enabled] : cases) {
     toast->show(message);
     EXPECT_EQ(toast->_btn->interactable, enabled) << message;
+    EXPECT_EQ(toast->_btn->gameObject().activeSelf(), enabled) << message;
+    EXPECT_EQ(engine::RectTransform::of(toast->gameObject()).sizeDelta.y,
+              enabled ? ErrorMessage::heightWithButton : ErrorMessage::height)
+        << message;
   }
 }
 

@@ -15,7 +15,7 @@ const { World } = require("./lib/menu");
 const shop = require("./lib/shop");
 const { loadDecorPrices } = require("./lib/catalogue");
 const { Friends } = require("./lib/friends");
-const { Match, TIMES } = require("./lib/match");
+const { Match, TIMES, isTraining } = require("./lib/match");
 
 function parseArgs(argv) {
   const opts = { port: 0, state: "", assets: path.join(__dirname, "..", "..", "assets"), pace: 1, seed: Date.now() % 2147483647, quiet: false, exitOnEof: false };
@@ -57,7 +57,8 @@ function randomSource(seed) {
 }
 
 // How long the stand-in waits between its own moves, in milliseconds at pace 1.
-const WAITS = { searchFound: 3000, duelInvite: 6000, duelAccept: 2000, chatLine: 40000, friendToggle: 45000, friendWrites: 5000, friendAnswers: 3000, friendshipOffer: 20000, friendGameOffer: 90000 };
+// A friend's request (a dialog on the player's screen) waits for `settle` of quiet in the menu.
+const WAITS = { settle: 4000, searchFound: 3000, duelInvite: 6000, duelAccept: 2000, chatLine: 40000, friendToggle: 45000, friendWrites: 5000, friendAnswers: 3000, friendshipOffer: 20000, friendGameOffer: 90000 };
 
 const opts = parseArgs(process.argv.slice(2));
 const random = randomSource(opts.seed);
@@ -115,13 +116,26 @@ function connection(socket) {
     },
     save: () => accounts.save(),
     busy: () => !!(session.match && !session.match.finished && session.match.phase !== "finished") || !!session.searching,
+    lastHeard: Date.now(),
+    // The menu is shown (its chat joined), no search, duel list or match is under way, and the
+    // player has sent nothing for a while: a dialog now takes no tap meant for something else.
+    settled: () => !!session.joinedChat && !session.busy() && !session.duelRequest && Date.now() - session.lastHeard >= scaled(WAITS.settle),
+    // Runs fn at the first settled moment, looking twice a second.
+    whenSettled(fn) {
+      const t = session.every(500, () => {
+        if (!session.settled()) return;
+        session.cancel(t);
+        fn();
+      });
+    },
     startMatch(request, { opponent, style }) {
       if (session.busy()) return session.log("a match or a search is already under way");
       if (session.match) session.match.leave();
       matchCount += 1;
       const side = matchCount % 2 === 1 ? "mirnie" : "mafia";
-      log(`  match ${matchCount}: ${session.account.nick} (${side}) against ${opponent}, style ${style}`);
-      session.match = new Match(session, request, { opponent, style, side, onEnd: () => accounts.save() });
+      const training = isTraining(session.account);
+      log(`  match ${matchCount}: ${session.account.nick} (${side}) against ${opponent}, style ${style}${training ? ", training" : ""}`);
+      session.match = new Match(session, request, { opponent, style, side, training, onEnd: () => accounts.save() });
       session.match.start();
     },
   };
@@ -249,6 +263,7 @@ function connection(socket) {
 
   socket.onAny((name, ...args) => {
     const handler = handlers[name];
+    session.lastHeard = Date.now();
     log(`<- ${name}`);
     if (!handler) return session.log(`no rule for "${name}"`);
     if (name !== "login" && !session.account) return session.log(`"${name}" before the sign-in`);

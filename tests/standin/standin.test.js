@@ -10,6 +10,7 @@ const os = require("node:os");
 const path = require("node:path");
 
 const { resolveNight, resolveDay, winner } = require("./lib/rules");
+const { Match, TIMES, isTraining } = require("./lib/match");
 
 const here = __dirname;
 const { io } = require(require.resolve("socket.io-client", {
@@ -17,9 +18,9 @@ const { io } = require(require.resolve("socket.io-client", {
 }));
 
 // Starts the server on a free port with its own state file; resolves to {url, stop, output}.
-function startServer(extra = []) {
+function startServer(extra = [], pace = "0.004") {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "standin-"));
-  const child = spawn(process.execPath, [path.join(here, "server.js"), "--port", "0", "--state", path.join(dir, "state.json"), "--pace", "0.004", "--seed", "7", ...extra]);
+  const child = spawn(process.execPath, [path.join(here, "server.js"), "--port", "0", "--state", path.join(dir, "state.json"), "--pace", pace, "--seed", "7", ...extra]);
   let output = "";
   return new Promise((resolve, reject) => {
     child.stdout.on("data", (chunk) => {
@@ -292,6 +293,73 @@ test("a search plays whole matches on both sides, then a tournament match with i
   assert.equal(tournament.picks, 5, "one ban and four picks of the player");
   assert.ok(tournament.finish.updatePlayer.boxes >= 1);
   assert.doesNotMatch(server.output(), /failed:/);
+});
+
+test("an account's first three matches are training matches, whose nights and days leave time for the hints", async (t) => {
+  const played = (n) => ({ mafiaWin: n, mafiaLoose: 0, mirnieWin: 0, mirnieLoose: 0 });
+  assert.deepEqual([0, 1, 2, 3, 7].map((n) => isTraining(played(n))), [true, true, true, false, false]);
+  assert.equal(isTraining({ mafiaWin: 1, mafiaLoose: 1, mirnieWin: 0, mirnieLoose: 1 }), false, "every side's games count");
+
+  // The first tick of each phase tells the client how long it lasts.
+  const firstTicks = (training) => {
+    const sent = [];
+    const tickers = [];
+    const session = {
+      account: { nick: "Learner", rolesBuy: "", isGameMaster: "0" },
+      random: () => 0.5, log() {}, cancel() {},
+      emit: (name, payload) => sent.push({ name, payload }),
+      after: () => ({}),
+      every: (ms, fn) => (tickers.push(fn), {}),
+    };
+    const match = new Match(session, null, { opponent: "Oskar", style: 1, side: "mirnie", training });
+    const tick = (phase) => {
+      match[phase]();
+      tickers.pop()();
+      return sent.filter((e) => e.name.endsWith("TimerTic")).pop().payload.time;
+    };
+    return [tick("night"), tick("day")];
+  };
+  assert.deepEqual(firstTicks(true), [TIMES.trainingPhase, TIMES.trainingPhase]);
+  assert.deepEqual(firstTicks(false), [TIMES.night, TIMES.day]);
+  assert.ok(TIMES.trainingPhase >= 2 * TIMES.night, "a training phase leaves the time of a phase for its hints");
+
+  // The server applies it by the account: three training matches, then rating matches.
+  const server = await startServer();
+  t.after(() => server.stop());
+  const client = connect(server.url);
+  t.after(() => client.close());
+  await signIn(client, "Learner");
+  for (let i = 0; i < 4; i++) {
+    client.emit("addSearcher", REQUEST(1));
+    await client.next("addSearcherResult");
+    await playMatch(client, "Learner", 1);
+  }
+  const matches = server.output().split("\n").filter((line) => /^ {2}match \d+:/.test(line));
+  assert.deepEqual(matches.map((line) => line.endsWith(", training")), [true, true, true, false]);
+});
+
+test("a friend's requests wait until the menu is shown and the player has stopped tapping", async (t) => {
+  // A slower pace than the other tests, so that the player's taps come well within the quiet time.
+  const server = await startServer([], "0.02");
+  t.after(() => server.stop());
+  const client = connect(server.url);
+  t.after(() => client.close());
+  await signIn(client, "Newcomer");
+  const offered = () => client.queue.some((e) => e.name === "inviteFriendship");
+  const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+
+  // The offer is due 400 ms after the sign-in; the menu is not shown yet.
+  await wait(900);
+  assert.ok(!offered(), "no offer before the menu is shown");
+  client.emit("joinChatChannel");
+  // The player taps through the menu's panels: each request starts the quiet time again.
+  for (let i = 0; i < 30; i++) {
+    client.emit("getTop");
+    await wait(20);
+  }
+  assert.ok(!offered(), "no offer while the player taps");
+  const { payload } = await client.next("inviteFriendship", 3000);
+  assert.equal(typeof payload.nick, "string");
 });
 
 test("a second search while one runs is refused", async (t) => {

@@ -123,7 +123,8 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
                           [&controller] { controller.startConnectFromButton(LoginController::DESKTOP_TEST); });
   guest.onClick.connect(controller, &LoginController::OnYandexPlaySingle);
   again.onClick.connect(controller, &LoginController::returnToGameInSameLog);
-  controller._wait = spinner(panel, "Wait", {0, -120}, login("Connecting"));
+  // Above the guest button, which stays while a sign-in connects.
+  controller._wait = spinner(panel, "Wait", {0, -30}, login("Connecting"));
 
   // The nickname panel of a first sign-in.
   GameObject& nickRoot = stretched(uiRoot, "CreateAccount");

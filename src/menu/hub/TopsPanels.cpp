@@ -39,12 +39,18 @@ void buildTopsPanels(MenuSceneParts& parts) {
   constexpr std::size_t tournamentTab = 3, topsTab = 4;
 
   if (parts.tournament) {
-    // The tournament timer of the menu sits on the tournament tab, over its picture.
+    // The tournament timer of the menu sits on the tournament tab beside its picture, which moves
+    // left to give it room for its longest text, the "Tournmaent" fallback, on one line.
     engine::Text* timer = nullptr;
     if (engine::GameObject* tab = tabAt(menu, tournamentTab)) {
+      if (engine::GameObject* icon = tab->findChild("Icon"))
+        engine::RectTransform::of(*icon).place(
+            {.anchor = {0.5f, 1}, .position = {-75, -10}, .size = {72, 72}, .pivot = {0.5f, 1}});
       timer = &ui::text(*tab, "TournamentTimer",
-                        {.anchor = {0.5f, 1}, .position = {90, -6}, .size = {130, 40}, .pivot = {0.5f, 1}},
-                        {.fontSize = theme::font::caption, .color = theme::gold});
+                        {.anchor = {0.5f, 1}, .position = {60, -18}, .size = {180, 56}, .pivot = {0.5f, 1}},
+                        {.fontSize = theme::font::body, .color = theme::gold, .wrap = false});
+      timer->bestFit = true;
+      timer->minFontSize = 22;
       timer->setText(Texts::get("Menu_Code", "Tournmaent"));
     }
     TOURNAMENT& tournament = TOURNAMENT::create(*parts.tournament, sprites, timer);

@@ -157,7 +157,17 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   panel._audioSource = root.addComponent<engine::AudioSource>();
   panel._audioSource->setClip("Sounds/door_knock");
 
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1700, 940}}, theme::panel);
+  // The box keeps clear of the menu's top bar (130) and tab bar (150), which the backdrop dims, and
+  // takes the height between them, so that it fits wide screens too (a shorter canvas).
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1700, 0}}, theme::panel);
+  {
+    constexpr float below = 150 + theme::gap, above = 130 + theme::gap;
+    engine::RectTransform& rect = engine::RectTransform::of(box);
+    rect.anchorMin = {0.5f, 0};
+    rect.anchorMax = {0.5f, 1};
+    rect.sizeDelta = {1700, -(below + above)};
+    rect.setAnchoredPosition({0, (below - above) / 2});
+  }
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
   auto fitLabel = [](engine::Button& button) -> engine::Button& {
     if (auto* text = button.gameObject().getComponentInChildren<engine::Text>(true)) {
@@ -169,21 +179,22 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   };
   auto heading = [](engine::GameObject& parent, const std::string& key) {
     engine::Text& t =
-        ui::text(parent, "Title", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1200, 90}, .pivot = {0.5f, 1}},
+        ui::text(parent, "Title", {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {1200, 90}, .pivot = {0.5f, 1}},
                  {.fontSize = theme::font::heading, .color = theme::text, .wrap = false});
     t.bestFit = true;
     t.minFontSize = theme::font::title;
     t.setText(Texts::get("Menu_Code", key));
   };
 
-  // The style view: three cards and the player's rank.
+  // The style view: three cards and the player's rank, left of the title.
   engine::GameObject& styles = box.addChild("Styles");
   engine::RectTransform::of(styles).stretch();
   panel._panelChooseGameStyle = styles;
   heading(styles, "StyleTitle");
   Rang& rang = Rang::create(styles);
   engine::RectTransform::of(rang.gameObject())
-      .place({.anchor = {0, 1}, .position = {40, -20}, .size = {160, 200}, .pivot = {0, 1}});
+      .place({.anchor = {0, 1}, .position = {110, -10}, .size = {160, 200}, .pivot = {0, 1}});
+  rang.gameObject().transform().setLocalScale({0.55f, 0.55f, 1});
   panel._rang = rang;
   struct Card {
     const char* name;
@@ -195,33 +206,41 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   const Card cards[] = {{"Duel", "StyleDuel", "StyleDuelAbout", styleDuel, theme::cancel},
                         {"Rating", "StyleRating", "StyleRatingAbout", styleRating, theme::confirm},
                         {"Tournament", "StyleTournament", "StyleTournamentAbout", styleTournament, theme::accent}};
+  // The cards fill the height between the title and the exit button.
   for (int i = 0; i < 3; ++i) {
     const Card& card = cards[i];
-    engine::Button& button = ui::button(styles, card.name, "",
-                                        {.position = {-520.0f + 520.0f * static_cast<float>(i), 0}, .size = {460, 480}},
-                                        {.color = card.color});
+    engine::Button& button = ui::button(styles, card.name, "", {}, {.color = card.color});
+    {
+      engine::RectTransform& rect = engine::RectTransform::of(button.gameObject());
+      rect.anchorMin = {0.5f, 0};
+      rect.anchorMax = {0.5f, 1};
+      rect.sizeDelta = {460, -(125 + 135)};
+      rect.setAnchoredPosition({-520.0f + 520.0f * static_cast<float>(i), (135 - 125) / 2.0f});
+    }
     const int style = card.style;
     button.onClick.connect(panel, [&panel, style] { panel.OnChooseGameStyle(style); });
     engine::Text& title = ui::text(button.gameObject(), "Name",
-                                   {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {420, 120}, .pivot = {0.5f, 1}},
+                                   {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {420, 90}, .pivot = {0.5f, 1}},
                                    {.fontSize = theme::font::heading, .color = theme::text});
     title.bestFit = true;
     title.minFontSize = theme::font::button;
     title.setText(Texts::get("Menu_Code", card.title));
     engine::Text& about = ui::text(button.gameObject(), "About",
-                                   {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, 200}, .pivot = {0.5f, 0}},
+                                   {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {400, 160}, .pivot = {0.5f, 0}},
                                    {.fontSize = theme::font::body, .color = theme::text});
     about.bestFit = true;
     about.minFontSize = theme::font::caption;
     about.setText(Texts::get("Menu_Code", card.about));
     if (card.style == styleTournament) {
       panel._buttonTournament = button;
-      panel._numberOfTournamentGames = ui::text(button.gameObject(), "Games", {.position = {0, 10}, .size = {400, 80}},
-                                                {.fontSize = theme::font::title, .color = theme::text});
+      panel._numberOfTournamentGames =
+          ui::text(button.gameObject(), "Games",
+                   {.anchor = {0.5f, 1}, .position = {0, -118}, .size = {400, 66}, .pivot = {0.5f, 1}},
+                   {.fontSize = theme::font::title, .color = theme::text});
     }
   }
   ui::button(styles, "Exit", Texts::get("Menu_Code", "Exit"),
-             {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
+             {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
              {.color = theme::cancel, .label = label})
       .onClick.connect(panel, [&panel] { panel.OnButtonExitClick(false); });
   fitLabel(*styles.findChild("Exit")->getComponent<engine::Button>());
@@ -232,7 +251,7 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   panel._panelFindPlayer = find;
   heading(find, "DuelTitle");
   engine::GameObject& list = find.addChild("List");
-  engine::RectTransform::of(list).stretch(60, 60, 180, 150);
+  engine::RectTransform::of(list).stretch(60, 60, 140, 130);
   ui::image(list, {0, 0, 0, 0.3f});
   panel._contentOfScroll = engine::ScrollRect::create(list).content->gameObject();
   engine::GameObject& wait = find.addChild("Wait");
@@ -263,7 +282,7 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
 
   fitLabel(
       ui::button(find, "Exit", Texts::get("Menu_Code", "Exit"),
-                 {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
+                 {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {400, theme::buttonHeight}, .pivot = {0.5f, 0}},
                  {.color = theme::cancel, .label = label}))
       .onClick.connect(panel, [&panel] { panel.OnButtonExitClick(true); });
   find.setActive(false);

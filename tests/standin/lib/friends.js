@@ -18,7 +18,7 @@ function startingFriends() {
 }
 
 class Friends {
-  // session: {emit, after, every, random, log, account, startFriendGame(nick, request)}
+  // session: {emit, after, every, whenSettled, random, log, account, busy, save, startMatch}
   constructor(session, times) {
     this.s = session;
     this.times = times;
@@ -33,7 +33,8 @@ class Friends {
     return this.list.find((f) => f.nick === nick);
   }
 
-  // After the sign-in: one friend comes and goes now and then, another one asks for friendship.
+  // After the sign-in: one friend comes and goes now and then, another one asks for friendship
+  // and an online friend offers a game; the two offers are dialogs, so each waits for a settled menu.
   start() {
     let index = 0;
     this.s.every(this.times.friendToggle, () => {
@@ -44,19 +45,22 @@ class Friends {
       this.s.emit("friendOnlineOffline", { nick: friend.nick, isOnline: friend.isOnline });
       if (friend.isOnline) this.s.after(this.times.friendWrites, () => this.write(friend, "I'm online now."));
     });
-    this.s.after(this.times.friendshipOffer, () => {
-      const bot = BOTS.find((b) => !this.find(b.name) && !this.invitedBy.has(b.name));
-      if (!bot) return;
-      this.invitedBy.add(bot.name);
-      this.s.emit("inviteFriendship", { nick: bot.name });
-    });
-    this.s.after(this.times.friendGameOffer, () => {
-      const friend = this.list.find((f) => f.isOnline);
-      if (friend && !this.s.busy()) {
+    this.s.after(this.times.friendshipOffer, () =>
+      this.s.whenSettled(() => {
+        const bot = BOTS.find((b) => !this.find(b.name) && !this.invitedBy.has(b.name));
+        if (!bot) return;
+        this.invitedBy.add(bot.name);
+        this.s.emit("inviteFriendship", { nick: bot.name });
+      }),
+    );
+    this.s.after(this.times.friendGameOffer, () =>
+      this.s.whenSettled(() => {
+        const friend = this.list.find((f) => f.isOnline);
+        if (!friend) return;
         this.offeredBy = friend.nick;
         this.s.emit("FriendWantToPlay", { nick: friend.nick });
-      }
-    });
+      }),
+    );
   }
 
   write(friend, message) {

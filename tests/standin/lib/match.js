@@ -10,16 +10,26 @@ const OTHER = { mafia: "mirnie", mirnie: "mafia" };
 const TEAM_ROLES = { mafia: [], mirnie: [] };
 for (const [name, [side]] of Object.entries(ROLES)) if (name !== "mafiaKill" && name !== "mirnie") TEAM_ROLES[side].push(name);
 
-const TIMES = { start: 7500, pickTurn: 15, night: 40, day: 40, afterNight: 7000, afterDay: 7000, afterPick: 8500, loadWait: 20000, beforeFinish: 3000 };
+// Waits in milliseconds, phases and pick turns in seconds. A training match's nights and days take
+// `trainingPhase`: its hints wait for the player's taps while the phase runs.
+const TIMES = { start: 7500, pickTurn: 15, night: 40, day: 40, trainingPhase: 100, afterNight: 7000, afterDay: 7000, afterPick: 8500, loadWait: 20000, beforeFinish: 3000 };
+
+// The first matches of an account are its training games, as the game counts them.
+const TRAINING_GAMES = 3;
+function isTraining(account) {
+  const played = ["mafiaWin", "mafiaLoose", "mirnieWin", "mirnieLoose"].reduce((n, k) => n + (Number(account[k]) || 0), 0);
+  return played < TRAINING_GAMES;
+}
 
 class Match {
   // session: {emit, after, every, cancel, random, log, account}; request: the start-game request.
-  constructor(session, request, { opponent, style, side, onEnd }) {
+  constructor(session, request, { opponent, style, side, training, onEnd }) {
     this.s = session;
     this.me = session.account.nick;
     this.opponent = opponent;
     this.style = style;
     this.mySide = side;
+    this.training = !!training;
     this.botSide = OTHER[side];
     this.onEnd = onEnd || (() => {});
     this.dekor = request && request.dekor && typeof request.dekor === "object" ? request.dekor : { DekorBack: "1000", DekorDoor: "500", DekorLight: "700" };
@@ -242,7 +252,7 @@ class Match {
     if (this.mySide === "mirnie" && this.acting.length === 0) this.myDone = true;
     this.botNight();
     if (this.numberNights === 1 || this.s.random() < 0.3) this.after(4000, () => this.botSmile());
-    this.endPhase = this.countdown("nightTimerTic", TIMES.night, () => this.finishNight());
+    this.endPhase = this.countdown("nightTimerTic", this.training ? TIMES.trainingPhase : TIMES.night, () => this.finishNight());
   }
 
   botNight() {
@@ -358,7 +368,7 @@ class Match {
     this.acting = lawyer.map((c) => this.actingRecord(c, "mafia"));
     this.s.emit("dayStart", { actingRole: this.acting, numberActForMafia: 1 });
     this.botDay();
-    this.endPhase = this.countdown("dayTimerTic", TIMES.day, () => this.finishDay());
+    this.endPhase = this.countdown("dayTimerTic", this.training ? TIMES.trainingPhase : TIMES.day, () => this.finishDay());
   }
 
   botDay() {
@@ -499,4 +509,4 @@ class Match {
   }
 }
 
-module.exports = { Match, TIMES, label };
+module.exports = { Match, TIMES, isTraining, label };
