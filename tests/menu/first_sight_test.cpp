@@ -33,8 +33,7 @@ using engine::GameObject;
 // screenshot.
 class FirstSight {
  public:
-  FirstSight(engine::ScreenSize screen, std::string language)
-      : game(options(screen)), language_(std::move(language)) {
+  FirstSight(engine::ScreenSize screen, std::string language) : game(options(screen)), language_(std::move(language)) {
     name_ = language_ + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
     MyParametrs::resetAll();
     MyParametrs::nick = "Don_Corleone";
@@ -198,7 +197,8 @@ TEST(FirstSightTest, TheTournamentTabHoldsItsTimerAndItsFallbackText) {
       const CanvasRect drawn = s.drawnText(*timer, c.screen, 22);
       EXPECT_FALSE(FirstSight::overlap(drawn, FirstSight::rectOf(*tab.findChild("Icon"))))
           << s.where(c.screen) << ": the timer covers the tab's picture";
-      EXPECT_FALSE(FirstSight::overlap(drawn, s.drawnText(*tab.findChild("Label")->getComponent<engine::Text>(), c.screen)))
+      EXPECT_FALSE(
+          FirstSight::overlap(drawn, s.drawnText(*tab.findChild("Label")->getComponent<engine::Text>(), c.screen)))
           << s.where(c.screen) << ": the timer covers the tab's caption";
     }
   });
@@ -238,7 +238,8 @@ TEST(FirstSightTest, TheChooserAndTheHintPanelFitBetweenTheMenuBars) {
     const CanvasRect rank = FirstSight::rectOf(*chooser->_rang->gameObject().findChild("Badge"));
     for (const char* card : {"Duel", "Rating", "Tournament"}) {
       GameObject& button = *box.findChild("Styles")->findChild(card);
-      EXPECT_FALSE(FirstSight::overlap(rank, FirstSight::rectOf(button))) << s.where(card) << ": the rank badge covers it";
+      EXPECT_FALSE(FirstSight::overlap(rank, FirstSight::rectOf(button)))
+          << s.where(card) << ": the rank badge covers it";
       std::vector<CanvasRect> drawn;
       for (engine::Text* text : button.getComponentsInChildren<engine::Text>())
         if (text->isActiveAndEnabled() && !text->plainText().empty()) drawn.push_back(s.drawnText(*text, card));
