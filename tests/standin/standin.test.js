@@ -339,8 +339,9 @@ test("an account's first three matches are training matches, whose nights and da
 });
 
 test("a friend's requests wait until the menu is shown and the player has stopped tapping", async (t) => {
-  // A slower pace than the other tests, so that the player's taps come well within the quiet time.
-  const server = await startServer([], "0.02");
+  // A slower pace than the other tests: the quiet time (400 ms) is twenty times the gap between the
+  // player's taps, so a busy machine does not make a gap look like quiet.
+  const server = await startServer([], "0.1");
   t.after(() => server.stop());
   const client = connect(server.url);
   t.after(() => client.close());
@@ -348,8 +349,8 @@ test("a friend's requests wait until the menu is shown and the player has stoppe
   const offered = () => client.queue.some((e) => e.name === "inviteFriendship");
   const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 
-  // The offer is due 400 ms after the sign-in; the menu is not shown yet.
-  await wait(900);
+  // The offer is due 2 s after the sign-in; the menu is not shown yet.
+  await wait(2500);
   assert.ok(!offered(), "no offer before the menu is shown");
   client.emit("joinChatChannel");
   // The player taps through the menu's panels: each request starts the quiet time again.
@@ -358,7 +359,7 @@ test("a friend's requests wait until the menu is shown and the player has stoppe
     await wait(20);
   }
   assert.ok(!offered(), "no offer while the player taps");
-  const { payload } = await client.next("inviteFriendship", 3000);
+  const { payload } = await client.next("inviteFriendship", 5000);
   assert.equal(typeof payload.nick, "string");
 });
 
