@@ -57,6 +57,9 @@ class PickingChooser : public IPanelChooseGameStyle {
 // providers and English texts.
 class MenuFixture : public ::testing::Test {
  protected:
+  MenuFixture() = default;
+  explicit MenuFixture(engine::TestEngineOptions options) : game(options) {}
+
   void SetUp() override {
     MyParametrs::resetAll();
     Main::isLogoutByPlayer = false;

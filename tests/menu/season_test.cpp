@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "community_fixture.h"
+#include "engine/anim/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
@@ -11,6 +14,7 @@
 #include "menu/news/NewSeason.h"
 #include "menu/review/IUpdatePanel.h"
 #include "menu/teams/IPanelTeam.h"
+#include "roles/IRole.h"
 
 namespace {
 
@@ -37,16 +41,8 @@ class SeasonTest : public CommunityFixture {
   void build(engine::GameObject& root) override {
     engine::Engine& e = root.engine();
     e.createObject("Camera").addComponent<engine::Camera>().orthographicSize = 5.4f;
-    // A figure per role: its picture on a sprite.
-    for (const char* name :
-         {"don", "putana", "lawyer", "bodyguard", "spy", "sherif", "doc", "vor", "detective", "journalist"})
-      sprites->allModel.emplace_back(name, [name](engine::GameObject& figure) -> engine::GameObject& {
-        auto& sprite = figure.addChild("Body").addComponent<engine::SpriteRenderer>();
-        sprite.setSprite("Roles/" + std::string(name));
-        sprite.size = {10, 10};  // 1.7 world units on the table, at its scale 0.17
-        sprite.sortingOrder = 1;
-        return figure;
-      });
+    // The match's figure of every role.
+    FigureBuilder::load(*sprites);
     engine::GameObject& world = e.createObject("World");
     season = &NewSeason::create(root, world, *sprites, *acceptPanel);
     mafia = &root.addChild("MafiaTeam").addComponent<FixedTeam>();
@@ -64,9 +60,9 @@ class SeasonTest : public CommunityFixture {
     mirnie->roles = {"sherif", "doc", "vor", "detective", "journalist"};
   }
   engine::GameObject& figure(std::size_t i) { return *season->_arAllmodel.at(i); }
-  engine::SpriteRenderer& body(std::size_t i) {
-    return *figure(i).findChild("Body")->getComponent<engine::SpriteRenderer>();
-  }
+  Model& model(std::size_t i) { return *figure(i).getComponent<Model>(); }
+  // The figure's first picture.
+  engine::SpriteRenderer& body(std::size_t i) { return *model(i).allSprites.at(0); }
 
   NewSeason* season = nullptr;
   FixedTeam* mafia = nullptr;
@@ -88,26 +84,69 @@ TEST_F(SeasonTest, TheTeamsMarchInOnTheirLayersAndFallAtTheShot) {
   EXPECT_EQ(season->_rang->_mmr, 41);
   ASSERT_EQ(season->_arAllmodel.size(), 10u);
   // Peaceful first, then mafia; the third mafia figure starts at the third mafia point, layer 4, offset 30.
-  engine::SpriteRenderer& thirdMafia = body(7);
-  EXPECT_EQ(thirdMafia.sortingLayerName(), "NewSeasonFromTop4");
-  EXPECT_EQ(thirdMafia.sortingOrder, 31);
+  EXPECT_EQ(body(7).sortingLayerName(), "NewSeasonFromTop4");
+  EXPECT_EQ(body(7).sortingOrder, 30);
   EXPECT_EQ(body(0).sortingLayerName(), "NewSeasonFromTop2");
   EXPECT_EQ(body(4).sortingLayerName(), "NewSeasonFromTop6");
   // The menu's interface covers the screen: the figures' layers draw above it.
   const engine::SortingLayers& layers = engine::RenderSystem::of(game.engine()).sortingLayers();
   for (const char* layer : {"NewSeasonFromTop2", "NewSeasonFromTop6"}) EXPECT_TRUE(layers.drawAboveUi(layer)) << layer;
-  const engine::Vec3 start = season->_arPointToSpawnModelMafia[2]->transform().position();
-  EXPECT_NEAR(figure(7).transform().position().x, start.x, 0.5f);
-  EXPECT_TRUE(game.warnings().empty());
-  // The figures walk to their places in the line, then fall at the shot.
-  game.seconds(NewSeason::secondsBeforeShot + NewSeason::secondsAfterShot + 0.1);
-  const float target = season->_pointToGo->transform().position().x;
-  EXPECT_LT(figure(0).transform().position().x, target);
-  EXPECT_GT(figure(7).transform().position().x, target);
-  EXPECT_LT(std::abs(figure(7).transform().position().x - target), 5.0f);
-  for (std::size_t i = 0; i < 10; ++i) EXPECT_NE(figure(i).transform().localEulerAngles().z, 0.0f) << i;
+  // (A match figure is made on the match's layer "Model", which this scene lacks, before it gets its own.)
+  for (const std::string& warning : game.warnings()) EXPECT_NE(warning.find("\"Model\""), std::string::npos) << warning;
+
+  // Each figure runs the season run of its Model towards the target: peaceful ones from the left
+  // facing right, mafia ones from the right facing left, at 48 times the role's speed in the units
+  // of the figure area.
+  const engine::Vec3 target = season->_pointToGo->transform().position();
+  const float areaUnit = season->_parent->transform().lossyScale().x;
+  const auto distanceToTarget = [&](std::size_t i) {
+    const engine::Vec3 d = figure(i).transform().position() - target;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+  };
+  std::vector<float> before;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const bool mafia = i >= 5;
+    EXPECT_EQ(figure(i).transform().localEulerAngles().y, mafia ? 180.0f : 0.0f) << i;
+    EXPECT_TRUE(model(i).getAnimator()->getBool("walk")) << i;
+    EXPECT_EQ(figure(i).transform().position().x < target.x, !mafia) << i;
+    before.push_back(distanceToTarget(i));
+  }
   game.seconds(1);
-  EXPECT_EQ(season->_rang->_mmr, season->_mmrNew);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const float expected = Model::seasonSpeedFactor * model(i).getRole()->getSppedOfModelMove() * areaUnit;
+    EXPECT_NEAR(before[i] - distanceToTarget(i), expected, expected * 0.05f) << i;
+  }
+  // At the shot they stop where they are, short of the target, and fall.
+  game.seconds(NewSeason::secondsBeforeShot + NewSeason::secondsAfterShot - 1 + 0.1);
+  std::vector<float> atShot;
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_FALSE(model(i).getAnimator()->getBool("walk")) << i;
+    EXPECT_EQ(model(i).getAnimator()->getInteger("dieDay"), 1) << i;
+    EXPECT_GT(distanceToTarget(i), 1.0f) << i;
+    atShot.push_back(figure(i).transform().position().x);
+  }
+  game.seconds(1);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(figure(i).transform().position().x, atShot[i]) << i;
+  EXPECT_TRUE(game.errors().empty());
+}
+
+// The badge turns to the new rank at the moment of its own animation, after the fall; with its
+// animation stopped it keeps the old rank.
+TEST_F(SeasonTest, TheBadgeTakesTheNewRankAtItsAnimationMoment) {
+  fullTeams();
+  season->_mmrNew = 12;
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped);
+    season->init(41, 0, 0);
+    auto* animation = season->_rang->gameObject().getComponent<engine::Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->isPlaying());
+    if (stopped) animation->stop();
+    game.seconds(NewSeason::secondsBeforeShot + NewSeason::secondsAfterShot);
+    EXPECT_EQ(season->_rang->_mmr, 41);
+    game.seconds(1.5);
+    EXPECT_EQ(season->_rang->_mmr, stopped ? 41 : 12);
+  }
 }
 
 TEST_F(SeasonTest, ShortTeamsGiveFewerFiguresOnTheFirstLayers) {
@@ -117,7 +156,7 @@ TEST_F(SeasonTest, ShortTeamsGiveFewerFiguresOnTheFirstLayers) {
   ASSERT_EQ(season->_arAllmodel.size(), 3u);
   EXPECT_EQ(body(0).sortingLayerName(), "NewSeasonFromTop2");
   EXPECT_EQ(body(2).sortingLayerName(), "NewSeasonFromTop4");
-  EXPECT_EQ(body(2).sortingOrder, 31);
+  EXPECT_EQ(body(2).sortingOrder, 30);
 }
 
 TEST_F(SeasonTest, TheAnswerIsSentAndResetClearsTheStatistics) {
@@ -185,8 +224,6 @@ TEST_F(SeasonScreenshotTest, TheNewSeasonScreenIsDrawn) {
 
 TEST_F(SeasonScreenshotTest, TheMatchFiguresMarchAndFall) {
   fullTeams();
-  sprites->allModel.clear();
-  FigureBuilder::load(*sprites);
   season->init(57, 40, 2500);
   for (int i = 0; i < 8; ++i) {
     game.backend().advanceClock(1.0 / 3 - engine::TestEngine::frameTime);

@@ -63,6 +63,7 @@ json::Value tournamentRecord(bool running) {
 }
 
 TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
+  connect();  // a box is opened on the server
   for (const char* lang : {"en", "ru"}) {
     language(lang);
     const std::string suffix = std::string("_") + lang;

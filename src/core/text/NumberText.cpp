@@ -17,13 +17,22 @@ std::string NumberText::decimalSeparator() {
   return separator.empty() ? "." : separator;
 }
 
-std::string NumberText::of(double number) {
+namespace {
+
+template <class Number>
+std::string shortestText(Number number) {
   if (!std::isfinite(number)) return "0";
   if (number == 0) number = 0;  // no "-0"
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
   if (error != std::errc()) return "0";
   std::string text(buffer, end);
-  if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, decimalSeparator());
+  if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, NumberText::decimalSeparator());
   return text;
 }
+
+}  // namespace
+
+std::string NumberText::of(double number) { return shortestText(number); }
+
+std::string NumberText::ofSingle(float number) { return shortestText(number); }

@@ -1,5 +1,7 @@
 #include "match/table/Model.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
@@ -133,7 +135,12 @@ void Model::moveToDoor(std::shared_ptr<Citizen> citizen, std::shared_ptr<Citizen
 engine::Task Model::moveTo(engine::Vec3 point, std::shared_ptr<Citizen> citizen,
                            std::shared_ptr<Citizen> anotherCitizen, std::shared_ptr<Citizen> moreCitizen,
                            bool isOnNewSeason) {
-  const float speed = (_role ? _role->getSppedOfModelMove() : 2.0f) * (isOnNewSeason ? seasonSpeedFactor : 1.0f);
+  float speed = _role ? _role->getSppedOfModelMove() : 2.0f;
+  if (isOnNewSeason) {
+    // The season screen's figures run in the units of the area they stand in.
+    const engine::GameObject* area = gameObject().parent();
+    speed *= seasonSpeedFactor * (area ? std::abs(area->transform().lossyScale().x) : 1.0f);
+  }
   while (!(_animator && !_animator->getBool("walk"))) {
     if (stepTowards(point, speed)) break;
     co_await engine::nextFrame();

@@ -45,6 +45,9 @@ class Model : public engine::Component, public IModel {
   void moveToDoor(std::shared_ptr<Citizen> citizen, std::shared_ptr<Citizen> anotherCitizen,
                   std::shared_ptr<Citizen> moreCitizen, bool isAddAsTarget);
   void showDie(const IRole& role, bool isDay);
+  // The season screen's run: faces right when isCreateLeft (else left) and runs towards the point,
+  // at seasonSpeedFactor times its speed in the units of its parent area, until it arrives or its
+  // "walk" is set false; it does not act there.
   void moveToRangInSeason(engine::Vec3 pointToMove, bool isCreateLeft);
   const std::shared_ptr<IRole>& getRole() const { return _role; }
   // The match flow's view of the figure (IModel).

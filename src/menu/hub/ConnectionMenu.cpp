@@ -7,6 +7,7 @@
 #include "core/link/HandlerGuard.h"
 #include "core/screens/Need.h"
 #include "core/state/MyParametrs.h"
+#include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "menu/friends/FriendInList.h"
 #include "menu/hub/MenuController.h"
@@ -48,6 +49,19 @@ const json::Value& listOf(const json::Value& object, std::string_view name) {
 std::string numberText(double number) {
   json::Value v = json::Value::ofNumber(number);
   return v.write();
+}
+
+// Runs the part of a handler that shows an answer the player waits for. When it fails, `failed`
+// ends the wait on the panel and the toast says so; the failure then goes on to the guard's line.
+template <class Body, class Failed>
+void showOrToast(ConnectionMenu& c, Body&& body, Failed&& failed) {
+  try {
+    body();
+  } catch (...) {
+    failed();
+    if (ErrorMessage* toast = c._errrorMessage.get()) toast->show(Texts::get("Menu_Code", "ServerAnswerError"));
+    throw;
+  }
 }
 
 bool menuShown(MenuController& m) { return m.gameObject().activeInHierarchy(); }
@@ -96,9 +110,10 @@ void ConnectionMenu::init() {
     news.newsCome(n1, n2, n3, n4, mainRole, candidates);
     news.addOldChat(oldChat);
   });
-  on("resultTop", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
-    const json::Value& top = listOf(d, "arTopPlayers");
-    need(m._top, "top panel").resultTop(top);
+  on("resultTop", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    ITop& top = need(m._top, "top panel");
+    showOrToast(
+        c, [&] { top.resultTop(listOf(d, "arTopPlayers")); }, [&] { top.resultTopFailed(); });
   });
   on("buyRoleResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
     const bool success = d.field("result").number() == 0;
@@ -224,10 +239,16 @@ void ConnectionMenu::init() {
     if (!menuLive(m)) return;
     m.ShowErrorMessage(d.field("err").text());
   });
-  on("getTournamentInfoResult", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
-    const json::Value& tournament = d.field("tournament");
-    if (!tournament.isObject()) throw json::Error("tournament is not an object");
-    need(m._tournament, "tournament panel").tournamentInfoCome(tournament);
+  on("getTournamentInfoResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    ITournament& panel = need(m._tournament, "tournament panel");
+    showOrToast(
+        c,
+        [&] {
+          const json::Value& tournament = d.field("tournament");
+          if (!tournament.isObject()) throw json::Error("tournament is not an object");
+          panel.tournamentInfoCome(tournament);
+        },
+        [&] { panel.tournamentInfoFailed(); });
   });
   on("tournamentTime", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const json::Value& games = listOf(d, "tournamentGameShouldPlay");
@@ -236,8 +257,9 @@ void ConnectionMenu::init() {
     MyParametrs::tournamentTime = timeleft;
     need(m._tournament, "tournament panel").tournamentTime(timeleft);
   });
-  on("openBoxTournamentResult", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
-    const int result = d.field("result").toInt();
-    need(m._tournament, "tournament panel").rewardComeFromBox(result, d);
+  on("openBoxTournamentResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
+    ITournament& panel = need(m._tournament, "tournament panel");
+    showOrToast(
+        c, [&] { panel.rewardComeFromBox(d.field("result").toInt(), d); }, [&] { panel.rewardFromBoxFailed(); });
   });
 }

@@ -55,6 +55,7 @@ void buildTopsPanels(MenuSceneParts& parts) {
     }
     TOURNAMENT& tournament = TOURNAMENT::create(*parts.tournament, sprites, timer);
     tournament._helpPanel = menu._helpPanel;
+    if (BoxOpenPanel* box = tournament._boxOpenPanel.get()) box->_errrorMessage = menu._errorMessage;
     menu._tournament = tournament;
     openFromTab(tabAt(menu, tournamentTab), tournament);
   }

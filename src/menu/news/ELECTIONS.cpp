@@ -31,6 +31,15 @@ std::vector<const json::Value*> highestFirst(const json::Value& list, const char
   return out;
 }
 
+// Reads every voter record as the voters page will (a nick and a rating), so that a malformed one
+// fails while its event is handled rather than when the candidate is tapped.
+void checkVoters(const json::Value& voters) {
+  for (const json::Value& voter : voters.elements()) {
+    voter.field("name").text();
+    voter.field("mmr").number();
+  }
+}
+
 // Puts MyParametrs::mainRole back as it was when made, however the scope is left.
 class MainRoleRestorer {
  public:
@@ -68,7 +77,7 @@ void ELECTIONS::updateCandidates(const json::Value& arRolesToVote) {
     MyParametrs::mainRole = candidate.field("roleName").text();
     std::shared_ptr<IRole> role = IRole::createRole(*MyParametrs::mainRole);
     const json::Value& voters = candidate.field("arAllPlayerVotes");
-    voters.elements();  // a candidate without its list of voters is malformed
+    checkVoters(voters);
     panel->init(std::move(role), candidate.field("numberVotes").toInt(), voters, *this, *sprites);
   }
 }

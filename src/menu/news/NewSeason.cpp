@@ -7,6 +7,7 @@
 #include "core/text/Texts.h"
 #include "core/text/txt.h"
 #include "core/widgets/Theme.h"
+#include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr int placesPerSide = 5;
-// How long a figure walks from its spawn point to its place in the line.
-constexpr double walkSeconds = 2.6;
-// World units between the places of one side's line, and from the target point to the first place.
-constexpr float placeSpacing = 1.7f;
-constexpr float firstPlace = 1.3f;
 
 }  // namespace
 
@@ -61,11 +57,8 @@ void NewSeason::init(int seasonMmrOld, int seasonDiamondRecieve, int seasonMoney
     spawn(serverName, isMafia, ++count);
   }
   startTask(waitBeforShoot());
-  // The badge turns to the new rank once the figures have fallen.
-  startTask([this]() -> engine::Task {
-    co_await engine::waitSeconds(secondsBeforeShot + secondsAfterShot + 0.5);
-    eventNewRang();
-  });
+  // The badge's own animation turns it to the new rank (eventNewRang) once the figures have fallen.
+  if (engine::Animation* badge = _rangAnimation.get()) badge->play(newRangClip);
 }
 
 void NewSeason::spawn(const std::string& serverName, bool isMafia, int k) {
@@ -81,32 +74,21 @@ void NewSeason::spawn(const std::string& serverName, bool isMafia, int k) {
   figure.transform().setPosition(point->transform().position());
   figure.transform().setLocalEulerAngles(point->transform().localEulerAngles());
   const std::string layer = "NewSeasonFromTop" + std::to_string(k + 1);
-  if (auto* figureModel = figure.getComponent<Model>()) figureModel->init(role, layer, nullptr, k * 10);
+  Model* figureModel = figure.getComponent<Model>();
+  if (figureModel) {
+    figureModel->init(role, layer, nullptr, k * 10);
+    // Peaceful figures come in from the left, facing right; mafia ones from the right.
+    figureModel->moveToRangInSeason(_pointToGo->transform().position(), !isMafia);
+  } else {
+    MyDebug::Log("NewSeason the figure of " + serverName + " has no Model; it stands at its point");
+  }
   for (engine::SpriteRenderer* sprite : figure.getComponentsInChildren<engine::SpriteRenderer>(true)) {
     sprite->setSortingLayerName(layer);
     sprite->sortingOrder += k * 10;
   }
   const engine::Vec3 size = role->sizeOnUIdie();
-  figure.transform().setLocalScale({size.x * 0.75f * (isMafia ? -1.0f : 1.0f), size.y * 0.75f, 1});
-  if (auto* animator = figure.getComponentInChildren<engine::Animator>(true)) animator->setBool("walk", true);
-  // Peaceful figures come from the left, mafia ones from the right, and line up beside the target.
-  const engine::Vec3 target = _pointToGo->transform().position();
-  const float side = isMafia ? 1.0f : -1.0f;
-  const engine::Vec3 place{target.x + side * (firstPlace + placeSpacing * static_cast<float>(k - 1)), target.y,
-                           target.z};
-  startTask(walk(figure, place));
+  figure.transform().setLocalScale({size.x * 0.75f, size.y * 0.75f, 1});
   _arAllmodel.emplace_back(figure);
-}
-
-engine::Task NewSeason::walk(engine::Handle<engine::GameObject> figure, engine::Vec3 to) {
-  const engine::Vec3 from = figure->transform().position();
-  const double start = engine().time().time;
-  while (engine::GameObject* f = figure.get()) {
-    const float t = static_cast<float>(std::min(1.0, (engine().time().time - start) / walkSeconds));
-    f->transform().setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
-    if (t >= 1) co_return;
-    co_await engine::nextFrame();
-  }
 }
 
 engine::Task NewSeason::waitBeforShoot() {
@@ -126,7 +108,9 @@ engine::Task NewSeason::waitBeforShoot() {
       else animator->setInteger("dieDay", 1);
     } else {
       // A figure without its animations still falls.
-      figure->transform().setLocalEulerAngles({0, 0, figure->transform().localScale().x < 0 ? -90.0f : 90.0f});
+      engine::Vec3 euler = figure->transform().localEulerAngles();
+      euler.z = 90;
+      figure->transform().setLocalEulerAngles(euler);
     }
   }
 }
@@ -187,6 +171,18 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
   engine::GameObject& rangSlot = top.addChild("RangSlot");
   engine::RectTransform::of(rangSlot).place({.anchor = {0.5f, 0.5f}, .position = {250, 0}, .size = {160, 200}});
   season._rang = Rang::create(rangSlot);
+  // The badge swells and turns to the new rank after the figures have fallen.
+  engine::AnimationClip newRang(newRangClip, newRangMoment + 0.6f);
+  newRang
+      .scale("", {{0, {1, 1, 1}},
+                  {newRangMoment - 0.3f, {1, 1, 1}},
+                  {newRangMoment, {1.3f, 1.3f, 1}},
+                  {newRangMoment + 0.6f, {1, 1, 1}}})
+      .moment(newRangMoment, "eventNewRang");
+  auto& badgeAnimation = season._rang->gameObject().addComponent<engine::Animation>();
+  badgeAnimation.addClip(newRang);
+  badgeAnimation.onMoment("eventNewRang", [&season] { season.eventNewRang(); });
+  season._rangAnimation = badgeAnimation;
   community::picture(top, "Coin", {.anchor = {1, 0.5f}, .position = {-430, 45}, .size = {70, 70}}, "UI/icon_coin");
   season._plusMoney =
       ui::text(top, "PlusMoney", {.anchor = {1, 0.5f}, .position = {-60, 45}, .size = {320, 80}, .pivot = {1, 0.5f}},
@@ -218,13 +214,17 @@ NewSeason& NewSeason::create(engine::GameObject& parent, engine::GameObject& wor
   engine::GameObject& target = engine.createObject("PointToGo", &figures);
   target.transform().setLocalPosition({0, lineY, 0});
   season._pointToGo = target;
+  // Spawn points just off both edges, each later place a little further out and further down (in
+  // front, on a higher layer). Running from there for the time before the shot, 3 to 7 world units
+  // as the roles' speeds go, the figures stop on either side of the target.
   for (int k = 0; k < placesPerSide; ++k) {
-    const float x = 560.0f + 60.0f * static_cast<float>(k);
+    const float x = 520.0f + 20.0f * static_cast<float>(k);
+    const float y = lineY + 50.0f - 25.0f * static_cast<float>(k);
     engine::GameObject& mirnie = engine.createObject("SpawnMirnie" + std::to_string(k + 1), &figures);
-    mirnie.transform().setLocalPosition({-x, lineY, 0});
+    mirnie.transform().setLocalPosition({-x, y, 0});
     season._arPointToSpawnModelMirnie.emplace_back(mirnie);
     engine::GameObject& mafia = engine.createObject("SpawnMafia" + std::to_string(k + 1), &figures);
-    mafia.transform().setLocalPosition({x, lineY, 0});
+    mafia.transform().setLocalPosition({x, y, 0});
     season._arPointToSpawnModelMafia.emplace_back(mafia);
   }
   auto& shot = figures.addComponent<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include "core/sprites/SPRITES.h"
 #include "core/widgets/AcceptMenuPanel.h"
 #include "core/widgets/Rang.h"
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object.h"
 #include "engine/task.h"
@@ -22,6 +23,9 @@ class NewSeason : public ISeasonPanel {
  public:
   static constexpr double secondsBeforeShot = 3.2;
   static constexpr double secondsAfterShot = 0.3;
+  // The badge's clip, and the time of its moment that shows the new rank: after the fall.
+  static constexpr const char* newRangClip = "NewRang";
+  static constexpr float newRangMoment = 4.0f;
 
   std::vector<engine::Handle<engine::GameObject>> _arPointToSpawnModelMirnie;
   std::vector<engine::Handle<engine::GameObject>> _arPointToSpawnModelMafia;
@@ -33,6 +37,8 @@ class NewSeason : public ISeasonPanel {
   engine::Handle<engine::AudioSource> _audio;
   engine::Handle<engine::AudioSource> _audioSourceMusic;
   engine::Handle<Rang> _rang;
+  // The badge's animation, whose moment "eventNewRang" calls eventNewRang.
+  engine::Handle<engine::Animation> _rangAnimation;
   engine::Handle<engine::Text> _plusMoney;
   engine::Handle<engine::Text> _plusDiamond;
   engine::Handle<AcceptMenuPanel> _acceptPanel;
@@ -46,6 +52,7 @@ class NewSeason : public ISeasonPanel {
   void onStayStatClick();
   // Puts the question up with the figures out of its way; a "no" brings them back.
   void ask(const std::string& question, bool isReset);
+  // Called by the badge's animation at its moment: the badge shows the rank of _mmrNew.
   void eventNewRang();
 
   // The screen under a canvas object, hidden, with its figure area (spawn points and target) under
@@ -58,7 +65,6 @@ class NewSeason : public ISeasonPanel {
 
  private:
   engine::Task waitBeforShoot();
-  engine::Task walk(engine::Handle<engine::GameObject> figure, engine::Vec3 to);
   void spawn(const std::string& serverName, bool isMafia, int k);
   void answered(bool isReset);
 };

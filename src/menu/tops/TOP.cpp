@@ -55,6 +55,10 @@ void TOP::resultTop(const json::Value& arTopPlayers) {
   if (_wait) _wait->setActive(false);
 }
 
+void TOP::resultTopFailed() {
+  if (_wait) _wait->setActive(false);
+}
+
 void TOP::addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListView& arlines,
                             const std::string& nameOfPercent) {
   ::SPRITES* sprites = SPRITES.get();

@@ -30,6 +30,7 @@ class TOP : public ITop {
   // From "resultTop": checks every record (name, mmr and the three percentages), then sorts and
   // fills the three lists. A bad record changes nothing.
   void resultTop(const json::Value& arTopPlayers) override;
+  void resultTopFailed() override;
   // Shows the players, in their order, on the lines of one list with the percentage of the key.
   void addAlLineInParent(std::vector<json::Value> arTopPlayers, engine::ListView& arlines,
                          const std::string& nameOfPercent);

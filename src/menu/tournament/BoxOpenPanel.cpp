@@ -1,10 +1,12 @@
 #include "menu/tournament/BoxOpenPanel.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/files/MyDebug.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/state/MyParametrs.h"
+#include "core/text/NumberText.h"
 #include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
 #include "engine/game_object.h"
@@ -13,15 +15,20 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/common/CommunityWidgets.h"
 
 namespace {
 
 constexpr int rewardWidgets = 5;
 constexpr const char* openClip = "OpenBox";
 
-void send(const std::string& ev) {
-  if (SocketIOComponent* socket = MyParametrs::socket.get()) socket->Emit(ev);
-  else MyDebug::Log("no server link: \"" + ev + "\" not sent");
+bool send(const std::string& ev) {
+  if (SocketIOComponent* socket = MyParametrs::socket.get()) {
+    socket->Emit(ev);
+    return true;
+  }
+  MyDebug::Log("no server link: \"" + ev + "\" not sent");
+  return false;
 }
 
 }  // namespace
@@ -41,10 +48,50 @@ void BoxOpenPanel::open() {
 
 void BoxOpenPanel::openBox() {
   _openBoxPanel->setActive(true);
-  send("openBoxTournament");
+  waiting_ = send("openBoxTournament");
+  if (waiting_) {
+    startTask(waitForAnswer());
+    return;
+  }
+  giveUp();
+  if (ErrorMessage* toast = _errrorMessage.get()) toast->show(Texts::get("Menu_Code", "ServerAnswerError"));
+}
+
+engine::Task BoxOpenPanel::waitForAnswer() {
+  co_await engine::waitSeconds(answerSeconds);
+  if (!waiting_) co_return;
+  MyDebug::Log("openBoxTournamentResult did not come in " + std::to_string(static_cast<int>(answerSeconds)) + " s");
+  giveUp();
+  if (ErrorMessage* toast = _errrorMessage.get()) toast->show(Texts::get("Menu_Code", "ServerAnswerError"));
+}
+
+void BoxOpenPanel::giveUp() {
+  waiting_ = false;
+  gameObject().setActive(false);
+}
+
+void BoxOpenPanel::checkRewards(const json::Value& reawards) {
+  for (const json::Value& reward : reawards.elements()) {
+    const std::string& type = reward.field("type").text();
+    const double count = reward.field("count").number();
+    const int smile = json::toInt(count);
+    if (type == "smile" && (smile < firstBoxSmile || smile > lastBoxSmile))
+      throw std::out_of_range("no picture for the reward smile " + NumberText::of(count));
+  }
+}
+
+void BoxOpenPanel::takeLateResult(const json::Value& reawards, std::function<void()> callback) {
+  checkRewards(reawards);
+  if (gameObject().activeSelf() && _callback) {
+    _callback = std::move(callback);
+    return;
+  }
+  MyDebug::Log("openBoxTournamentResult after the box panel closed: the balances are taken at once");
+  if (callback) callback();
 }
 
 void BoxOpenPanel::openBoxResultFromServer(const json::Value& reawards, std::function<void()> callback) {
+  checkRewards(reawards);
   const std::vector<json::Value>& rewards = reawards.elements();
   for (const auto& widget : arPossibleRewards)
     if (widget) widget->gameObject().setActive(false);
@@ -58,9 +105,11 @@ void BoxOpenPanel::openBoxResultFromServer(const json::Value& reawards, std::fun
   for (int k = 0; k < shown; ++k) chosen[k]->init(rewards[k], _arImagesOfSmiles);
   // Kept only once every reward could be shown: a box answer refused half-way changes no balance.
   _callback = std::move(callback);
+  waiting_ = false;
 }
 
 void BoxOpenPanel::onDisable() {
+  waiting_ = false;
   for (const auto& widget : arPossibleRewards)
     if (widget) widget->gameObject().setActive(false);
   if (_buttonExit) _buttonExit->setActive(false);
@@ -128,6 +177,11 @@ BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
   ok.onClick.connect(panel, &BoxOpenPanel::onExitClick);
   panel._informationPanel = info;
   info.setActive(false);
+
+  // Over every view of the box, so that the panel can always be left.
+  engine::Button& close = community::closeButton(box);
+  close.onClick.connect(panel, &BoxOpenPanel::onExitClick);
+  panel._buttonClose = close.gameObject();
 
   // The chest swells and bursts, the rewards pop up, then the button to collect them appears.
   engine::AnimationClip clip(openClip, 1.2f);

@@ -3,10 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/widgets/ErrorMessage.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/task.h"
 #include "engine/ui/image.h"
 #include "json/json.h"
 #include "menu/tournament/Reward.h"
@@ -23,6 +25,10 @@ class BoxOpenPanel : public engine::Component {
   engine::Handle<engine::GameObject> _informationPanel;
   engine::Handle<engine::GameObject> _openBoxPanel;
   engine::Handle<engine::GameObject> _buttonExit;
+  // The way out of the opening view while no answer has come.
+  engine::Handle<engine::GameObject> _buttonClose;
+  // The menu's error toast, for a box whose answer does not come.
+  engine::Handle<ErrorMessage> _errrorMessage;
   engine::Handle<engine::Animation> _animation;
   engine::Handle<engine::AudioSource> _audio;
   std::vector<engine::Handle<Reward>> arPossibleRewards;
@@ -33,11 +39,22 @@ class BoxOpenPanel : public engine::Component {
 
   static constexpr int firstBoxSmile = 6;
   static constexpr int lastBoxSmile = 12;
+  // How long the opening view waits for the server's answer before it gives up.
+  static constexpr double answerSeconds = 10;
 
   // Bound to the tournament's box button: shows the panel; with a box to open, opens it.
   void open();
-  // Shows the opening view and asks the server for the box.
+  // Shows the opening view and asks the server for the box. Without a server link, or when no
+  // answer comes within answerSeconds, the panel closes with the error toast.
   void openBox();
+  // Whether an opening was asked for and its answer has not come.
+  bool isWaitingForBox() const { return waiting_; }
+  // The awaited answer could not be shown: the panel closes. (No callback is kept while waiting.)
+  void giveUp();
+  // An answer for a box whose view is no longer waiting (closed, or already showing rewards): once
+  // its rewards are found showable, its callback replaces the one kept for the rewards on screen,
+  // or runs at once when none is kept. Throws, changing nothing, for a reward that cannot be shown.
+  void takeLateResult(const json::Value& reawards, std::function<void()> callback);
   // Shows the rewards, one per randomly chosen widget, as many as there are widgets; the callback
   // runs when the panel is hidden. Throws before changing anything when reawards is not a list.
   void openBoxResultFromServer(const json::Value& reawards, std::function<void()> callback);
@@ -52,7 +69,12 @@ class BoxOpenPanel : public engine::Component {
   void onDisable() override;
 
  private:
+  // Throws for a list of rewards that cannot all be shown (not a list, a kind that is no text, a
+  // count that is no number, a smile no box holds).
+  static void checkRewards(const json::Value& reawards);
   void onExitClick();
+  engine::Task waitForAnswer();
+  bool waiting_ = false;
 };
 
 #include "engine/engine.h"

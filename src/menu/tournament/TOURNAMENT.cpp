@@ -81,17 +81,27 @@ void TOURNAMENT::rewardComeFromBox(int result, const json::Value& data) {
     return;
   }
   const json::Value& rewards = data.field("rewards");
-  (void)rewards.elements();
   const int money = data.field("money").toInt();
   const int diamond = data.field("diamond").toInt();
   const std::string smileBuy = data.field("smileBuy").text();
   const int boxes = data.field("boxTournament").toInt();
-  _boxOpenPanel->openBoxResultFromServer(rewards, [money, diamond, smileBuy] {
+  std::function<void()> balances = [money, diamond, smileBuy] {
     MyParametrs::money = money;
     MyParametrs::diamond = diamond;
     MyParametrs::smileBuy = smileBuy;
-  });
+  };
+  if (_boxOpenPanel->isWaitingForBox()) _boxOpenPanel->openBoxResultFromServer(rewards, std::move(balances));
+  else _boxOpenPanel->takeLateResult(rewards, std::move(balances));
   MyParametrs::boxTournament = boxes;
+}
+
+void TOURNAMENT::tournamentInfoFailed() {
+  if (_wait) _wait->setActive(false);
+  if (_canvas) _canvas->interactable = true;
+}
+
+void TOURNAMENT::rewardFromBoxFailed() {
+  if (BoxOpenPanel* box = _boxOpenPanel.get(); box && box->isWaitingForBox()) box->giveUp();
 }
 
 void TOURNAMENT::onBoxClick() { _boxOpenPanel->open(); }

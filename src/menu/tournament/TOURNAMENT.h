@@ -56,7 +56,12 @@ class TOURNAMENT : public ITournament {
   // The server's answer to a box opening: result 0 shows the rewards (the new balances are applied
   // when the box panel closes); any other result hides the box panel. Throws, changing nothing,
   // for a success without its rewards list, balances or box count.
+  // An answer that comes when the box panel no longer waits for one (closed by the player, or
+  // given up) still brings the balances of a box the server opened: they are taken once, without
+  // showing the rewards.
   void rewardComeFromBox(int result, const json::Value& data) override;
+  void tournamentInfoFailed() override;
+  void rewardFromBoxFailed() override;
 
   // The panel, hidden, under parent (a 2000 x 1080 slot of the menu). timerInMenu is the menu's
   // tournament timer text, when it has one.

@@ -10,7 +10,9 @@
 void TournamentInfo::init(const json::Value& data) {
   _txtDate->setText(data.field("date").text());
   _txtTimeStart->setText(data.field("time").text());
-  _txtTimeLong->setText(NumberText::of(data.field("howLong").number() / 60) + "ч");
+  // Hours as a single-precision number, as the game holds and writes its numbers.
+  const float hours = static_cast<float>(data.field("howLong").number()) / 60.0f;
+  _txtTimeLong->setText(NumberText::ofSingle(hours) + "ч");
   _txtTCountGame->setText(NumberText::of(data.field("maxGames").number()));
   const int mmr = data.field("mmr").toInt();
   if (::SPRITES* sprites = SPRITES.get()) _rang->setRang(*sprites, mmr);
