@@ -20,6 +20,7 @@
 #include "match/flow/GameEtap.h"
 #include "match/flow/PanelEducation.h"
 #include "match/flow/Timer.h"
+#include "match/logs/NumberAlivePanel.h"
 #include "match/logs/PanelLogsOfAction.h"
 #include "match/logs/Staff_of_Room.h"
 #include "match/panels/OpponentSmile.h"
@@ -35,6 +36,7 @@
 #include "match/table/PanelAccept.h"
 #include "match/table/TableBuilder.h"
 #include "match/widgets/PanelKit.h"
+#include "match/widgets/SideRail.h"
 #include "roles/RolePictures.h"
 
 void buildGameScene(engine::Engine& game) { buildGameScene(game, {}); }
@@ -58,7 +60,14 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   auto& match = game.createObject("GameController");
   auto& canvasObject = game.createObject("Canvas");
   canvasObject.addComponent<engine::Canvas>();
+  // The small widgets stand beside the doors, under every panel: the counters and the opponent's
+  // notice on the left, the countdown and the two smile bubbles on the right.
+  SideRail& leftRail = SideRail::create(canvasObject, "LeftRail", false);
+  SideRail& rightRail = SideRail::create(canvasObject, "RightRail", true);
+  NumberAlivePanel& counters = NumberAlivePanel::create(canvasObject, nullptr);
+  leftRail.add(counters.gameObject());
   Timer& timer = Timer::create(canvasObject);
+  rightRail.add(timer.gameObject());
   GameEtap& etap = GameEtap::create(canvasObject);
   // Before the first night, in the house's free middle: the doors can be tapped meanwhile.
   engine::GameObject& waiting =
@@ -82,8 +91,17 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   // The match panels; a part given by the caller replaces its panel.
   if (!parts.panelNightAction) parts.panelNightAction = &PanelNightAction::create(canvasObject);
   if (!parts.panelDayAction) parts.panelDayAction = &PanelDayAction::create(canvasObject);
-  if (!parts.smilePanel) parts.smilePanel = &SmilePanel::create(canvasObject);
-  if (!parts.opponentSmile) parts.opponentSmile = &OpponentSmile::create(canvasObject);
+  if (!parts.smilePanel) {
+    SmilePanel& smiles = SmilePanel::create(canvasObject);
+    if (engine::GameObject* bubble = smiles._opponentSmile.get()) rightRail.add(*bubble);
+    if (engine::GameObject* bubble = smiles._mySmile.get()) rightRail.add(*bubble);
+    parts.smilePanel = &smiles;
+  }
+  if (!parts.opponentSmile) {
+    OpponentSmile& notice = OpponentSmile::create(canvasObject);
+    leftRail.add(notice.gameObject());
+    parts.opponentSmile = &notice;
+  }
   if (!parts.panelResultNight) parts.panelResultNight = &PanelResultNight::create(canvasObject);
   if (!parts.panelResultDay) parts.panelResultDay = &PanelResultDay::create(canvasObject);
   if (!parts.staffOfRoom) parts.staffOfRoom = &Staff_of_Room::create(canvasObject);
@@ -97,6 +115,7 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   PanelEducation& education = PanelEducation::create(canvasObject);
 
   auto& controller = match.addComponent<GameController>();
+  counters._gameCotroller = &controller;
   auto& receiver = match.addComponent<ConnectionGame>();
   receiver._gameController = controller;
   controller.connectionGame = receiver;

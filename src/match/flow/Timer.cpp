@@ -35,11 +35,11 @@ Timer& Timer::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
   engine::GameObject& root = parent.addChild("Timer");
   engine::RectTransform::of(root).place(
-      {.anchor = {1, 1}, .position = {-40, -40}, .size = {190, 190}, .pivot = {1, 1}});
+      {.anchor = {1, 1}, .position = {-40, -40}, .size = {170, 170}, .pivot = {1, 1}});
   auto& timer = root.addComponent<Timer>();
   timer._ring = ui::image(root, engine::Color::white());
   timer._ring->setSprite("UI/timer_frame");
-  timer._txtTime = ui::text(root, "Time", {.size = {150, 110}},
+  timer._txtTime = ui::text(root, "Time", {.size = {130, 100}},
                             {.fontSize = theme::font::heading, .color = theme::text, .wrap = false});
   auto& audio = root.addComponent<engine::AudioSource>();
   audio.setClip("Sounds/timer_warning");

@@ -144,7 +144,7 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
   picker.setActive(false);
 
   engine::Button& open = ui::button(root, "BtnOfSmiles", "",
-                                    {.anchor = {1, 0}, .position = {-30, 30}, .size = {110, 110}, .pivot = {1, 0}},
+                                    {.anchor = {1, 0}, .position = {-24, 14}, .size = {110, 110}, .pivot = {1, 0}},
                                     {.color = theme::panelBorder});
   engine::Image& icon = panelkit::picture(open.gameObject(), "Icon", {.size = {90, 90}});
   icon.setSprite(panel._open);
@@ -157,9 +157,9 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
                           engine::Handle<engine::Text>& text, engine::Handle<engine::Image>& image) {
     engine::GameObject& box = ui::panel(root, name, place, engine::Color{0.95f, 0.9f, 0.81f, 1});
     image = panelkit::picture(box, "Image",
-                              {.anchor = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}, .pivot = {0, 0.5f}});
+                              {.anchor = {0, 0.5f}, .position = {10, 0}, .size = {96, 96}, .pivot = {0, 0.5f}});
     text = panelkit::fitText(box, "Nick",
-                             {.anchor = {0, 0.5f}, .position = {144, 0}, .size = {250, 100}, .pivot = {0, 0.5f}},
+                             {.anchor = {0, 0.5f}, .position = {116, 0}, .size = {174, 96}, .pivot = {0, 0.5f}},
                              theme::font::body, engine::Color{0.1f, 0.05f, 0.05f, 1}, 18);
     text->hAlign = engine::HAlign::Left;
     // A bubble stays up until the next smile; taps go through it to the buttons and doors under it.
@@ -169,9 +169,10 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
     box.setActive(false);
     object = box;
   };
-  bubble("MySmile", {.anchor = {1, 0}, .position = {-160, 30}, .size = {410, 140}, .pivot = {1, 0}}, panel._mySmile,
+  // The match scene keeps both bubbles beside the doors (a side rail); these places serve a panel alone.
+  bubble("MySmile", {.anchor = {1, 0}, .position = {-160, 30}, .size = {300, 116}, .pivot = {1, 0}}, panel._mySmile,
          panel._textMySmile, panel._imgMySmile);
-  bubble("OpponentSmileBubble", {.anchor = {1, 1}, .position = {-20, -260}, .size = {410, 140}, .pivot = {1, 1}},
+  bubble("OpponentSmileBubble", {.anchor = {1, 1}, .position = {-20, -260}, .size = {300, 116}, .pivot = {1, 1}},
          panel._opponentSmile, panel._textOpponentSmile, panel._imgOpponentSmile);
   return panel;
 }

@@ -1,5 +1,7 @@
 #include "match/table/BackGround.h"
 
+#include <algorithm>
+
 #include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
 #include "core/templates/DekorAssets.h"
@@ -102,8 +104,13 @@ engine::Task BackGround::setPositions() {
 }
 
 void BackGround::layOut() {
-  const engine::Camera* camera = engine::Camera::main(engine());
+  engine::Camera* camera = engine::Camera::main(engine());
   if (!camera || _startHeightOfBack <= 0) return;
+  // The house's height fills the screen; a screen too narrow for the outer doors and the corner
+  // buttons beside them (narrower than 5 : 3) sees more above and below instead, so that every door
+  // stays on it, clear of the buttons.
+  constexpr float houseHalfHeight = 5.4f, doorsHalfWidth = 9.0f;
+  camera->orthographicSize = std::max(houseHalfHeight, doorsHalfWidth / camera->aspect());
   const float H = camera->orthographicSize;
   const float W = H * camera->aspect();
   const float s = 10 / _startHeightOfBack;
