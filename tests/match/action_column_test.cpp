@@ -282,6 +282,64 @@ TEST_P(ActionColumnTest, EveryDoorTakesItsTapWhateverThePanelsShow) {
   EXPECT_TRUE(t->game.errors().empty()) << t->game.errors().front();
 }
 
+// The role buttons go into one row or two by the screen's shape: a wide screen (aspect at least 1.5)
+// takes them all in the first row, a narrow one the first three, the mafia kill counting first.
+TEST(ActionRowsTest, TheButtonsGoIntoOneRowOrTwoByTheScreensShape) {
+  struct Case {
+    float aspect;
+    std::size_t count;
+    std::vector<int> rows;
+    bool secondArranged;
+  } cases[] = {
+      {2000.0f / 1080, 6, {1, 1, 1, 1, 1, 1}, false},  // the reference screen: one row, the second off
+      {1.5f, 5, {1, 1, 1, 1, 1}, false},
+      {1600.0f / 1200, 5, {1, 1, 1, 2, 2}, true},  // three and two
+      {1600.0f / 1200, 3, {1, 1, 1}, true},
+      {1600.0f / 1200, 2, {1, 1}, false},
+      {1.49f, 4, {1, 1, 1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    const PanelNightAction::Rows rows = PanelNightAction::rowsFor(c.aspect, c.count);
+    EXPECT_EQ(rows.rowOf, c.rows) << c.aspect << " " << c.count;
+    EXPECT_EQ(rows.secondRowArranged, c.secondArranged) << c.aspect << " " << c.count;
+  }
+
+  // The real panel on both screens: the mafia's kill and four roles.
+  for (const engine::ScreenSize screen : {engine::ScreenSize{2000, 1080}, engine::ScreenSize{1600, 1200}}) {
+    MyParametrs::resetAll();
+    TableWithCanvas t(true, screen);
+    panels_test::RecordingController controller;
+    json::Value stuff = json::Value::array();
+    for (const char* role : {"bodyguard", "hypnotist", "killer", "don"}) stuff.append(role);
+    controller.roomStuff =
+        std::make_unique<RoomStuff>(RoomStuff::fromRoom(json::Value::object().add("roomStuff", stuff)));
+    PanelNightAction& night = PanelNightAction::create(*t.canvas);
+    PanelAccept& card = PanelAccept::create(*t.canvas);
+    t.seat(std::vector<std::string>(15, "unknown"), &card);
+    controller.citizens = t.citizens;
+    t.game.seconds(1.2);
+    t.back->setNight(true);
+    MyParametrs::myPlayer = Player::create("Ivan", true, true, false);
+    auto acting = std::make_shared<json::Value>(json::Value::array());
+    for (const char* role : {"bodyguard", "hypnotist", "killer", "don"})
+      acting->append(json::Value::object().add("serverName", role));
+    night.init(acting, controller, true, nullptr, false, 4);
+    t.game.frames(2);
+    const bool wide = screen.width == 2000;
+    EXPECT_EQ(night._panelRole->childCount(), wide ? 5u : 3u) << screen.width;
+    EXPECT_EQ(night._panelRole2->childCount(), wide ? 0u : 2u) << screen.width;
+    EXPECT_EQ(night._panelRole2Layout->enabled(), !wide) << screen.width;
+    if (!wide) EXPECT_TRUE(t.screenshot("action_rows_1600x1200.png"));
+    // A button of the second row acts as one of the first.
+    if (!wide) {
+      t.game.click(*night._panelRole2->child(0).findChild("Face"));
+      EXPECT_TRUE(night._panelChooseTarget->activeSelf());
+    }
+    EXPECT_TRUE(t.game.errors().empty());
+  }
+  MyParametrs::resetAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, ActionColumnTest,
                          ::testing::Values(Table{15, "en"}, Table{15, "ru"}, Table{8, "en"}, Table{8, "ru"}),
                          [](const auto& info) {

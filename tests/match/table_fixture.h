@@ -33,10 +33,11 @@ struct TableWithCanvas {
   engine::GameObject* canvas = nullptr;
   AllCitizens citizens;
 
-  explicit TableWithCanvas(bool offscreen = false)
+  explicit TableWithCanvas(bool offscreen = false, engine::ScreenSize screen = {2000, 1080})
       : game([&] {
           engine::TestEngineOptions o;
           o.offscreen = offscreen;
+          o.screen = screen;
           return o;
         }()) {
     MyParametrs::isStreamerModeOn = false;

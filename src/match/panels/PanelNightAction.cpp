@@ -60,6 +60,14 @@ engine::GameObject& roleList(engine::GameObject& parent, std::string name) {
 }
 }  // namespace
 
+PanelNightAction::Rows PanelNightAction::rowsFor(float aspect, std::size_t count) {
+  const bool wide = aspect >= 1.5f;
+  Rows rows;
+  for (std::size_t i = 0; i < count; ++i) rows.rowOf.push_back(i < 3 || wide ? 1 : 2);
+  rows.secondRowArranged = !wide && count > 2;
+  return rows;
+}
+
 bool PanelNightAction::tableOfEight() const { return _gameController && _gameController->getAllCitizens().size() == 8; }
 
 void PanelNightAction::setTitle(int maximum) {
@@ -96,6 +104,7 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
   onButtonExitChooseTargetForRole();
   arRolesIcon.clear();
   panelkit::destroyChildren(*_panelRole);
+  if (_panelRole2) panelkit::destroyChildren(*_panelRole2);
   if (isNight)
     for (std::size_t i = 0; i < _arSlotsOfMadeActions.size(); ++i)
       if (SlotForAction* slot = _arSlotsOfMadeActions[i].get()) {
@@ -138,15 +147,46 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
       }
     }
     for (RoleIconButton* b : made) arRolesIcon.emplace_back(b);
+    placeInRows();
   }
   setShown(_buttonDayAction, !isNight && panelDayAction != nullptr);
   gameObject().setActive(true);
   if (MyParametrs::howManyEducationGameShouldBe == 3) showHighlight();
 }
 
+void PanelNightAction::placeInRows() {
+  const engine::ScreenSize screen = engine().backend().screenSize();
+  const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 2;
+  const Rows rows = rowsFor(aspect, arRolesIcon.size());
+  if (engine::HorizontalLayoutGroup* layout = _panelRole2Layout.get()) layout->setEnabled(rows.secondRowArranged);
+  if (!_panelRole2) return;
+  std::size_t second = 0;
+  for (int row : rows.rowOf) second += row == 2 ? 1 : 0;
+  if (second == 0) return;
+  // The second row shares the column's width out; a button too narrow for its name shows its picture.
+  const float width =
+      (panelkit::column::inner - roleSpacing * static_cast<float>(second - 1)) / static_cast<float>(second);
+  for (std::size_t i = 0; i < arRolesIcon.size(); ++i) {
+    RoleIconButton* button = arRolesIcon[i].get();
+    if (!button || rows.rowOf[i] != 2) continue;
+    engine::GameObject& object = button->gameObject();
+    object.setParent(_panelRole2.get(), false);
+    engine::RectTransform::of(object).sizeDelta.x = width;
+    if (auto* element = object.getComponent<engine::LayoutElement>()) element->preferredWidth = width;
+    if (engine::GameObject* name = object.findChild("Name")) {
+      const float nameWidth = width - roleRow - 32;
+      engine::RectTransform::of(*name).sizeDelta.x = nameWidth;
+      name->setActive(nameWidth >= 120);
+    }
+  }
+}
+
 void PanelNightAction::showHighlight() {
-  // Round the roles left, as the list lays them out.
-  const auto rows = static_cast<float>(std::max<std::size_t>(arRolesIcon.size(), 1));
+  // Round the roles left, as the rows lay them out.
+  std::size_t lines = 0;
+  if (_panelRole) lines += _panelRole->childCount();
+  if (_panelRole2 && _panelRole2->childCount() > 0) lines += 1;
+  const auto rows = static_cast<float>(std::max<std::size_t>(lines, 1));
   if (engine::GameObject* highlight = _animationForRole.get()) {
     engine::RectTransform::of(*highlight).sizeDelta.y = rows * roleRow + (rows - 1) * roleSpacing + 12;
     highlight->setActive(true);
@@ -324,6 +364,16 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   pulse.setActive(false);
   panel._animationForRole = pulse;
   panel._panelRole = roleList(choose, "PanelRole");
+  // On a narrow screen the buttons beyond the third stand side by side below the first three.
+  engine::GameObject& second = choose.addChild("PanelRole2");
+  engine::RectTransform::of(second).place(column::row(bodyTop + 3 * (roleRow + roleSpacing), roleRow));
+  auto& secondRow = second.addComponent<engine::HorizontalLayoutGroup>();
+  secondRow.spacing = roleSpacing;
+  secondRow.childHAlign = engine::HAlign::Center;
+  secondRow.childVAlign = engine::VAlign::Middle;
+  secondRow.setEnabled(false);
+  panel._panelRole2 = second;
+  panel._panelRole2Layout = secondRow;
 
   engine::GameObject& target = root.addChild("PanelChooseTarget");
   engine::RectTransform::of(target).stretch();

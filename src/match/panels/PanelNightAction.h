@@ -31,6 +31,10 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
   engine::Handle<engine::GameObject> _panelChooseRole;
   engine::Handle<engine::Text> textOfTitle;
   engine::Handle<engine::GameObject> _panelRole;
+  // The second row of role buttons, on a narrow screen; its arranging is switched by its layout's
+  // enabled flag.
+  engine::Handle<engine::GameObject> _panelRole2;
+  engine::Handle<engine::HorizontalLayoutGroup> _panelRole2Layout;
   const engine::Prefab<RoleIconButton>* _prefIconButton = nullptr;
   engine::Handle<engine::GameObject> _animationForRole;
   engine::Handle<engine::GameObject> _panelChooseTarget;
@@ -81,8 +85,19 @@ class PanelNightAction : public engine::Component, public IPanelNightAction {
 
   static PanelNightAction& create(engine::GameObject& parent);
 
+  // Which row each of `count` role buttons goes into (the mafia kill first) on a screen of that
+  // aspect (width / height): all in the first on a wide screen (aspect at least 1.5), else the first
+  // three; and whether the second row's arranging is on (a narrow screen with more than 2 buttons).
+  struct Rows {
+    std::vector<int> rowOf;  // 1 or 2, by button index
+    bool secondRowArranged = false;
+  };
+  static Rows rowsFor(float aspect, std::size_t count);
+
  private:
   void showWaitingView();
+  // Puts the role buttons into their rows by the screen's shape.
+  void placeInRows();
   // The tutorial's highlight round the roles left.
   void showHighlight();
   void setTitle(int maximum);
