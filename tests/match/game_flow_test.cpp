@@ -143,11 +143,11 @@ TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
 
   // The countdown: 21 says nothing, 20 warns once and stops the music, 19 says nothing.
   send("nightTimerTic", R"({"time":21})");
-  EXPECT_TRUE(game.find("Canvas/Timer").activeSelf());
+  EXPECT_TRUE(game.find("Canvas/RightRail/Timer").activeSelf());
   send("nightTimerTic", R"({"time":20})");
   send("nightTimerTic", R"({"time":19})");
   EXPECT_EQ(sounds("Sounds/timer_warning"), 1);
-  EXPECT_EQ(game.textOf("Canvas/Timer/Time"), "19");
+  EXPECT_EQ(game.textOf("Canvas/RightRail/Timer/Time"), "19");
   screenshot("match_timer");
 
   send("finishNight", R"({"arNightDie":[{"number":5}],"arNightDieRole":[{"role":"mirnie"}],
@@ -155,7 +155,7 @@ TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
       "stepsMirnie":[{"actingCitizen":"sherif","result":"4 is mafia","resultType":2}],
       "newRoleKnow":[{"number":4,"role":"don"}],"allActForAllVision":[{"target":3,"role":"doc"}],
       "newAliveCitizens":[{"number":99,"role":"doc"}]})");
-  EXPECT_FALSE(game.find("Canvas/Timer").activeSelf());
+  EXPECT_FALSE(game.find("Canvas/RightRail/Timer").activeSelf());
   ASSERT_TRUE(panels.nightCallback);
   panels.nightCallback(controller().allCitizens->getCitizensByNumber(json::parse(R"([{"number":5}])")));
   panels.resultNightShown = false;
@@ -323,7 +323,7 @@ TEST_F(GameFlowTest, MalformedPayloadsWriteOneLineEach) {
   }
   controller()._timer->show(true);
   send("nightTimerTic", R"({"time":33})");
-  EXPECT_EQ(game.textOf("Canvas/Timer/Time"), "33");
+  EXPECT_EQ(game.textOf("Canvas/RightRail/Timer/Time"), "33");
   EXPECT_FALSE(panels.called("resultNight.show"));
 }
 
@@ -396,6 +396,167 @@ TEST_F(GameFlowTest, TheRealTableThroughANightAndIntoTheDay) {
   game.seconds(0.5);
   EXPECT_FALSE(game.find("Canvas/PanelEducation").activeSelf());
   screenshot("match_game_scene_day");
+}
+
+}  // namespace
+
+namespace {
+
+// Every hint recorded as seen: the phases go straight to their panels.
+void allHintsSeen() {
+  std::string seen;
+  for (int i = 0; i <= 26; ++i) seen += std::to_string(i) + "\n";
+  FileReader::WriteString("helpText", seen);
+}
+
+int sent(const peer::PeerServer& server, const std::string& event) {
+  int n = 0;
+  for (const auto& frame : server.received())
+    if (frame.find("[\"" + event + "\"") != std::string::npos) ++n;
+  return n;
+}
+
+// When a phase ends while its doors are armed, a tap on a door and the card's OK send nothing: not the
+// night's action by day, not the day's vote by night, nothing once the match is over.
+TEST_F(GameFlowTest, TapsAfterEachPhasesEndSendNothing) {
+  game->registerScene("Game", [this](engine::Engine& e) {
+    GameSceneParts parts = panels.parts();
+    parts.backGround = nullptr;
+    parts.backGroundObjects = nullptr;
+    parts.panelAccept = nullptr;
+    parts.panelNightAction = nullptr;
+    parts.panelDayAction = nullptr;
+    buildGameScene(e, parts);
+  });
+  allHintsSeen();
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
+  game.seconds(1.2);
+  auto door = [&](int number) -> engine::GameObject& {
+    return dynamic_cast<IconCitizen*>(controller().allCitizens->getCitizenByNumber(number)->_iconCitizen)->gameObject();
+  };
+  const auto tapAndAccept = [&](int number) {
+    game.click(door(number));
+    if (engine::GameObject* ok = game.tryFind("Canvas/PanelAccept/Box/Panel_OK_NO/OK"); ok && ok->activeInHierarchy())
+      game.click(*ok);
+    for (int i = 0; i < 20; ++i) {
+      std::this_thread::sleep_for(3ms);
+      game.frames(1);
+    }
+  };
+  const auto night = [&] {
+    send("nightStart", R"({"actingRole":[{"serverName":"sherif"}],"isMafiaKillUnstoppable":false})");
+    ASSERT_TRUE(runUntil([&] {
+      engine::GameObject* roles = game.tryFind("Canvas/PanelNightAction/PanelChooseRole/PanelRole");
+      return roles && roles->activeInHierarchy() && roles->childCount() > 0;
+    }));
+    game.click(*game.find("Canvas/PanelNightAction/PanelChooseRole/PanelRole").child(0).findChild("Face"));
+    ASSERT_TRUE(game.find("Canvas/PanelNightAction/PanelChooseTarget").activeInHierarchy());
+    // The card is open on a door when the phase ends.
+    game.click(door(2));
+    ASSERT_TRUE(game.find("Canvas/PanelAccept").activeSelf());
+  };
+
+  night();
+  send("finishNight", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newRoleKnow":[],
+      "allActForAllVision":[],"newAliveCitizens":[]})");
+  EXPECT_FALSE(game.find("Canvas/PanelAccept").activeSelf()) << "the night's end closes the card";
+  tapAndAccept(2);
+  EXPECT_EQ(sent(*server, "nightAction"), 0) << "a door tapped after the night's end";
+  ASSERT_TRUE(panels.nightCallback);
+  panels.nightCallback({});
+  panels.resultNightShown = false;
+
+  // By day the town's doors are armed for the vote.
+  send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
+  ASSERT_TRUE(runUntil([&] { return game.find("Canvas/PanelDayAction").activeInHierarchy(); }));
+  game.click(door(6));
+  ASSERT_TRUE(game.find("Canvas/PanelAccept").activeSelf());
+  send("finishDay",
+       R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":6,"isExecuteRedirect":{"to":0,"from":0}})");
+  EXPECT_FALSE(game.find("Canvas/PanelAccept").activeSelf()) << "the day's end closes the card";
+  tapAndAccept(6);
+  EXPECT_EQ(sent(*server, "execute"), 0) << "a door tapped after the day's end";
+  ASSERT_TRUE(panels.dayCallback);
+  panels.dayCallback({});
+  panels.resultDayShown = false;
+
+  // The match ends in the middle of a choice.
+  night();
+  send("gameFinish", R"({"room":)" + std::string(roomOf15) + R"(,"enemyLogs":[],"resultOfEnd":2,
+      "updatePlayer":{"mafiaWin":1,"mafiaLoose":2,"mirnieWin":3,"mirnieLoose":4,"isFirstGameEnd":0,
+      "plusmmr":0,"mmr":6,"plusmoney":40,"money":540,"boxes":0}})");
+  EXPECT_FALSE(game.find("Canvas/PanelAccept").activeSelf()) << "the match's end closes the card";
+  tapAndAccept(2);
+  EXPECT_EQ(sent(*server, "nightAction"), 0) << "a door tapped after the match's end";
+  EXPECT_EQ(sent(*server, "execute"), 0);
+}
+
+// One acting-role record that cannot be read costs only itself: one "ERR - " line naming it, and the
+// night starts with the others.
+TEST_F(GameFlowTest, ABadActingRoleRecordIsLeftOutAndThePhaseRunsWithTheRest) {
+  allHintsSeen();
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
+  const std::vector<std::string> bad = {
+      R"({})",                                               // no server name
+      R"({"serverName":5})",                                 // a server name of the wrong kind
+      R"("doc")",                                            // not a record
+      R"({"serverName":"doc","disbledTargets":7})",          // a barred list that is no list
+      R"({"serverName":"doc","disbledTargets":[{"n":1}]})",  // a barred entry without its number
+      R"({"serverName":"spy","rolesAsTarget":[{"serverName":3}]})",
+  };
+  std::string records = R"({"serverName":"sherif"})";
+  for (const std::string& record : bad) records += "," + record;
+  records += R"(,{"serverName":"journalist","disbledTargets":[{"number":3}]})";
+  send("nightStart", R"({"actingRole":[)" + records + R"(],"isMafiaKillUnstoppable":false})");
+  std::vector<std::string> errLines;
+  for (const auto& line : game.log().texts(engine::LogLevel::Info))
+    if (line.rfind("ERR - ", 0) == 0) errLines.push_back(line);
+  ASSERT_EQ(errLines.size(), bad.size());
+  for (std::size_t i = 0; i < bad.size(); ++i)
+    EXPECT_NE(errLines[i].find("\"actingRole\" record " + std::to_string(i + 1)), std::string::npos) << errLines[i];
+  game.seconds(3.5);  // the banner
+  EXPECT_TRUE(panels.called("night.init night 2 3")) << "the night opens with the two good records";
+
+  // The same by day.
+  send("dayStart", R"({"actingRole":[)" + records + R"(],"numberActForMafia":0})");
+  int dayLines = 0;
+  for (const auto& line : game.log().texts(engine::LogLevel::Info))
+    if (line.rfind("ERR - ", 0) == 0) ++dayLines;
+  EXPECT_EQ(dayLines, static_cast<int>(2 * bad.size()));
+  EXPECT_EQ(controller().numberDays, 1);
+}
+
+// A step of the night, the day or the finish that fails after the handler has handed over writes the
+// handler's own "ERR - " line, not an engine error.
+TEST_F(GameFlowTest, AFailureInsideAPhaseTaskWritesTheHandlersLine) {
+  allHintsSeen();
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
+  MyParametrs::myPlayer.reset();  // the phases can no longer tell the player's side
+  const auto errLines = [&] {
+    int n = 0;
+    for (const auto& line : game.log().texts(engine::LogLevel::Info))
+      if (line.rfind("ERR - ", 0) == 0) ++n;
+    return n;
+  };
+  send("nightStart", R"({"actingRole":[],"isMafiaKillUnstoppable":false})");
+  game.seconds(3.5);
+  EXPECT_EQ(errLines(), 1) << "the night's opening";
+  send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
+  game.seconds(3.5);
+  EXPECT_EQ(errLines(), 2) << "the day's opening";
+  send("gameFinish", R"({"room":)" + std::string(roomOf15) + R"(,"enemyLogs":[],"resultOfEnd":2,"updatePlayer":{}})");
+  game.seconds(0.5);
+  EXPECT_EQ(errLines(), 3) << "the finish";
+  for (const std::string& line : game.errors()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/files/MyDebug.h"
 #include "core/link/HandlerGuard.h"
 #include "core/link/SocketIOComponent.h"
 #include "core/state/MyParametrs.h"
@@ -33,6 +34,22 @@ const json::Value& list(const json::Value& data, std::string_view key) {
   const json::Value& v = data.field(key);
   if (!v.isArray()) throw json::Error("\"" + std::string(key) + "\" is not a list");
   return v;
+}
+
+// The records of "actingRole"; one that cannot be read is left out with its own "ERR - " line, and
+// the phase goes on with the others.
+std::vector<ActingRoleRecord> actingRoles(const json::Value& data) {
+  std::vector<ActingRoleRecord> roles;
+  const auto& records = list(data, "actingRole").elements();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    try {
+      roles.push_back(ActingRoleRecord::read(records[i]));
+    } catch (const std::exception& e) {
+      MyDebug::LogServer(std::string(guardPrefix(GuardLine::Err)) + "\"actingRole\" record " + std::to_string(i) +
+                         " is left out: " + e.what());
+    }
+  }
+  return roles;
 }
 
 }  // namespace
@@ -98,11 +115,10 @@ void ConnectionGame::pickFinish(const SocketIOEvent& e) {
 }
 
 void ConnectionGame::nightStart(const SocketIOEvent& e) {
-  std::vector<ActingRoleRecord> roles;
-  for (const json::Value& r : list(e.data, "actingRole").elements()) roles.push_back(ActingRoleRecord::read(r));
+  list(e.data, "actingRole");
   const bool unstoppable = RoomRecord::requiredField(e.data, "isMafiaKillUnstoppable").boolean();
   GameController& game = controller();
-  startTask(game.nightStart(std::move(roles), unstoppable));
+  startTask(game.nightStart(actingRoles(e.data), unstoppable));
 }
 
 void ConnectionGame::timerTic(const SocketIOEvent& e) {
@@ -123,11 +139,10 @@ void ConnectionGame::finishNight(const SocketIOEvent& e) {
 }
 
 void ConnectionGame::dayStart(const SocketIOEvent& e) {
-  std::vector<ActingRoleRecord> roles;
-  for (const json::Value& r : list(e.data, "actingRole").elements()) roles.push_back(ActingRoleRecord::read(r));
+  list(e.data, "actingRole");
   const int numberActForMafia = e.data.field("numberActForMafia").toInt();
   GameController& game = controller();
-  startTask(game.dayStart(std::move(roles), numberActForMafia));
+  startTask(game.dayStart(actingRoles(e.data), numberActForMafia));
 }
 
 void ConnectionGame::finishDay(const SocketIOEvent& e) {

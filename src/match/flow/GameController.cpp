@@ -144,21 +144,36 @@ void GameController::offerHint(const std::string& text, int number, std::functio
   need(_panelEducation, "PanelEducation").init(text, number, this, std::move(callback));
 }
 
+void GameController::disarmDoors() {
+  if (allCitizens)
+    for (const auto& citizen : allCitizens->citizens())
+      if (citizen->_iconCitizen) citizen->setActionOnClick({}, true, "");
+  if (_panelAccept) _panelAccept->onEXITclick();
+}
+
 // ---- night ----
 
 engine::Task GameController::nightStart(std::vector<ActingRoleRecord> arRoles, bool isMafiaKillUnstop) {
-  showWaiting(false);
-  numberNights += 1;
-  Analitik::newNightStart(numberNights);
-  for (IModel* model : arAllModelsOnScene)
-    if (model) model->destroyModel();
-  arAllModelsOnScene.clear();
+  // The task runs outside the receiver's handler: a failure of a step gets the handler's line.
+  if (!guardHandler(GuardLine::Err, [this] {
+        showWaiting(false);
+        numberNights += 1;
+        Analitik::newNightStart(numberNights);
+        for (IModel* model : arAllModelsOnScene)
+          if (model) model->destroyModel();
+        arAllModelsOnScene.clear();
+      }))
+    co_return;
   co_await engine::waitUntil(
       [this] { return isActiveAndEnabled() && !startPanelShown() && !resultDayShown() && !endPanelShown(); });
-  auto open = [this, arRoles = std::move(arRoles), isMafiaKillUnstop] { openNight(arRoles, isMafiaKillUnstop); };
-  offerHint(txt::help_1(), 1, [this, open] {
-    offerHint(txt::help_12(), 12, [this, open] {
-      offerHint(txt::help_18(), 18, [this, open] { need(_gameEtap, "GameEtap").show(false, numberNights, open); });
+  auto open = [this, arRoles = std::move(arRoles), isMafiaKillUnstop] {
+    guardHandler(GuardLine::Err, [&] { openNight(arRoles, isMafiaKillUnstop); });
+  };
+  guardHandler(GuardLine::Err, [this, &open] {
+    offerHint(txt::help_1(), 1, [this, open] {
+      offerHint(txt::help_12(), 12, [this, open] {
+        offerHint(txt::help_18(), 18, [this, open] { need(_gameEtap, "GameEtap").show(false, numberNights, open); });
+      });
     });
   });
 }
@@ -187,6 +202,7 @@ void GameController::finishNight(const json::Value& arCitizensNumber, const json
   if (arCitizensNumber.size() > 0) startTask(waitBeforSound());
   need(_timer, "Timer").show(false);
   need(_panelNightAction, "PanelNightAction").hide();
+  disarmDoors();
   for (const CitizenRoleRecord& known : newRoleKnow) {
     auto citizen = allCitizens->getCitizenByNumber(known.number);
     if (!citizen) throw std::out_of_range("no citizen " + std::to_string(known.number) + " for \"newRoleKnow\"");
@@ -234,11 +250,13 @@ engine::Task GameController::dayStart(std::vector<ActingRoleRecord> arRolesToAct
   numberDays += 1;
   Analitik::newDayStart(numberDays);
   co_await engine::waitUntil([this] { return !resultNightShown() && !endPanelShown(); });
-  need(_panelAccept, "PanelAccept").onEXITclick();
-  need(_gameEtap, "GameEtap")
-      .show(true, numberDays, [this, arRolesToActAtDay = std::move(arRolesToActAtDay), numberActForMafia] {
-        openDay(arRolesToActAtDay, numberActForMafia);
-      });
+  guardHandler(GuardLine::Err, [&] {
+    need(_panelAccept, "PanelAccept").onEXITclick();
+    need(_gameEtap, "GameEtap")
+        .show(true, numberDays, [this, arRolesToActAtDay = std::move(arRolesToActAtDay), numberActForMafia] {
+          guardHandler(GuardLine::Err, [&] { openDay(arRolesToActAtDay, numberActForMafia); });
+        });
+  });
 }
 
 void GameController::openDay(const std::vector<ActingRoleRecord>& arRolesToActAtDay, int numberActForMafia) {
@@ -280,6 +298,7 @@ void GameController::finishDay(const json::Value& arCitizensNumber, const json::
   stopMusic();
   need(_panelDayAction, "PanelDayAction").hide();
   need(_panelNightAction, "PanelNightAction").hide();
+  disarmDoors();
   need(_timer, "Timer").show(false);
   need(_panelResultDay, "PanelResultDay")
       .show(arCitizensNumber, arCitizensRole, arMafiaSteps, sprites(), *this,
@@ -314,23 +333,30 @@ void GameController::finishDayCallback(std::vector<std::shared_ptr<Citizen>> arC
 
 engine::Task GameController::gameFinish(json::Value roomFromServer, json::Value updatePlyer, json::Value enemyLogs,
                                         int resultGame) {
-  Analitik::gameFinish(resultGame);
-  showWaiting(false);
+  if (!guardHandler(GuardLine::Err, [&] {
+        Analitik::gameFinish(resultGame);
+        showWaiting(false);
+        // The match is over: no door takes an action any more, even before the end screens.
+        disarmDoors();
+      }))
+    co_return;
   co_await engine::waitUntil([this] { return !resultNightShown() && !resultDayShown(); });
-  showWaiting(false);
-  if (_panelAccept) _panelAccept->onEXITclick();
-  stopMusic();
-  if (_timer) _timer->stopMusic();
-  if (_panelDayAction) _panelDayAction->hide();
-  if (_panelNightAction) _panelNightAction->hide();
-  if (_panelResultDay) _panelResultDay->hide();
-  if (_panelResultNight) _panelResultNight->hide();
-  if (_gameEtap) _gameEtap->gameObject().setActive(false);
-  need(_panelEndGame, "EndGame")
-      .init(resultGame, std::move(updatePlyer), sprites(),
-            [this, room = std::move(roomFromServer), logs = std::move(enemyLogs), resultGame] {
-              gameFinishCallback(room, logs, resultGame);
-            });
+  guardHandler(GuardLine::Err, [&] {
+    showWaiting(false);
+    if (_panelAccept) _panelAccept->onEXITclick();
+    stopMusic();
+    if (_timer) _timer->stopMusic();
+    if (_panelDayAction) _panelDayAction->hide();
+    if (_panelNightAction) _panelNightAction->hide();
+    if (_panelResultDay) _panelResultDay->hide();
+    if (_panelResultNight) _panelResultNight->hide();
+    if (_gameEtap) _gameEtap->gameObject().setActive(false);
+    need(_panelEndGame, "EndGame")
+        .init(resultGame, std::move(updatePlyer), sprites(),
+              [this, room = std::move(roomFromServer), logs = std::move(enemyLogs), resultGame] {
+                guardHandler(GuardLine::Err, [&] { gameFinishCallback(room, logs, resultGame); });
+              });
+  });
 }
 
 void GameController::gameFinishCallback(const json::Value& room, const json::Value& enemyLogs, int resultGame) {

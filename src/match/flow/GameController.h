@@ -136,5 +136,7 @@ class GameController : public engine::Component, public IGameController {
   bool resultDayShown() const;
   bool endPanelShown() const;
   void offerHint(const std::string& text, int number, std::function<void()> callback);
+  // Every door drops its armed action and an open citizen card closes: the phase is over.
+  void disarmDoors();
   json::Value _arMyLastStepsJson;  // arMyLastStepsResult as step records, for the panels
 };

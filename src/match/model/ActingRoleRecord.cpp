@@ -2,9 +2,28 @@
 
 #include <stdexcept>
 
+namespace {
+
+// A list of the record as its readers take it: missing or null means none; otherwise a list whose
+// every entry holds the key as a number (door numbers) or as a text (role names).
+const json::Value& checkedList(const json::Value& record, const std::string& key, const char* entryKey, bool numbers) {
+  const json::Value& list = record.field(key);
+  if (!list.isThere() || list.isNull()) return list;
+  if (!list.isArray()) throw json::Error("\"" + key + "\" is not a list");
+  for (const json::Value& entry : list.elements()) {
+    if (numbers) entry.field(entryKey).number();
+    else entry.field(entryKey).text();
+  }
+  return list;
+}
+
+}  // namespace
+
 ActingRoleRecord ActingRoleRecord::read(const json::Value& record) {
-  return {record.field("serverName").text(), record.field("disbledTargets"), record.field("disbledTargets_2"),
-          record.field("disbledTargets_3"), record.field("rolesAsTarget")};
+  return {record.field("serverName").text(), checkedList(record, "disbledTargets", "number", true),
+          checkedList(record, "disbledTargets_2", "number", true),
+          checkedList(record, "disbledTargets_3", "number", true),
+          checkedList(record, "rolesAsTarget", "serverName", false)};
 }
 
 const json::Value& ActingRoleRecord::disbledTargetsFor(int position) const {

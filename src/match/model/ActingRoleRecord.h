@@ -15,7 +15,8 @@ struct ActingRoleRecord {
   json::Value disbledTargets_3;  // ... as third target
   json::Value rolesAsTarget;     // {"serverName"} records that may be chosen as target
 
-  // json::Error when "serverName" is missing.
+  // json::Error when "serverName" is missing or not a text, or a target list sent is not a list of
+  // {"number"} (or, for "rolesAsTarget", {"serverName"}) records.
   static ActingRoleRecord read(const json::Value& record);
   // The barred list for target position 1, 2 or 3 (std::out_of_range for any other).
   const json::Value& disbledTargetsFor(int position) const;
