@@ -39,6 +39,7 @@ struct Phase {
   std::vector<std::string> logged;  // texts of the game log once the phase is over
   std::vector<int> died;            // doors shown dead once the phase's results are in
   std::string notice;               // the notice that the opponent has left, shown in this phase
+  std::string alive;                // the living counters once the phase's dead are shown: mafia, then town
 };
 
 // One turn of a tournament's pick-and-ban.
@@ -198,7 +199,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
       EXPECT_EQ(player.roleButton(a.role), nullptr) << "a role acts once a phase: " << a.role;
       // The server counts the night down once the first action is in, and waits for the next one.
       if (i == 0 && !p.timer.empty())
-        EXPECT_TRUE(waitFor([&] { return textAt("Canvas/Timer/Time") == p.timer; }, 10s)) << screen();
+        EXPECT_TRUE(waitFor([&] { return textAt("Canvas/RightRail/Timer/Time") == p.timer; }, 10s)) << screen();
     }
     if (p.endTurn) {
       ASSERT_TRUE(await("Canvas/PanelNightAction/ButtonEndTurn"));
@@ -213,7 +214,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     expectShown(p);
     if (!p.notice.empty()) {
       if (p.smile >= 0) sendSmile(c, p.smile);
-      EXPECT_TRUE(waitFor([&] { return textAt("Canvas/OpponentSmile/Text") == p.notice; })) << screen();
+      EXPECT_TRUE(waitFor([&] { return textAt("Canvas/LeftRail/OpponentSmile/Text") == p.notice; })) << screen();
       awaitHidden("Canvas/PanelDayAction");
       return;
     }
@@ -248,7 +249,7 @@ class MatchScenarioTest : public e2e::PeerClientTest {
     ASSERT_TRUE(smiles && smiles->childCount() > static_cast<std::size_t>(index)) << screen();
     tap(smiles->child(static_cast<std::size_t>(index)));
     EXPECT_FALSE(shown("Canvas/SmilePanel/PanelOfSmiles")) << "the picker closes after a smile";
-    EXPECT_TRUE(waitFor([&] { return textAt("Canvas/SmilePanel/MySmile/Nick") == c.nick; })) << screen();
+    EXPECT_TRUE(waitFor([&] { return textAt("Canvas/RightRail/MySmile/Nick") == c.nick; })) << screen();
   }
 
   // Opens the game log, reads it and closes it again.
@@ -325,8 +326,16 @@ class MatchScenarioTest : public e2e::PeerClientTest {
         playDay(c, p);
       }
       if (HasFatalFailure()) return;
-      opponentSmiled = opponentSmiled || textAt("Canvas/SmilePanel/OpponentSmileBubble/Nick") == c.opponentSmiles;
+      opponentSmiled = opponentSmiled || textAt("Canvas/RightRail/OpponentSmileBubble/Nick") == c.opponentSmiles;
       expectDead(p.died);
+      if (!p.alive.empty())
+        EXPECT_TRUE(waitFor([&] {
+          return textAt("Canvas/LeftRail/NumberAlivePanel/Mafia") + " " +
+                     textAt("Canvas/LeftRail/NumberAlivePanel/Mirnie") ==
+                 p.alive;
+        })) << "the living counters after phase "
+            << i << "\n"
+            << screen();
       expectLogged(p);
     }
     if (!c.opponentSmiles.empty()) EXPECT_TRUE(opponentSmiled) << "the opponent's smile bubble";
@@ -346,14 +355,16 @@ const MatchCase mafiaWin{
     .firstSignIn = true,
     .mafia = true,
     .citizens = 15,
-    .phases = {{.acts = {{std::string(familyKill), {1}}, {"Spy", {12}}, {"Don", {}}},
-                .endTurn = true,
-                .title = "Choose a role: moves 4/4",
-                .timer = "39",
-                .died = {1}},
-               {.acts = {{"Lawyer", {11}}}, .smile = 2, .shows = {"Citizen 12 is the Doctor"}, .died = {14}},
-               {.acts = {{std::string(familyKill), {3}}, {"Temptress", {8}}}, .endTurn = true, .died = {3}},
-               {.endTurn = true, .died = {8}}},
+    .phases =
+        {{.acts = {{std::string(familyKill), {1}}, {"Spy", {12}}, {"Don", {}}},
+          .endTurn = true,
+          .title = "Choose a role: moves 4/4",
+          .timer = "39",
+          .died = {1},
+          .alive = "5 9"},
+         {.acts = {{"Lawyer", {11}}}, .smile = 2, .shows = {"Citizen 12 is the Doctor"}, .died = {14}, .alive = "5 8"},
+         {.acts = {{std::string(familyKill), {3}}, {"Temptress", {8}}}, .endTurn = true, .died = {3}, .alive = "5 7"},
+         {.endTurn = true, .died = {8}, .alive = "5 6"}},
     .opponentSmiles = "Oskar",
     .winnerLine = "The mafia has won",
     .won = true,

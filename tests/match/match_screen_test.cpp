@@ -49,7 +49,7 @@ std::string show(const RectF& r) {
 
 // The widgets that stay up while doors are tapped, by their path under the canvas.
 const std::vector<std::string> widgets = {
-    "LeftRail/NumberAlivePanel", "LeftRail/OpponentSmile",  "RightRail/Timer",  "RightRail/OpponentSmileBubble",
+    "LeftRail/NumberAlivePanel", "LeftRail/OpponentSmile", "RightRail/Timer",   "RightRail/OpponentSmileBubble",
     "RightRail/MySmile",         "SmilePanel/BtnOfSmiles", "ButtonStaffOfRoom", "ButtonLog",
     "PanelNightAction",          "PanelDayAction"};
 
@@ -210,9 +210,8 @@ TEST_P(MatchScreenTest, TheSmallWidgetsLeaveEveryDoorFree) {
       "plusmmr":1,"mmr":6,"plusmoney":40,"money":540,"boxes":0}})");
   ASSERT_TRUE(runUntil([&] { return shown("EndGame"); })) << "the end panel opens";
   // The end panel, as every modal panel, is drawn after (over) the small widgets.
-  for (const char* modal :
-       {"PanelResultNight", "PanelResultDay", "Staff_of_Room", "PanelLogsOfAction", "PanelStartGame", "PanelAccept",
-        "EndGame"}) {
+  for (const char* modal : {"PanelResultNight", "PanelResultDay", "Staff_of_Room", "PanelLogsOfAction",
+                            "PanelStartGame", "PanelAccept", "EndGame"}) {
     GameObject* panel = game.tryFind(std::string("Canvas/") + modal);
     ASSERT_NE(panel, nullptr) << modal;
     for (const char* below : {"LeftRail", "RightRail", "SmilePanel"})

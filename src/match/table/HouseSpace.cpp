@@ -66,8 +66,9 @@ std::optional<View> viewOf(engine::Engine& engine, const engine::Canvas& canvas)
   const engine::Camera* camera = engine::Camera::main(engine);
   const engine::ScreenSize screen = engine.backend().screenSize();
   if (!camera || screen.width <= 0 || screen.height <= 0 || canvas.pixelsPerUnit() <= 0) return std::nullopt;
-  return View{camera, {static_cast<float>(screen.width) / canvas.pixelsPerUnit(),
-                       static_cast<float>(screen.height) / canvas.pixelsPerUnit()}};
+  return View{camera,
+              {static_cast<float>(screen.width) / canvas.pixelsPerUnit(),
+               static_cast<float>(screen.height) / canvas.pixelsPerUnit()}};
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 class SideRail : public engine::Component {
  public:
   bool right = true;
-  float width = 300;     // the stack's width, as its widgets are made
+  float width = 300;  // the stack's width, as its widgets are made
   float spacing = 16;
-  float margin = 12;     // from the screen's edge
-  float minScale = 0.8f; // beside the doors only when the stack keeps at least this scale there
+  float margin = 12;      // from the screen's edge
+  float minScale = 0.8f;  // beside the doors only when the stack keeps at least this scale there
 
   // Creates the rail under the canvas object.
   static SideRail& create(engine::GameObject& canvas, std::string name, bool right);
