@@ -560,3 +560,49 @@ TEST_F(GameFlowTest, AFailureInsideAPhaseTaskWritesTheHandlersLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hint 19 opens the day: the name of the role of the first of the player's steps of result type 2,
+// then "help_19", then "help_19_1" while a living Temptress is in play.
+TEST_F(GameFlowTest, HintNineteenNamesTheFirstRoleWhoseResultIsOfTypeTwo) {
+  MyParametrs::roomFromServer = json::parse(roomOf15);
+  game.loadScene("Game");
+  game.frames(2);
+  ASSERT_EQ(server->run(R"({"expect":"gameLoaded"})"), "");
+  const auto phase = [&](bool putanaAlive) {
+    // Every hint seen but 19.
+    std::string seen;
+    for (int i = 0; i <= 26; ++i)
+      if (i != 19) seen += std::to_string(i) + "\n";
+    FileReader::WriteString("helpText", seen);
+    for (const auto& role : controller().roomStuff->roles())
+      if (role->serverName() == "putana") role->isAlive = putanaAlive;
+    send("nightStart", R"({"actingRole":[],"isMafiaKillUnstoppable":false})");
+    game.seconds(3.5);
+    send("finishNight", R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"newRoleKnow":[],
+        "stepsMirnie":[{"actingCitizen":"sherif","result":"a","resultType":1},
+                       {"actingCitizen":"doc","result":"b","resultType":2},
+                       {"actingCitizen":"journalist","result":"c","resultType":2}],
+        "allActForAllVision":[],"newAliveCitizens":[]})");
+    ASSERT_TRUE(panels.nightCallback);
+    panels.nightCallback({});
+    panels.resultNightShown = false;
+    send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
+    game.seconds(2.5);
+    ASSERT_TRUE(game.find("Canvas/PanelEducation").activeSelf());
+    EXPECT_EQ(game.textOf("Canvas/PanelEducation/Card/Text"),
+              IRole::createRole("doc")->name() + txt::help_19() + (putanaAlive ? txt::help_19_1() : ""));
+    game.click("Canvas/PanelEducation");
+    send(
+        "finishDay",
+        R"({"arDayDie":[],"arDayDieRole":[],"stepsMafia":[],"targetOfGolos":6,"isExecuteRedirect":{"to":0,"from":0}})");
+    ASSERT_TRUE(panels.dayCallback);
+    panels.dayCallback({});
+    panels.resultDayShown = false;
+  };
+  phase(true);
+  phase(false);
+}
+
+}  // namespace

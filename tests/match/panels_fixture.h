@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <filesystem>
@@ -93,11 +94,19 @@ class RecordingController final : public IGameController {
   }
   void showWaiting(bool isShow) override { waiting.push_back(isShow); }
   bool isEndGameShown() const override { return endGameShown; }
+  // With holdHints a hint stays up, as the hint panel keeps it until its tap, and closing it runs its
+  // callback; otherwise every hint's callback runs at once.
+  bool holdHints = false;
+  std::function<void()> heldHint;
   void showEducation(const std::string& text, int number, std::function<void()> callback) override {
     hints.emplace_back(number, text);
-    if (callback) callback();
+    if (holdHints) heldHint = std::move(callback);
+    else if (callback) callback();
   }
-  void closeEducationIfOpen() override { ++educationClosed; }
+  void closeEducationIfOpen() override {
+    ++educationClosed;
+    if (auto held = std::exchange(heldHint, nullptr)) held();
+  }
   void showPrepareForDay() override { ++prepareForDay; }
 };
 

@@ -4,6 +4,9 @@
 #include "core/link/HandlerGuard.h"
 #include "core/text/txt.h"
 #include "engine/ui/image.h"
+#include "match/end/panel2EndGame.h"
+#include "match/end/star.h"
+#include "match/flow/GameController.h"
 #include "match/model/CitizenRoleRecord.h"
 #include "match/model/StepRecord.h"
 #include "match/panels/IKillPanel.h"
@@ -32,6 +35,53 @@ std::vector<std::string> rolesIn(engine::GameObject& container) {
   for (std::size_t i = 0; i < container.childCount(); ++i)
     if (auto* icon = container.child(i).getComponent<IconRole>()) out.push_back(icon->_role->serverName());
   return out;
+}
+
+// ---- the second end panel's star ----
+
+// The badge shows the rating from before the match, then one star moves by the rating's change: a
+// star lit or put out, or, at the edge of a rank, the whole badge with the rank's clip.
+TEST_F(PanelsTest, TheSecondEndPanelsStarFollowsTheRatingsChange) {
+  struct Case {
+    int oldMMR, plusMMR;
+    int star;          // the star that plays, or -1
+    std::string anim;  // its animation
+    std::string clip;  // the clip the panel plays ("" = none)
+    bool rank;         // the badge's rank animation plays
+  } cases[] = {
+      {7, 1, -1, "", "Sounds/rank_plus", true},    // the fourth star completes rank 2
+      {8, -1, -1, "", "Sounds/rank_minus", true},  // no star lit: the rank is lost
+      {5, 1, 1, "starPlus", "Sounds/star_plus", false},
+      {6, -1, 1, "starMinus", "Sounds/star_minus", false},
+      {5, 0, -1, "", "", false},  // no change, no animation
+      {7, 0, -1, "", "", false},
+  };
+  engine::GameObject& match = game.create("Match");
+  match.setActive(false);  // the controller only lends its day count
+  GameController& controller = match.addComponent<GameController>();
+  for (const Case& c : cases) {
+    panel2EndGame& panel = panel2EndGame::create(*canvas);
+    const std::size_t soundsBefore = game.backend().records().sounds.size();
+    panel.show(true, c.plusMMR, c.oldMMR + c.plusMMR, 10, 100, 0, sprites, controller);
+    game.seconds(1.1);
+    const std::string what = std::to_string(c.oldMMR) + " " + std::to_string(c.plusMMR);
+    for (std::size_t i = 0; i < panel._arStars.size(); ++i) {
+      engine::Animation* animation = panel._arStars[i]->_animation.get();
+      ASSERT_NE(animation, nullptr);
+      const bool plays = static_cast<int>(i) == c.star;
+      EXPECT_EQ(animation->isPlaying("starPlus") || animation->isPlaying("starMinus"), plays) << what << " star " << i;
+      if (plays) EXPECT_TRUE(animation->isPlaying(c.anim)) << what;
+    }
+    EXPECT_EQ(panel._rangAnimation->isPlaying("PlusRang"), c.rank) << what;
+    std::vector<std::string> clips;
+    const auto& sounds = game.backend().records().sounds;
+    for (std::size_t i = soundsBefore; i < sounds.size(); ++i)
+      if (sounds[i].kind == engine::SoundRecord::Kind::Play) clips.push_back(sounds[i].clip);
+    EXPECT_EQ(clips, c.clip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.clip}) << what;
+    game->destroy(panel.gameObject());
+    game.frames(1);
+  }
+  MyParametrs::resetAll();
 }
 
 // ---- night and day results ----
@@ -149,6 +199,25 @@ TEST_F(ResultTest, AQuietNightAfterTheDoctorAndTheThiefGivesTheThiefsHint) {
   ASSERT_EQ(nightCalls.size(), 1u);
   EXPECT_TRUE(nightCalls[0].empty());
   EXPECT_GE(controller.educationClosed, 1);
+}
+
+// The night's result hands its dead over once, however often it closes: at its end while the quiet
+// night's hint is up (which closes the hint, whose callback ends the result too), again, and at the
+// player's tap on a hint left open.
+TEST_F(ResultTest, TheNightsCallbackRunsOnceHoweverOftenThePanelCloses) {
+  controller.holdHints = true;
+  finishNight(R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],
+                  "stepsMirnie":[{"actingCitizen":"doc","result":"","resultType":0}],"newAliveCitizens":[]})");
+  game.seconds(5.2);
+  ASSERT_TRUE(controller.heldHint) << "the quiet night's hint is up";
+  EXPECT_TRUE(nightCalls.empty()) << "the result waits for the hint";
+  night->goToGame({});
+  EXPECT_FALSE(controller.heldHint) << "the hint closed with the result";
+  night->goToGame({});
+  controller.heldHint = [&] { night->goToGame({}); };
+  controller.closeEducationIfOpen();
+  EXPECT_EQ(nightCalls.size(), 1u);
+  EXPECT_FALSE(night->gameObject().activeSelf());
 }
 
 TEST_F(ResultTest, AnExecutedMafiosoIsNamedMafiaAfterSixSecondsThenHint16) {
