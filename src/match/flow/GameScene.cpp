@@ -31,12 +31,13 @@
 #include "match/panels/PanelStartGame.h"
 #include "match/panels/SmilePanel.h"
 #include "match/table/BackGround.h"
+#include "match/table/ColumnFit.h"
 #include "match/table/FigureBuilder.h"
 #include "match/table/MarkPictures.h"
 #include "match/table/PanelAccept.h"
+#include "match/table/SideRail.h"
 #include "match/table/TableBuilder.h"
 #include "match/widgets/PanelKit.h"
-#include "match/widgets/SideRail.h"
 #include "roles/RolePictures.h"
 
 void buildGameScene(engine::Engine& game) { buildGameScene(game, {}); }
@@ -89,8 +90,17 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
       panelkit::iconButton(canvasObject, "ButtonLog", "UI/icon_log",
                            {.anchor = {0.5f, 1}, .position = {60, -30}, .size = {100, 100}, .pivot = {0.5f, 1}});
   // The match panels; a part given by the caller replaces its panel.
-  if (!parts.panelNightAction) parts.panelNightAction = &PanelNightAction::create(canvasObject);
-  if (!parts.panelDayAction) parts.panelDayAction = &PanelDayAction::create(canvasObject);
+  // The two action panels stand in the middle column, kept inside the gap between the inner doors.
+  if (!parts.panelNightAction) {
+    PanelNightAction& night = PanelNightAction::create(canvasObject);
+    night.gameObject().addComponent<ColumnFit>().width = panelkit::column::width;
+    parts.panelNightAction = &night;
+  }
+  if (!parts.panelDayAction) {
+    PanelDayAction& day = PanelDayAction::create(canvasObject);
+    day.gameObject().addComponent<ColumnFit>().width = panelkit::column::width;
+    parts.panelDayAction = &day;
+  }
   if (!parts.smilePanel) {
     SmilePanel& smiles = SmilePanel::create(canvasObject);
     if (engine::GameObject* bubble = smiles._opponentSmile.get()) rightRail.add(*bubble);

@@ -16,7 +16,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "match/widgets/ColumnFit.h"
 
 namespace panelkit {
 
@@ -148,7 +147,6 @@ engine::GameObject& middleColumn(engine::GameObject& parent, std::string name) {
   rect.pivot = {0.5f, 0};
   rect.sizeDelta = {column::width, -column::top};
   rect.setAnchoredPosition({0, 0});
-  object.addComponent<ColumnFit>().width = column::width;
   return object;
 }
 

@@ -1,4 +1,4 @@
-#include "match/widgets/ColumnFit.h"
+#include "match/table/ColumnFit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "match/widgets/SideRail.h"
+#include "match/table/SideRail.h"
 
 #include <algorithm>
 
