@@ -218,6 +218,14 @@ TEST_P(MatchScreenTest, TheSmallWidgetsLeaveEveryDoorFree) {
       EXPECT_LT(game.find(std::string("Canvas/") + below).siblingIndex(), panel->siblingIndex())
           << below << " over " << modal;
   }
+  // The first end panel and the chat stand apart, both on the screen.
+  game.frames(2);
+  const auto& canvasOf = game.get<engine::Canvas>("Canvas");
+  const RectF first = canvasOf.toScreen(engine::RectTransform::of(game.find("Canvas/EndGame/Panel1")).rect());
+  const RectF chat = canvasOf.toScreen(engine::RectTransform::of(game.find("Canvas/EndGame/ChatAfterEnd")).rect());
+  EXPECT_FALSE(overlap(first, chat)) << show(first) << " " << show(chat);
+  EXPECT_GE(first.x, 0) << show(first);
+  EXPECT_LE(chat.x + chat.w, static_cast<float>(GetParam().width)) << show(chat);
   screenshot("end");
 }
 

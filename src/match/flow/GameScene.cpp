@@ -37,6 +37,7 @@
 #include "match/table/PanelAccept.h"
 #include "match/table/SideRail.h"
 #include "match/table/TableBuilder.h"
+#include "match/widgets/FitToWidth.h"
 #include "match/widgets/PanelKit.h"
 #include "roles/RolePictures.h"
 
@@ -122,6 +123,14 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   PanelAccept& card = PanelAccept::create(canvasObject);
   if (!parts.panelAccept) parts.panelAccept = &card;
   EndGame& endGame = EndGame::create(canvasObject);
+  // The first end panel and the chat stand side by side (1080 and 760 wide, 80 + 60 of margins and a
+  // gap of 20): both shrink on a screen narrower than that row.
+  for (const char* path : {"Panel1", "ChatAfterEnd"})
+    if (engine::GameObject* panel = endGame.gameObject().findChild(path)) {
+      auto& fit = panel->addComponent<FitToWidth>();
+      fit.fixedWidth = 160;
+      fit.scaledWidth = 1840;
+    }
   PanelEducation& education = PanelEducation::create(canvasObject);
 
   auto& controller = match.addComponent<GameController>();
