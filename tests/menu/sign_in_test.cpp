@@ -194,16 +194,44 @@ TEST_F(MenuFixture, NoConnectWithinFifteenSecondsGivesUp) {
   EXPECT_TRUE(runUntil([&] { return !parts.login->_socket->IsConnected(); }));
 }
 
-TEST_F(MenuFixture, ARefusedSignInClosesTheLinkAndKeepsTheSpinner) {
+// A refused sign-in (any err but 0) shows the server's reason, or a general text when it gives none,
+// closes the link and brings the sign-in buttons back; the next try signs in over a new connection.
+TEST_F(MenuFixture, ARefusedSignInShowsWhyAndTheButtonsAgain) {
+  const std::string general = Texts::get("Login_Code", "TryOneMore");
+  struct Case {
+    const char* reply;
+    std::string toast;
+  };
+  const Case cases[] = {
+      {R"({"err":1,"errorText":"banned"})", "banned"},
+      {R"({"err":1})", general},
+      {R"({"err":1,"errorText":""})", general},
+      {R"({"err":2,"errorText":"The server is full"})", "The server is full"},  // a code the client does not know
+      {R"({"err":-7,"errorText":null})", general},
+  };
   loadMenu();
-  ASSERT_TRUE(runUntil([&] { return shown(panel + "DesktopTestButton"); }));
+  std::size_t logins = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    ASSERT_TRUE(runUntil([&] { return shown(panel + "DesktopTestButton"); }));
+    game.click(panel + "DesktopTestButton");
+    ASSERT_EQ(server->run(R"({"accept":true})"), "");
+    ASSERT_TRUE(waitSent("login", ++logins));
+    parts.login->_errrorMessage->_text->setText("");
+    server->submit(std::string(R"({"send":"resultLogin","data":)") + c.reply + "}");
+    ASSERT_TRUE(runUntil([&] { return shown(panel + "DesktopTestButton"); }));
+    EXPECT_TRUE(shown("Canvas/ErrorMessage"));
+    EXPECT_EQ(game.textOf("Canvas/ErrorMessage/Text"), c.toast);
+    EXPECT_FALSE(shown(panel + "Wait"));
+    EXPECT_TRUE(runUntil([&] { return !parts.login->_socket->IsConnected(); }));
+    EXPECT_EQ(LoginController::readAuthMetod(), "");
+  }
   game.click(panel + "DesktopTestButton");
   ASSERT_EQ(server->run(R"({"accept":true})"), "");
-  ASSERT_TRUE(waitSent("login"));
-  server->submit(resultLogin(profile("Ivan"), 1));
-  ASSERT_TRUE(runUntil([&] { return game.findText("banned") != nullptr; }));
-  EXPECT_TRUE(runUntil([&] { return !parts.login->_socket->IsConnected(); }));
-  EXPECT_TRUE(shown(panel + "Wait"));
+  ASSERT_TRUE(waitSent("login", ++logins));
+  server->submit(resultLogin(profile("Ivan")));
+  ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/MenuUI"); }));
+  EXPECT_EQ(LoginController::readAuthMetod(), "desktopTest");
 }
 
 TEST_F(MenuFixture, ALostConnectionReturnsToTheSignInWithItsMessage) {

@@ -320,11 +320,15 @@ void LoginController::resultLogin(const SocketIOEvent& e) {
       const json::Value& oldChat = listField(e.data, "oldChat");
       if (_menuController)
         if (INews* news = _menuController->_news.get()) news->addOldChat(oldChat);
-    } else if (err == 1) {
-      const std::string& text = e.data.field("errorText").text();
-      if (_errrorMessage) _errrorMessage->show(text);
+    } else {
+      // Refused: the server's reason, the link closed, and the sign-in buttons back for another try.
+      const std::optional<std::string_view> reason = e.data.field("errorText").tryText();
+      if (_errrorMessage)
+        _errrorMessage->show(reason && !reason->empty() ? std::string(*reason)
+                                                        : Texts::get("Login_Code", "TryOneMore"));
       Main::dissconnectSocket();
       if (_socket) _socket->Close();
+      isEnableLogin(true);
     }
   });
 }
