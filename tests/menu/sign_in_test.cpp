@@ -234,6 +234,34 @@ TEST_F(MenuFixture, ARefusedSignInShowsWhyAndTheButtonsAgain) {
   EXPECT_EQ(LoginController::readAuthMetod(), "desktopTest");
 }
 
+// While training games are due the search needs no style: one tap searches a rating game, with the
+// stop button and the search clock, and cannot send a second request.
+TEST_F(MenuFixture, TrainingGamesDueSearchAtOnceAndShowTheSearch) {
+  loadMenu();
+  ASSERT_TRUE(runUntil([&] { return shown(panel + "DesktopTestButton"); }));
+  game.click(panel + "DesktopTestButton");
+  ASSERT_EQ(server->run(R"({"accept":true})"), "");
+  ASSERT_TRUE(waitSent("login"));
+  server->submit(resultLogin(profile("Ivan", 1)));
+  ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/MenuUI"); }));
+  ASSERT_EQ(MyParametrs::howManyEducationGameShouldBe, 1);
+  game.click("Canvas/Menu/MenuUI/StartSearch");
+  ASSERT_TRUE(waitSent("addSearcher"));
+  EXPECT_NE(sent("addSearcher")[0].find(R"("style":1,)"), std::string::npos);
+  EXPECT_EQ(static_cast<PickingChooser*>(parts.menu->_panelChooseGameStyle.get())->shows, 0);
+  EXPECT_FALSE(shown("Canvas/Menu/MenuUI/StartSearch"));
+  EXPECT_TRUE(shown("Canvas/Menu/MenuUI/StopSearch"));
+  EXPECT_TRUE(parts.menu->searchClockRunning());
+  game.seconds(2.05);
+  EXPECT_EQ(game.textOf("Canvas/Menu/MenuUI/TimeWait"), "00:02");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(sent("addSearcher").size(), 1u);
+  game.click("Canvas/Menu/MenuUI/StopSearch");
+  ASSERT_TRUE(waitSent("removeSearcher"));
+  EXPECT_TRUE(shown("Canvas/Menu/MenuUI/StartSearch"));
+  EXPECT_FALSE(parts.menu->searchClockRunning());
+}
+
 TEST_F(MenuFixture, ALostConnectionReturnsToTheSignInWithItsMessage) {
   signInWithDesktopTest();
   const int loads = menuLoads;

@@ -111,7 +111,8 @@ void MenuController::OnButtonStartSearch() {
     return;
   }
   if (MyParametrs::howManyEducationGameShouldBe != 0) {
-    MyParametrs::socket->Emit("addSearcher", makeDataForStartGame(1));
+    // Training games are rating games: no style to choose, the search runs at once.
+    startSearch(1);
     return;
   }
   engine::Handle<MenuController> self(this);
