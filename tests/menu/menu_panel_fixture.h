@@ -21,6 +21,8 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_case.h"
+#include "menu/hub/ConnectionMenu.h"
+#include "menu/hub/MenuController.h"
 #include "peer_support/peer_server.h"
 #include "roles/RolePictures.h"
 #include "services/string_tables.h"
@@ -90,6 +92,29 @@ class MenuPanelTest : public ::testing::Test {
     arrived = [&] { handled = true; };
     ASSERT_TRUE(runUntil([&] { return handled; })) << ev;
     arrived = nullptr;
+  }
+  // The menu's own event receiver on the live link, with a hidden menu hub whose panels wire sets.
+  MenuController& menuReceiver(const std::function<void(MenuController&)>& wire) {
+    engine::GameObject& object = game.create("Menu");
+    object.setActive(false);
+    MenuController& menu = object.addComponent<MenuController>();
+    wire(menu);
+    ConnectionMenu& receiver = object.addComponent<ConnectionMenu>();
+    receiver._errrorMessage = toast;
+    receiver._menuController = menu;
+    receiver.init();
+    return menu;
+  }
+  // The server sends ev with the given JSON payload to the menu's receiver, which handles it.
+  void serverSendsToMenu(const std::string& ev, const std::string& data) {
+    const auto taken = [&] {
+      std::size_t n = 0;
+      for (const auto& line : game.log().texts(engine::LogLevel::Info)) n += line == "On menu event - " + ev;
+      return n;
+    };
+    const std::size_t before = taken();
+    ASSERT_EQ(server->run(R"({"send":")" + ev + R"(","data":)" + data + "}"), "");
+    ASSERT_TRUE(runUntil([&] { return taken() > before; })) << ev;
   }
   // Called by the test's receiver at the end of each handler, so that serverSends knows it ran.
   void markArrived() {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/link/HandlerGuard.h"
 #include "menu/shop/PA_shop.h"
 #include "menu/shop/SHOP.h"
 #include "menu_panel_fixture.h"
@@ -16,21 +15,9 @@ class PremiumTest : public MenuPanelTest {
     MyParametrs::isGameMaster = MyParametrs::NOGM;
     MyParametrs::money = 12000;
   }
-  // The menu receiver's "resultPurchasePA", with the menu hub's PAbuy (the coins part).
+  // Answers go through the menu's own receiver and the hub's PAbuy.
   void registerReceiver() {
-    link->On("resultPurchasePA", [this](const SocketIOEvent& e) {
-      guardHandler(GuardLine::Error, [&] {
-        if (e.data.field("result").number() != 0) {
-          shop->isDisableCanvas(false);
-          toast->show(e.data.field("text").text());
-          return;
-        }
-        MyParametrs::isGameMaster = e.data.field("text").text();
-        shop->purchaseCome();
-        if (e.data.has("isBuyByMoney")) MyParametrs::money -= 10000;
-      });
-      markArrived();
-    });
+    menuReceiver([this](MenuController& menu) { menu._panelSHOP = shop; });
   }
   void buy() {
     game.click(pa->_buttonByMoney->gameObject());
@@ -81,7 +68,7 @@ TEST_F(PremiumTest, APurchaseAndItsAnswers) {
     game.frames(1);
     buy();
     const auto sounds = plays();
-    serverSends("resultPurchasePA", c.reply);
+    serverSendsToMenu("resultPurchasePA", c.reply);
     EXPECT_TRUE(shop->_canvas->interactable);
     EXPECT_FALSE(shop->_waitTrasacPanel->activeSelf());
     EXPECT_EQ(*MyParametrs::isGameMaster, c.premium);
@@ -93,18 +80,26 @@ TEST_F(PremiumTest, APurchaseAndItsAnswers) {
   EXPECT_TRUE(pa->_panelBuy->activeSelf());
 }
 
-TEST_F(PremiumTest, MalformedAnswersGiveTheGuardLine) {
+// An answer that cannot be read (a result that is not a number among them) frees the shop, keeps
+// the status and the coins, and says so in the toast.
+TEST_F(PremiumTest, MalformedAnswersGiveTheGuardLineAndFreeTheShop) {
   connect();
   registerReceiver();
-  buy();
-  for (const char* reply : {"null", "{}", R"({"result":0})", R"({"result":0,"text":7})", R"({"result":1})"}) {
+  for (const char* reply : {"null", "{}", R"({"result":0})", R"({"result":0,"text":7})", R"({"result":1})",
+                            R"({"result":"failed","text":"Not enough coins","isBuyByMoney":true})"}) {
     SCOPED_TRACE(reply);
+    buy();
+    toast->_text->setText("");
     const int before = guardLines();
-    serverSends("resultPurchasePA", reply);
+    serverSendsToMenu("resultPurchasePA", reply);
     EXPECT_EQ(guardLines(), before + 1);
+    EXPECT_TRUE(shop->_canvas->interactable);
     EXPECT_EQ(*MyParametrs::isGameMaster, "0");
+    EXPECT_EQ(MyParametrs::money, 12000);
+    EXPECT_EQ(toast->_text->text(), Texts::get("Menu_Code", "PurchaseUnreadable"));
   }
-  serverSends("resultPurchasePA", R"({"result":0,"text":"2026-03-01"})");
+  buy();
+  serverSendsToMenu("resultPurchasePA", R"({"result":0,"text":"2026-03-01"})");
   EXPECT_EQ(*MyParametrs::isGameMaster, "2026-03-01");
   EXPECT_TRUE(shop->_canvas->interactable);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/files/FileReader.h"
-#include "core/link/HandlerGuard.h"
 #include "menu/teams/MafiaPanel.h"
 #include "menu/teams/MirniePanel.h"
 #include "menu_panel_fixture.h"
@@ -160,24 +159,15 @@ TEST_F(TeamEditorTest, EveryRowShowsItsRoleInTheRoleIcon) {
   EXPECT_TRUE(game.warnings().empty());
 }
 
-// The menu receiver's "buyRoleResult" as the menu hub registers it.
+// Purchases answered through the menu's own receiver, which finds the editor that waits.
 class RolePurchaseTest : public TeamEditorTest {
  protected:
   void SetUp() override {
     TeamEditorTest::SetUp();
     connect();
-    link->On("buyRoleResult", [this](const SocketIOEvent& e) {
-      guardHandler(GuardLine::Error, [&] {
-        const bool ok = e.data.field("result").number() == 0;
-        if (ok) {
-          MyParametrs::money = e.data.field("obj").field("money").toInt();
-          MyParametrs::rolesBuy = e.data.field("obj").field("rolesBuy").text();
-        } else {
-          toast->show(e.data.field("obj").text());
-        }
-        (mafia->gameObject().activeSelf() ? static_cast<IPanelChooseRole*>(mafia) : mirnie)->roleBuyed(ok);
-      });
-      markArrived();
+    menuReceiver([this](MenuController& menu) {
+      menu._panelMafia = mafia;
+      menu._panelMirnie = mirnie;
     });
     MyParametrs::rolesBuy = "miner/";
     prepare(*mafia);
@@ -200,7 +190,7 @@ TEST_F(RolePurchaseTest, ABoughtRoleBecomesAddable) {
   EXPECT_TRUE(mafia->_wait->activeSelf());
   EXPECT_EQ(sent(1), std::vector<std::string>{R"(42["buyRole",{"roleName":"doglover"}])"});
   const auto soundsBefore = plays();
-  serverSends("buyRoleResult", R"({"result":0,"obj":{"money":1500,"rolesBuy":"miner/doglover/"}})");
+  serverSendsToMenu("buyRoleResult", R"({"result":0,"obj":{"money":1500,"rolesBuy":"miner/doglover/"}})");
   EXPECT_TRUE(mafia->_canvas->interactable);
   EXPECT_FALSE(mafia->_wait->activeSelf());
   EXPECT_EQ(MyParametrs::money, 1500);
@@ -218,7 +208,7 @@ TEST_F(RolePurchaseTest, ARefusalIsShownAndChangesNothing) {
     SCOPED_TRACE(c.reply);
     buy("doglover");
     sent(1);
-    serverSends("buyRoleResult", c.reply);
+    serverSendsToMenu("buyRoleResult", c.reply);
     EXPECT_TRUE(mafia->_canvas->interactable);
     EXPECT_FALSE(mafia->_wait->activeSelf());
     EXPECT_EQ(game.textOf(toast->_text->gameObject()), "Not enough money");
@@ -227,24 +217,32 @@ TEST_F(RolePurchaseTest, ARefusalIsShownAndChangesNothing) {
   }
 }
 
-TEST_F(RolePurchaseTest, MalformedAnswersGiveTheGuardLineAndTheNextOneIsHandled) {
+// An answer that cannot be read ends the purchase as refused: the guard line, the editor usable
+// again, nothing bought, and the toast says so. A result that is not a number is such an answer.
+TEST_F(RolePurchaseTest, MalformedAnswersGiveTheGuardLineAndFreeTheEditor) {
   const char* bad[] = {"null",
                        "{}",
-                       R"({"result":"0","obj":{}})",
+                       R"({"result":"0","obj":{"money":1,"rolesBuy":"doglover/"}})",
                        R"({"result":0})",
                        R"({"result":0,"obj":"text"})",
                        R"({"result":0,"obj":{"money":1}})",
                        R"({"result":1,"obj":5})"};
-  buy("doglover");
-  sent(1);
   for (const char* reply : bad) {
     SCOPED_TRACE(reply);
+    buy("doglover");
+    sent(1);
+    toast->_text->setText("");
     const int before = guardLines();
-    serverSends("buyRoleResult", reply);
+    serverSendsToMenu("buyRoleResult", reply);
     EXPECT_EQ(guardLines(), before + 1);
-    EXPECT_FALSE(mafia->_canvas->interactable);  // still waiting for a real answer
+    EXPECT_TRUE(mafia->_canvas->interactable);
+    EXPECT_FALSE(mafia->_wait->activeSelf());
+    EXPECT_EQ(toast->_text->text(), Texts::get("Menu_Code", "PurchaseUnreadable"));
+    EXPECT_EQ(MyParametrs::rolesBuy, "miner/");
+    EXPECT_FALSE(row(*mafia, "doglover")._isBuy);
   }
-  serverSends("buyRoleResult", R"({"result":0,"obj":{"money":1,"rolesBuy":"doglover"}})");
+  buy("doglover");
+  serverSendsToMenu("buyRoleResult", R"({"result":0,"obj":{"money":1,"rolesBuy":"doglover"}})");
   EXPECT_TRUE(mafia->_canvas->interactable);
   EXPECT_FALSE(row(*mafia, "doglover")._btnBuy->gameObject().activeSelf());
 }

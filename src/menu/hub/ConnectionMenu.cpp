@@ -52,16 +52,44 @@ std::string numberText(double number) {
 }
 
 // Runs the part of a handler that shows an answer the player waits for. When it fails, `failed`
-// ends the wait on the panel and the toast says so; the failure then goes on to the guard's line.
+// ends the wait on the panel and the toast says so (the entry notice of "Menu_Code"); the failure
+// then goes on to the guard's line.
 template <class Body, class Failed>
-void showOrToast(ConnectionMenu& c, Body&& body, Failed&& failed) {
+void showOrToast(ConnectionMenu& c, Body&& body, Failed&& failed, const char* notice = "ServerAnswerError") {
   try {
     body();
   } catch (...) {
     failed();
-    if (ErrorMessage* toast = c._errrorMessage.get()) toast->show(Texts::get("Menu_Code", "ServerAnswerError"));
+    if (ErrorMessage* toast = c._errrorMessage.get()) toast->show(Texts::get("Menu_Code", notice));
     throw;
   }
+}
+
+// The result code of a purchase answer: 0 is success. A result that is not a number is no code the
+// server sent, so the answer cannot be read.
+bool purchaseSucceeded(const json::Value& d) {
+  const json::Value& result = d.field("result");
+  if (!result.isNumber()) throw json::Error("result is not a number");
+  return result.number() == 0;
+}
+
+// The answers {result, obj}: obj holds the new values of a success, which values reads, or the
+// server's text of a refusal. Returns whether the purchase succeeded. The answer is read whole
+// before anything of it is applied; one that cannot be read ends the purchase as refused (end makes
+// the waiting screen usable again) and the toast says so.
+template <class Values, class End>
+bool readObjAnswer(ConnectionMenu& c, const json::Value& d, std::string& refusal, Values values, End end) {
+  bool success = false;
+  showOrToast(
+      c,
+      [&] {
+        success = purchaseSucceeded(d);
+        const json::Value& obj = d.field("obj");
+        if (success) values(obj);
+        else refusal = obj.text();
+      },
+      end, "PurchaseUnreadable");
+  return success;
 }
 
 bool menuShown(MenuController& m) { return m.gameObject().activeInHierarchy(); }
@@ -116,17 +144,24 @@ void ConnectionMenu::init() {
         c, [&] { top.resultTop(listOf(d, "arTopPlayers")); }, [&] { top.resultTopFailed(); });
   });
   on("buyRoleResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
-    const bool success = d.field("result").number() == 0;
-    const json::Value& obj = d.field("obj");
-    if (success) {
-      MyParametrs::money = obj.field("money").toInt();
-      MyParametrs::rolesBuy = obj.field("rolesBuy").text();
-    } else {
-      need(c._errrorMessage, "error toast").show(obj.text());
-    }
     IPanelTeam* mafia = m._panelMafia.get();
     IPanelTeam& editor =
         mafia && mafia->gameObject().activeInHierarchy() ? *mafia : need(m._panelMirnie, "peaceful team editor");
+    int money = 0;
+    std::string rolesBuy, refusal;
+    const bool success = readObjAnswer(
+        c, d, refusal,
+        [&](const json::Value& obj) {
+          money = obj.field("money").toInt();
+          rolesBuy = obj.field("rolesBuy").text();
+        },
+        [&] { editor.roleBuyed(false); });
+    if (success) {
+      MyParametrs::money = money;
+      MyParametrs::rolesBuy = rolesBuy;
+    } else {
+      need(c._errrorMessage, "error toast").show(refusal);
+    }
     editor.roleBuyed(success);
   });
   on("addSearcherResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
@@ -153,27 +188,44 @@ void ConnectionMenu::init() {
     m.adminInfoCome(numberText(data1), numberText(data2));
   });
   on("resultPurchasePA", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
-    const bool success = d.field("result").number() == 0;
-    const std::string& text = d.field("text").text();
+    IShop& shop = need(m._panelSHOP, "shop");
+    bool success = false;
+    std::string text;
+    showOrToast(
+        c,
+        [&] {
+          success = purchaseSucceeded(d);
+          text = d.field("text").text();
+        },
+        [&] { shop.isDisableCanvas(false); }, "PurchaseUnreadable");
     if (!success) {
-      need(m._panelSHOP, "shop").isDisableCanvas(false);
+      shop.isDisableCanvas(false);
       need(c._errrorMessage, "error toast").show(text);
       return;
     }
     MyParametrs::isGameMaster = text;
-    need(m._panelSHOP, "shop").purchaseCome();
+    shop.purchaseCome();
     m.PAbuy(d.has("isBuyByMoney"));
   });
   on("buyDekorResult", G::Error, [](ConnectionMenu& c, MenuController& m, const json::Value& d) {
-    const bool success = d.field("result").number() == 0;
-    const json::Value& obj = d.field("obj");
+    int money = 0, diamond = 0;
+    std::string dekorBuy, refusal;
+    const bool success = readObjAnswer(
+        c, d, refusal,
+        [&](const json::Value& obj) {
+          money = obj.field("money").toInt();
+          diamond = obj.field("diamond").toInt();
+          dekorBuy = obj.field("dekorBuy").text();
+        },
+        [] {});
+    ErrorMessage& toast = need(c._errrorMessage, "error toast");
     if (!success) {
-      need(c._errrorMessage, "error toast").show(obj.text());
+      toast.show(refusal);
       return;
     }
-    MyParametrs::money = obj.field("money").toInt();
-    MyParametrs::diamond = obj.field("diamond").toInt();
-    need(m._wardrobe, "wardrobe").onBuyDekorResult(obj.field("dekorBuy").text());
+    MyParametrs::money = money;
+    MyParametrs::diamond = diamond;
+    need(m._wardrobe, "wardrobe").onBuyDekorResult(dekorBuy);
   });
   on("chatMessageCome", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const std::string& name = d.field("name").text();
