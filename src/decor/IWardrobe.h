@@ -11,5 +11,7 @@ class IWardrobe : public engine::Component {
  public:
   // A new decor object: one field per occupied place, then DekorBack, DekorDoor, DekorLight.
   virtual json::Value getDekorString() = 0;
-  virtual void onBuyDekorResult(const std::string& dekorBuy) = 0;
+  // After a successful purchase. False when the list names decor this client does not know: that
+  // decor stays unowned.
+  virtual bool onBuyDekorResult(const std::string& dekorBuy) = 0;
 };

@@ -31,6 +31,8 @@ void ObjectsController::clearButtons() {
 
 void ObjectsController::show() {
   _allButtonForObjects.clear();
+  // Back at the place prompt no place is listed, so every place, the last one too, opens its list.
+  _selectedPosition.reset();
   for (const auto& slot : _arAllObjectsToSelect)
     if (slot) slot->setReadyToSelect(true);
   setActive(_txtSelectPlace, true);
@@ -47,7 +49,6 @@ void ObjectsController::selectPosition(PositionOfObjectInScene& position) {
   if (_selectedPosition.get() == &position) return;
   setActive(_txtSelectPlace, false);
   setActive(_parentForObjects, true);
-  clearButtons();
   for (const auto& slot : _arAllObjectsToSelect)
     if (slot && slot.get() != &position) slot->setReadyToSelect(false);
   _selectedPosition = &position;
@@ -56,6 +57,11 @@ void ObjectsController::selectPosition(PositionOfObjectInScene& position) {
     loadCatalogue();
     setDekorObjectsData();
   }
+  listObjects(position);
+}
+
+void ObjectsController::listObjects(PositionOfObjectInScene& position) {
+  clearButtons();
   const std::shared_ptr<IDekorObject>& standing = position.objectOnThisPlace();
   const std::string standingName = standing ? standing->serverName() : std::string();
   ObjectOnUI* current = nullptr;
@@ -110,6 +116,26 @@ void ObjectsController::setDekorObjectsData() {
   for (const std::string_view piece : json::splitSlashList(MyParametrs::dekorBuy))
     for (const auto& object : _allObjectsToLoad.arAllDekorObjects)
       if (object->isByCount && !piece.empty() && object->serverName() == piece) ++object->count;
+}
+
+void ObjectsController::addBoughtCopies(std::string_view previousDekorBuy) {
+  if (isCatalogueEmpty()) return;  // the first load counts the stock from the whole list
+  const auto copies = [](std::string_view list, std::string_view name) {
+    int n = 0;
+    for (const std::string_view piece : json::splitSlashList(list)) n += piece == name;
+    return n;
+  };
+  bool added = false;
+  for (const auto& object : _allObjectsToLoad.arAllDekorObjects) {
+    if (!object->isByCount) continue;
+    const int more =
+        copies(MyParametrs::dekorBuy, object->serverName()) - copies(previousDekorBuy, object->serverName());
+    object->count += more;
+    added = added || more != 0;
+  }
+  // The list on screen offers the new copies at once.
+  PositionOfObjectInScene* listed = _selectedPosition.get();
+  if (added && listed && _parentForObjects && _parentForObjects->activeSelf()) listObjects(*listed);
 }
 
 void ObjectsController::addSavedDekor(const json::Value& savedObj) {

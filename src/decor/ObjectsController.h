@@ -44,6 +44,9 @@ class ObjectsController : public engine::Component {
   void onExitClick();
   // The by-count stock from MyParametrs::dekorBuy: one copy per member.
   void setDekorObjectsData();
+  // After a purchase (MyParametrs::dekorBuy holds the new list): each by-count copy the new list
+  // has beyond the previous one joins the stock, and the list on screen is made again.
+  void addBoughtCopies(std::string_view previousDekorBuy);
   // Puts the objects of a decor object on the slots whose place keys it names.
   void addSavedDekor(const json::Value& savedObj);
   void setBuyedAlreadyBacks();
@@ -55,4 +58,6 @@ class ObjectsController : public engine::Component {
 
  private:
   void clearButtons();
+  // The buttons of the objects offered on the place, the one standing there first and selected.
+  void listObjects(PositionOfObjectInScene& position);
 };

@@ -225,27 +225,36 @@ void WARDROBE::onBuyDekorClick(const std::string& serverName, const std::string&
       nullptr);
 }
 
-void WARDROBE::onBuyDekorResult(const std::string& dekorBuy) {
-  // What the answer adds to the bought list must be decor this client knows.
-  std::vector<std::string_view> before = json::splitSlashList(MyParametrs::dekorBuy);
+bool WARDROBE::onBuyDekorResult(const std::string& dekorBuy) {
+  // Members new to the bought list must be decor this client knows; the others are left out.
+  const std::string previous = MyParametrs::dekorBuy;
+  std::vector<std::string_view> before = json::splitSlashList(previous);
+  std::string kept;  // the list without the unknown members
+  bool allKnown = true;
+  bool first = true;
   for (const std::string_view member : json::splitSlashList(dekorBuy)) {
-    if (member.empty()) continue;
-    if (auto at = std::find(before.begin(), before.end(), member); at != before.end()) {
-      before.erase(at);
-      continue;
+    if (!member.empty()) {
+      if (auto at = std::find(before.begin(), before.end(), member); at != before.end()) {
+        before.erase(at);
+      } else if (member.size() > longestStoredName || !isKnownItem(member)) {
+        engine::Log::warning("A purchase answer names decor that this client does not know; it stays unowned - \"" +
+                             std::string(member.substr(0, longestStoredName)) + "\"");
+        allKnown = false;
+        continue;
+      }
     }
-    if (member.size() > longestStoredName || !isKnownItem(member)) {
-      engine::Log::warning(
-          "A purchase answer names decor that this client does not know; the bought list stays as it was");
-      return;
-    }
+    if (!first) kept += '/';
+    kept += member;
+    first = false;
   }
-  MyParametrs::dekorBuy = dekorBuy;
+  MyParametrs::dekorBuy = kept;
+  if (objectsController) objectsController->addBoughtCopies(previous);
   if (objectsController) objectsController->setBuyedAlreadyBacks();
   if (backsController) backsController->setBuyedAlreadyBacks();
   if (doorController) doorController->setBuyedAlreadyBacks();
   if (lightController) lightController->setBuyedAlreadyBacks();
-  if (audio) audio->play();
+  if (allKnown && audio) audio->play();
+  return allKnown;
 }
 
 void WARDROBE::onPositionClick(PositionOfObjectInScene& position) {

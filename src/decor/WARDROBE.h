@@ -73,8 +73,9 @@ class WARDROBE : public IWardrobe {
   // Asks whether to buy; yes sends "buyDekor" {dekorServerName}.
   void onBuyDekorClick(const std::string& serverName, const std::string& nameOfObject, int diamond, int dollars);
   // A successful purchase with the new list of bought decor (from the menu's "buyDekorResult"
-  // handler). A list whose new members name decor this client does not know changes nothing and warns.
-  void onBuyDekorResult(const std::string& dekorBuy) override;
+  // handler): the new items are owned at once, a new by-count copy joins the stock. A new member
+  // naming decor this client does not know stays unowned, with a warning naming it; then false.
+  bool onBuyDekorResult(const std::string& dekorBuy) override;
   void onPositionClick(PositionOfObjectInScene& position);
   // The close button of the top bar: hides the wardrobe (and its room) and tells the host.
   void onCloseClick();

@@ -223,9 +223,10 @@ void ConnectionMenu::init() {
       toast.show(refusal);
       return;
     }
+    // The price is paid whatever the wardrobe makes of the bought list.
     MyParametrs::money = money;
     MyParametrs::diamond = diamond;
-    need(m._wardrobe, "wardrobe").onBuyDekorResult(dekorBuy);
+    if (!need(m._wardrobe, "wardrobe").onBuyDekorResult(dekorBuy)) toast.show(Texts::get("Menu_Code", "DekorUnknown"));
   });
   on("chatMessageCome", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     const std::string& name = d.field("name").text();

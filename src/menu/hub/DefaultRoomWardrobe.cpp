@@ -6,4 +6,7 @@ json::Value DefaultRoomWardrobe::getDekorString() {
   return json::Value::object().add("DekorBack", "1000").add("DekorDoor", "504").add("DekorLight", "700");
 }
 
-void DefaultRoomWardrobe::onBuyDekorResult(const std::string& dekorBuy) { MyParametrs::dekorBuy = dekorBuy; }
+bool DefaultRoomWardrobe::onBuyDekorResult(const std::string& dekorBuy) {
+  MyParametrs::dekorBuy = dekorBuy;
+  return true;
+}

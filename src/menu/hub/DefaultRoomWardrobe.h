@@ -10,5 +10,5 @@ class DefaultRoomWardrobe : public IWardrobe {
  public:
   json::Value getDekorString() override;
   // Keeps the new list of bought decor in MyParametrs.
-  void onBuyDekorResult(const std::string& dekorBuy) override;
+  bool onBuyDekorResult(const std::string& dekorBuy) override;
 };

@@ -56,11 +56,14 @@ TEST_F(EditorTest, PlacingAndRemovingThroughTheRoom) {
   EXPECT_EQ(standing(9.2f), "");
   EXPECT_EQ(colourOf(button("13")), DekorItemButton::notSelected);
   EXPECT_FALSE(wardrobe->getDekorString().has("9,2"));
-  // Back to the places: every mark again; the last place does nothing until another is chosen.
+  // Back to the places: every mark again; the last place opens its list like any other.
   game.click("Canvas/WARDROBE/Objects/Places");
   EXPECT_TRUE(slot(1).imageToSelect->activeSelf());
   clickPlace(9.2f);
-  EXPECT_TRUE(wardrobe->objectsController->_txtSelectPlace->activeSelf());
+  EXPECT_FALSE(wardrobe->objectsController->_txtSelectPlace->activeSelf());
+  EXPECT_EQ(game.textOf("Canvas/WARDROBE/Objects/ListPanel/Title"), "Место 9,2");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"4", "13"}));
+  EXPECT_FALSE(slot(1).imageToSelect->activeSelf());
   // Leaving the editor brings the category menu back and hides the marks.
   game.click("Canvas/WARDROBE/Objects/Exit");
   EXPECT_TRUE(wardrobe->dropdownController->gameObject().activeSelf());

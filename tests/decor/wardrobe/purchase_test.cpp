@@ -126,15 +126,18 @@ TEST_F(PurchaseTest, ARefusedPurchaseShowsTheServersTextAndChangesNothing) {
   EXPECT_TRUE(blue._btnDiamond->activeSelf());
 }
 
-TEST_F(PurchaseTest, ABoughtCandleIsMarkedButCountsOnlyAfterTheNextLoad) {
+// A bought copy of a by-count object joins the stock at once: the list of the place shown offers it.
+TEST_F(PurchaseTest, ABoughtCandleIsOfferedAtOnce) {
   open();
   wardrobe->onObjectsMenuOpen();
   game.click(slot(2).gameObject());
   game.frames(2);
-  ObjectOnUI* candle = nullptr;
-  for (const auto& b : wardrobe->objectsController->_allButtonForObjects)
-    if (b->dekorObject->serverName() == "5") candle = b.get();
-  EXPECT_EQ(candle, nullptr) << "no candle owned: stock 0, not offered";
+  const auto candleButton = [this]() -> ObjectOnUI* {
+    for (const auto& b : wardrobe->objectsController->_allButtonForObjects)
+      if (b && b->dekorObject->serverName() == "5") return b.get();
+    return nullptr;
+  };
+  EXPECT_EQ(candleButton(), nullptr) << "no candle owned: stock 0, not offered";
   wardrobe->onBuyDekorClick("5", "Свеча", 0, 150);
   EXPECT_EQ(game.textOf("Canvas/WARDROBE/AcceptMenuPanel/Box/Text"), "КУПИТЬ СВЕЧА ЗА 150 БАКСОВ");
   game.click("Canvas/WARDROBE/AcceptMenuPanel/Box/OK");
@@ -142,23 +145,50 @@ TEST_F(PurchaseTest, ABoughtCandleIsMarkedButCountsOnlyAfterTheNextLoad) {
   answer(R"({"result":0,"obj":{"money":50,"diamond":0,"dekorBuy":"5"}})");
   EXPECT_EQ(MyParametrs::money, 50);
   EXPECT_EQ(MyParametrs::dekorBuy, "5");
-  for (const auto& object : wardrobe->objectsController->_allObjectsToLoad.arAllDekorObjects)
-    if (object->serverName() == "5") {
-      EXPECT_EQ(object->count, 0);
-    }
+  const auto candle = catalogueObject("5");
+  EXPECT_EQ(candle->count, 1);
+  ObjectOnUI* offered = candleButton();
+  ASSERT_NE(offered, nullptr);
+  EXPECT_TRUE(candle->isBuy);
+  EXPECT_EQ(game.textOf(offered->_txtCount->gameObject()), "X1");
+  // Put on the place, a second copy bought later is offered on another place.
+  game.click(offered->gameObject());
+  EXPECT_EQ(candle->count, 0);
+  answer(R"({"result":0,"obj":{"money":0,"diamond":0,"dekorBuy":"5/5"}})");
+  EXPECT_EQ(candle->count, 1);
+  game.click("Canvas/WARDROBE/Objects/Places");
+  game.click(slot(4).gameObject());
+  game.frames(2);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"5"}));
 }
 
-// The menu's receiver writes money first; the wardrobe keeps the bought list of an answer it cannot trust.
-TEST_F(PurchaseTest, AnAnswerNamingUnknownDecorLeavesTheBoughtListAndWarns) {
+// The price is paid: the answer's balances are shown, the unknown item stays unowned with a warning
+// naming it, and the player is told. A known item of the same answer is owned.
+TEST_F(PurchaseTest, AnAnswerNamingUnknownDecorKeepsTheBalancesAndTellsThePlayer) {
   MyParametrs::dekorBuy = "1001";
+  MyParametrs::money = 900;
+  MyParametrs::diamond = 40;
   open();
-  answer(R"({"result":0,"obj":{"money":0,"diamond":0,"dekorBuy":"1001/../../x"}})");
-  answer(R"({"result":0,"obj":{"money":0,"diamond":0,"dekorBuy":"1001/9999"}})");
+  answer(R"({"result":0,"obj":{"money":400,"diamond":30,"dekorBuy":"1001/9999"}})");
+  EXPECT_EQ(MyParametrs::money, 400);
+  EXPECT_EQ(MyParametrs::diamond, 30);
   EXPECT_EQ(MyParametrs::dekorBuy, "1001");
-  EXPECT_EQ(game.warnings().size(), 2u);
-  // A known one after them still lands.
-  answer(R"({"result":0,"obj":{"money":0,"diamond":0,"dekorBuy":"1001/702"}})");
+  ASSERT_EQ(game.warnings().size(), 1u);
+  EXPECT_NE(game.warnings()[0].find("\"9999\""), std::string::npos) << game.warnings()[0];
+  EXPECT_TRUE(toast->gameObject().activeSelf());
+  EXPECT_EQ(game.textOf(toast->gameObject()), Texts::get("Menu_Code", "DekorUnknown"));
+  toast->gameObject().setActive(false);
+  answer(R"({"result":0,"obj":{"money":300,"diamond":20,"dekorBuy":"1001/lamp_9/702"}})");
+  EXPECT_EQ(MyParametrs::money, 300);
   EXPECT_EQ(MyParametrs::dekorBuy, "1001/702");
+  EXPECT_TRUE(toast->gameObject().activeSelf());
+  EXPECT_EQ(game.warnings().size(), 2u);
+  // A known one alone lands without a word.
+  toast->gameObject().setActive(false);
+  answer(R"({"result":0,"obj":{"money":0,"diamond":0,"dekorBuy":"1001/702/503"}})");
+  EXPECT_EQ(MyParametrs::dekorBuy, "1001/702/503");
+  EXPECT_FALSE(toast->gameObject().activeSelf());
+  EXPECT_EQ(game.warnings().size(), 2u);
 }
 
 TEST_F(PurchaseTest, MalformedAnswersWriteOneGuardLineEachAndTheNextGoodOneIsTaken) {
