@@ -3,16 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/render/render_system.h"
 #include "menu_fixture.h"
 
+namespace engine {
+// Names a screen size in the test's listing as width x height.
+static void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+}  // namespace engine
+
 namespace {
 
 class SignInSearchScreenshotTest : public MenuFixture, public ::testing::WithParamInterface<engine::ScreenSize> {
  protected:
-  SignInSearchScreenshotTest() : MenuFixture(engine::TestEngineOptions{.screen = GetParam(), .offscreen = true}) {}
+  SignInSearchScreenshotTest() : MenuFixture(options()) {}
+
+  static engine::TestEngineOptions options() {
+    engine::TestEngineOptions options;
+    options.screen = GetParam();
+    options.offscreen = true;
+    return options;
+  }
 
   void shot(const std::string& name) {
     game.frames(2);
