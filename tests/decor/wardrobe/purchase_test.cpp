@@ -176,7 +176,8 @@ TEST_F(PurchaseTest, AnAnswerNamingUnknownDecorKeepsTheBalancesAndTellsThePlayer
   ASSERT_EQ(game.warnings().size(), 1u);
   EXPECT_NE(game.warnings()[0].find("\"9999\""), std::string::npos) << game.warnings()[0];
   EXPECT_TRUE(toast->gameObject().activeSelf());
-  EXPECT_EQ(game.textOf(toast->gameObject()), Texts::get("Menu_Code", "DekorUnknown"));
+  EXPECT_EQ(game.textOf(toast->_text->gameObject()), Texts::get("Menu_Code", "DekorUnknown"));
+  EXPECT_TRUE(toast->_btn->gameObject().activeSelf()) << "the toast offers the update";
   toast->gameObject().setActive(false);
   answer(R"({"result":0,"obj":{"money":300,"diamond":20,"dekorBuy":"1001/lamp_9/702"}})");
   EXPECT_EQ(MyParametrs::money, 300);
