@@ -13,6 +13,7 @@
 #include "core/text/txt.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/input_field.h"
+#include "game_scene_fixture.h"
 #include "match/end/EndGame.h"
 #include "match/end/panel2EndGame.h"
 #include "match/flow/GameController.h"
@@ -32,77 +33,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class GameFlowTest : public ::testing::Test {
+class GameFlowTest : public ::testing::Test, protected GameSceneFixture {
  protected:
-  GameFlowTest() : game(options()) {}
-  static engine::TestEngineOptions options() {
-    engine::TestEngineOptions o;
-    o.offscreen = true;
-    return o;
-  }
   void SetUp() override {
-    MyParametrs::resetAll();
-    txt::resetForTests();
-    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", nullptr));
-    peer::PeerOptions o;
-    o.record = true;
-    server = std::make_unique<peer::PeerServer>(o);
-    auto& linkObject = game.create("Link");
-    game->dontDestroyOnLoad(linkObject);
-    link = &linkObject.addComponent<SocketIOComponent>();
-    link->host = "127.0.0.1:" + std::to_string(server->port());
-    bool connected = false;
-    link->On("connect", [&](const SocketIOEvent&) { connected = true; });
-    link->Connect();
-    ASSERT_TRUE(runUntil([&] { return connected; }));
-    MyParametrs::socket = *link;
-    MyParametrs::nick = "bob";
+    connectToPeer();
     MyParametrs::friends = json::parse(R"([{"nick":"Alice","wins":2,"loose":1}])");
     game->registerScene("Game", [this](engine::Engine& e) { buildGameScene(e, panels.parts()); });
     game->registerScene("Menu", [](engine::Engine&) {});
   }
   void TearDown() override { MyParametrs::resetAll(); }
 
-  bool runUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(2ms);
-      game.frames(1);
-    }
-    return true;
-  }
-  // Sends an event from the server and runs frames until the handler has run.
-  void send(const std::string& name, const std::string& data) {
-    const std::string before = std::to_string(game.log().texts(engine::LogLevel::Info).size());
-    ASSERT_EQ(server->run(R"({"send":")" + name + R"(","data":)" + data + "}"), "");
-    const auto count = received;
-    (void)count;
-    // The frame loop hands the event over at the start of a frame; a few frames of real time suffice.
-    for (int i = 0; i < 40; ++i) {
-      std::this_thread::sleep_for(3ms);
-      game.frames(1);
-    }
-  }
   int sounds(const std::string& path) {
     int n = 0;
     for (const auto& s : game.backend().records().sounds)
       if (s.kind == engine::SoundRecord::Kind::Play && s.clip == path) ++n;
     return n;
   }
-  void screenshot(const std::string& name) {
-    game.frames(2);
-    engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
-    ASSERT_NE(renderer, nullptr);
-    EXPECT_TRUE(renderer->savePng(game->assets().root().parent_path() / "screenshots" / (name + ".png")));
-  }
-  GameController& controller() { return game.get<GameController>("GameController"); }
 
-  engine::TestEngine game;
-  std::unique_ptr<peer::PeerServer> server;
-  SocketIOComponent* link = nullptr;
   RecordingPanels panels;
-  int received = 0;
 };
 
 TEST_F(GameFlowTest, AWholeMatchFromTheRoomToTheMenu) {
