@@ -118,6 +118,30 @@ TEST_F(ActionTest, MalformedActingRolesAreLeftOutWithOneWarningEach) {
   EXPECT_TRUE(game.errors().empty());
 }
 
+// Every row of the mafia's night list reads a caption beside its icon, the family's kill too, in
+// both languages.
+TEST_F(ActionTest, EveryRoleRowOfTheMafiaNightHasACaption) {
+  const std::vector<std::pair<std::string, std::string>> languages{{"en", "The family's kill"},
+                                                                   {"ru", "Убийство семьи"}};
+  for (const auto& [language, kill] : languages) {
+    SCOPED_TRACE(language);
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), language, logging::LogSink{}));
+    setUpRoom(table, true);
+    night = &PanelNightAction::create(*canvas);
+    game.frames(1);
+    json::Value roles = json::parse(
+        R"([{"serverName":"hypnotist","disbledTargets":[],"disbledTargets_2":[],"disbledTargets_3":[],"rolesAsTarget":[]}])");
+    night->init(std::make_shared<json::Value>(roles), controller, true, nullptr, false, 4);
+    game.frames(1);
+    ASSERT_EQ(night->arRolesIcon.size(), 2u);
+    EXPECT_EQ(game.textOf(*night->arRolesIcon[0]->gameObject().findChild("Name")), kill);
+    EXPECT_EQ(game.textOf(*night->arRolesIcon[1]->gameObject().findChild("Name")),
+              IRole::createRole("hypnotist")->name());
+    game->destroy(night->gameObject());
+    game.frames(1);
+  }
+}
+
 TEST_F(ActionTest, NothingToActOnOpensTheWaitingView) {
   open(false, "[]");
   EXPECT_TRUE(night->_waiting->activeSelf());

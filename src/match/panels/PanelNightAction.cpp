@@ -126,6 +126,7 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
       if (auto* mafiaKill = dynamic_cast<rMafiaKill*>(kill.get())) mafiaKill->isKillUntop = isMafiaKillUnstop;
       RoleIconButton& button = _prefIconButton->instantiate(_panelRole.get());
       button.init(kill, sprites, all.getAllAliveOrDieCitizen(false), {}, {}, {}, callback);
+      button.setCaption(Texts::get("Game_Code", "familyKill"));  // the kill has no role name of its own
       made.push_back(&button);
     }
     if (_arRolesToAct->isArray()) {

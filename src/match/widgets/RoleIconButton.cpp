@@ -20,8 +20,12 @@ void RoleIconButton::init(std::shared_ptr<IRole> role, SPRITES& sprites,
   _arRolesAsTargets = std::move(arRolesAsTargets);
   _callback = std::move(callback);
   IconRole::init(std::move(role), sprites, true);
+  setCaption(_role->name());
+}
+
+void RoleIconButton::setCaption(const std::string& caption) {
   if (engine::GameObject* name = gameObject().findChild("Name"))
-    if (auto* text = name->getComponent<engine::Text>()) text->setText(_role->name());
+    if (auto* text = name->getComponent<engine::Text>()) text->setText(caption);
 }
 
 void RoleIconButton::onIconClick() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/prefab.h"
@@ -24,6 +25,8 @@ class RoleIconButton : public IconRole {
             std::vector<std::shared_ptr<Citizen>> disableTargets_3,
             std::vector<std::shared_ptr<IRole>> arRolesAsTargets, std::function<void(RoleIconButton&)> callback);
   void onIconClick();
+  // The text beside the icon; init gives it the role's name.
+  void setCaption(const std::string& caption);
 };
 
 // A role button as a row of the given width: the role's square icon of faceSize with its name beside
