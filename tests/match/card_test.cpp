@@ -89,6 +89,47 @@ TEST(PanelAcceptTest, ArmedDoorConfirmsOnOkAndNotOnNo) {
   EXPECT_FALSE(c.shown(box + "Panel_OK_NO"));
 }
 
+// A card that cannot confirm a move says why where the confirm view would stand, and its Action tab
+// shows that reason again instead of an OK that does nothing.
+TEST(PanelAcceptTest, ACardWithoutAMoveToConfirmSaysWhy) {
+  struct Case {
+    const char* name;
+    std::size_t table;
+    bool armed, barred, dead;
+    const char* reason;  // nullptr: the confirm view is shown
+  };
+  const std::vector<Case> cases{
+      {"a dead door while choosing, table of 8", 8, true, false, true, "Accept_Dead"},
+      {"a dead door barred for the kill, table of 15", 15, true, true, true, "Accept_Dead"},
+      {"a living door barred for this move", 15, true, true, false, "Accept_Barred"},
+      {"a door while no move is armed", 15, false, false, false, "Accept_NoAction"},
+      {"a door that may be chosen", 15, true, false, false, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Card c(k.table);
+    if (k.dead) c.t.citizen(2)->setDie(nullptr, true, false);
+    if (k.armed) {
+      std::vector<std::shared_ptr<Citizen>> barred;
+      if (k.barred) barred.push_back(c.t.citizen(2));
+      c.t.citizens.setActionForClick([](const std::shared_ptr<Citizen>&, const std::shared_ptr<IRole>&) {}, barred,
+                                     "whom the family kills");
+    }
+    c.t.game.click(c.t.door(2).gameObject());
+    c.t.game.frames(1);
+    ASSERT_TRUE(c.open());
+    EXPECT_EQ(c.shown(box + "Panel_OK_NO"), k.reason == nullptr);
+    EXPECT_EQ(c.shown(box + "TextNoAction"), k.reason != nullptr);
+    if (!k.reason) continue;
+    EXPECT_EQ(c.t.game.textOf(box + "TextNoAction"), Texts::get("Game_Code", k.reason));
+    c.t.game.click(box + "TabPaint");
+    EXPECT_FALSE(c.shown(box + "TextNoAction"));
+    c.t.game.click(box + "TabAction");
+    EXPECT_FALSE(c.shown(box + "Panel_OK_NO"));
+    EXPECT_TRUE(c.shown(box + "TextNoAction"));
+  }
+}
+
 TEST(PanelAcceptTest, PaintOffersTheLivingRolesAndAGuessTapNotesItOnTheDoor) {
   Card c(8);
   c.t.game.click(c.t.door(1).gameObject());

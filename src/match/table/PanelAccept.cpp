@@ -2,6 +2,7 @@
 
 #include "core/state/MyParametrs.h"
 #include "core/state/Player.h"
+#include "core/text/Texts.h"
 #include "engine/engine.h"
 #include "match/model/AllCitizens.h"
 #include "match/model/Citizen.h"
@@ -64,7 +65,7 @@ void PanelAccept::show(const std::shared_ptr<Citizen>& citizen, SPRITES* sprites
     } else {
       if (_animation) _animation->play("Anim_SelectNightActionTarget");
       if (!isEightTable()) {
-        gameObject().setActive(true);
+        openCard(textOfAction);
         return;
       }
     }
@@ -73,7 +74,24 @@ void PanelAccept::show(const std::shared_ptr<Citizen>& citizen, SPRITES* sprites
     if (_animation) _animation->play(isEightTable() ? "Anim_SelectNightActionTarget" : "Anim_Revert");
     setShown(_panel_OK_NO, false);
   }
+  openCard(textOfAction);
+}
+
+void PanelAccept::openCard(const std::string& textOfAction) {
+  _canConfirm = _panel_OK_NO && _panel_OK_NO->activeSelf();
+  if (engine::Text* reason = _textNoAction.get()) {
+    const char* key = _citizen && !_citizen->_isAlive ? "Accept_Dead"
+                      : !textOfAction.empty()         ? "Accept_Barred"
+                                                      : "Accept_NoAction";
+    reason->setText(Texts::get("Game_Code", key));
+  }
+  showReason();
   gameObject().setActive(true);
+}
+
+void PanelAccept::showReason() {
+  if (engine::Text* reason = _textNoAction.get())
+    reason->gameObject().setActive(!_canConfirm && !(_panel_Paint && _panel_Paint->activeSelf()));
 }
 
 void PanelAccept::onOKclick() {
@@ -88,14 +106,17 @@ void PanelAccept::onEXITclick() { gameObject().setActive(false); }
 
 void PanelAccept::show_OK_NO_Panel() {
   if (_allToggle.size() > 1) changeToggle(_allToggle[1].get());
-  setShown(_panel_OK_NO, true);
+  // Without a move to confirm, the tab shows why instead of an OK that does nothing.
+  setShown(_panel_OK_NO, _canConfirm);
   setShown(_panel_Paint, false);
+  showReason();
 }
 
 void PanelAccept::show_Paint_Panel() {
   if (!_allToggle.empty()) changeToggle(_allToggle[0].get());
   setShown(_panel_OK_NO, false);
   setShown(_panel_Paint, true);
+  showReason();
 }
 
 void PanelAccept::changeToggle(engine::Image* img) {

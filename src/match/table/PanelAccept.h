@@ -42,6 +42,9 @@ class PanelAccept : public engine::Component, public IPanelAccept {
   std::function<void(const std::shared_ptr<Citizen>&, SPRITES*)> _iconCitizen;
   engine::Handle<engine::GameObject> _panel_OK_NO;
   engine::Handle<engine::Text> _textOfAction;
+  // Where the confirm view would stand but no move can be confirmed: why (a dead citizen, a door
+  // barred for this move, or no move at all now).
+  engine::Handle<engine::Text> _textNoAction;
   engine::Handle<engine::GameObject> _panel_Paint;
   engine::Handle<engine::GameObject> _paintRed, _paintRedYellow, _paintRedGreen;
   engine::Handle<engine::GameObject> _panelOfChooseRole_PlayerMafia, _panelOfChooseRole_PlayerMirn;
@@ -83,10 +86,14 @@ class PanelAccept : public engine::Component, public IPanelAccept {
 
  private:
   bool isEightTable() const;
+  // Shows the card once its views are chosen, with the reason when nothing can be confirmed.
+  void openCard(const std::string& textOfAction);
+  void showReason();
   const RoomStuff* rolesInPlay() const;
   IconCitizen* door() const;
 
   CitizenAction _action;
+  bool _canConfirm = false;  // this opening shows the confirm view
   std::shared_ptr<Citizen> _citizen;
   SPRITES* SPRITES_ = nullptr;
 };

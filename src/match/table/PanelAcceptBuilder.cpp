@@ -151,6 +151,12 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
                  {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}});
   no.onClick.connect(card, &PanelAccept::onEXITclick);
   card._panel_OK_NO = okNo;
+  engine::Text& reason = ui::text(box, "TextNoAction", {.position = {rightX, 0}, .size = {940, 360}},
+                                  {.fontSize = theme::font::title, .color = theme::mutedText});
+  reason.bestFit = true;
+  reason.minFontSize = theme::font::body;
+  reason.gameObject().setActive(false);
+  card._textNoAction = reason;
 
   // The paint tab: the paint buttons, then the guess lists.
   engine::GameObject& paint = area(box, "Panel_Paint", page);
