@@ -397,6 +397,8 @@ TEST_F(StartTest, ThePickAndBanSendsItsChoicesInTheirWireForms) {
   game.click(candidate("vor"));
   EXPECT_TRUE(start->_panelChooseRole->_panelAccept->activeSelf());
   EXPECT_EQ(start->_panelChooseRole->_textDescription->text(), IRole::createRole("vor")->description());
+  // The tapped role is named above its description.
+  EXPECT_EQ(game.textOf("Canvas/PanelStartGame/PanelChooseRole/PanelAccept/Name"), IRole::createRole("vor")->name());
   game.click("Canvas/PanelStartGame/PanelChooseRole/PanelAccept/ButtonAccept");
   EXPECT_FALSE(start->_panelChooseRole->isShown());
   // The opponent picks; then my ban: the other side's roles minus what the opponent has.

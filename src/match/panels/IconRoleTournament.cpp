@@ -33,13 +33,14 @@ void IconRoleTournament::onButtonClick() {
 const engine::Prefab<IconRoleTournament>& iconRoleTournamentPrefab() {
   static const engine::Prefab<IconRoleTournament> candidate(
       "IconRoleTournament", [](engine::GameObject& root) -> IconRoleTournament& {
-        engine::RectTransform::of(root).sizeDelta = {150, 150};
+        constexpr float side = iconRoleTournamentSize;
+        engine::RectTransform::of(root).sizeDelta = {side, side};
         auto& icon = root.addComponent<IconRoleTournament>();
         engine::ui::image(root, theme::panelBorder);
         engine::Button& button = root.addComponent<engine::Button>();
         button.onClick.connect(icon, &IconRoleTournament::onButtonClick);
-        icon._image = panelkit::picture(root, "Image", {.size = {136, 136}});
-        engine::Image& frame = panelkit::picture(root, "MainRole", {.size = {150, 150}});
+        icon._image = panelkit::picture(root, "Image", {.size = {side - 12, side - 12}});
+        engine::Image& frame = panelkit::picture(root, "MainRole", {.size = {side, side}});
         frame.setSprite("UI/main_role_frame");
         frame.gameObject().setActive(false);
         icon._mainRole = frame.gameObject();

@@ -28,3 +28,5 @@ class IconRoleTournament : public engine::Component {
 
 // The candidate template (a button with the picture and the main-role frame).
 const engine::Prefab<IconRoleTournament>& iconRoleTournamentPrefab();
+// The side of a candidate of that template.
+inline constexpr float iconRoleTournamentSize = 120;

@@ -71,6 +71,7 @@ void PanelChooseRoleTournament::onRoleClick(IconRoleTournament& icon, SPRITES& s
   _accepted = icon._role;
   if (engine::GameObject* accept = _panelAccept.get()) accept->setActive(true);
   if (IconRole* role = _acceptRole.get()) role->init(icon._role, sprites, false);
+  if (engine::Text* text = _textName.get()) text->setText(icon._role->name());
   if (engine::Text* text = _textDescription.get()) text->setText(icon._role->description());
 }
 
@@ -92,34 +93,39 @@ void PanelChooseRoleTournament::close() {
 
 PanelChooseRoleTournament& PanelChooseRoleTournament::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "PanelChooseRole", {.size = {1800, 500}}, theme::panel);
+  engine::GameObject& root = ui::panel(parent, "PanelChooseRole", {.size = {1800, 430}}, theme::panel);
   auto& chooser = root.addComponent<PanelChooseRoleTournament>();
   chooser._prefRole = &iconRoleTournamentPrefab();
   chooser._textOfIShouldChoose = panelkit::fitText(
-      root, "Instruction", {.anchor = {0, 1}, .position = {30, -14}, .size = {1500, 66}, .pivot = {0, 1}},
+      root, "Instruction", {.anchor = {0, 1}, .position = {30, -10}, .size = {1500, 66}, .pivot = {0, 1}},
       theme::font::title, theme::accent, 30);
   chooser._textOfIShouldChoose->hAlign = engine::HAlign::Left;
   engine::GameObject& clock = ui::panel(
-      root, "Time", {.anchor = {1, 1}, .position = {-24, -12}, .size = {160, 76}, .pivot = {1, 1}}, theme::panelBorder);
+      root, "Time", {.anchor = {1, 1}, .position = {-24, -10}, .size = {160, 66}, .pivot = {1, 1}}, theme::panelBorder);
   chooser._txtTime =
-      ui::text(clock, "Text", {.size = {160, 80}}, {.fontSize = theme::font::title, .color = theme::text});
+      ui::text(clock, "Text", {.size = {160, 66}}, {.fontSize = theme::font::title, .color = theme::text});
   engine::GameObject& content = root.addChild("Content");
   engine::RectTransform::of(content).place(
-      {.anchor = {0.5f, 1}, .position = {0, -96}, .size = {1740, 150}, .pivot = {0.5f, 1}});
+      {.anchor = {0.5f, 1}, .position = {0, -86}, .size = {1740, iconRoleTournamentSize}, .pivot = {0.5f, 1}});
   auto& grid = content.addComponent<engine::GridLayoutGroup>();
-  grid.cellSize = {150, 150};
+  grid.cellSize = {iconRoleTournamentSize, iconRoleTournamentSize};
   grid.spacing = {20, 20};
   chooser._contentForRole = content;
 
   engine::GameObject& accept = ui::panel(
-      root, "PanelAccept", {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {1740, 200}, .pivot = {0.5f, 0}},
+      root, "PanelAccept", {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {1740, 200}, .pivot = {0.5f, 0}},
       theme::screenBackground);
   chooser._acceptRole =
       IconRole::create(accept, {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {140, 140}, .pivot = {0, 0.5f}});
+  chooser._textName =
+      panelkit::fitText(accept, "Name", {.anchor = {0, 1}, .position = {180, -8}, .size = {1240, 56}, .pivot = {0, 1}},
+                        theme::font::title, theme::accent, theme::font::body);
+  chooser._textName->hAlign = engine::HAlign::Left;
   chooser._textDescription = panelkit::fitText(
-      accept, "Description", {.anchor = {0, 0.5f}, .position = {180, 0}, .size = {1240, 180}, .pivot = {0, 0.5f}},
+      accept, "Description", {.anchor = {0, 0}, .position = {180, 10}, .size = {1240, 124}, .pivot = {0, 0}},
       theme::font::body, theme::text, 20);
   chooser._textDescription->hAlign = engine::HAlign::Left;
+  chooser._textDescription->vAlign = engine::VAlign::Top;
   ui::button(accept, "ButtonAccept", Texts::get("Game_Code", "accept"),
              {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {260, theme::buttonHeight}, .pivot = {1, 0.5f}},
              {.color = theme::confirm})

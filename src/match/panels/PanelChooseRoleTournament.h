@@ -23,6 +23,7 @@ class PanelChooseRoleTournament : public engine::Component {
   engine::Handle<engine::GameObject> _panelAccept;
   engine::Handle<IconRole> _acceptRole;
   engine::Handle<engine::Text> _textDescription;
+  engine::Handle<engine::Text> _textName;  // the tapped role's name, above its description
   engine::Handle<engine::Text> _textOfIShouldChoose;
   bool _isBan = false;
 
