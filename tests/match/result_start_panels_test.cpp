@@ -184,6 +184,24 @@ TEST_F(ResultTest, ThreeDeathsEndAfterTheFullBatchAndTwoAreBroughtBack) {
   EXPECT_FALSE(night->isShown());
 }
 
+// The box of the brought back stands on the screen only on the nights that have someone to show.
+TEST_F(ResultTest, TheBroughtBackBoxIsShownOnlyWithSomeoneInIt) {
+  const std::vector<std::pair<std::string, bool>> nights{
+      {R"([])", false},
+      {R"([{"number":99,"role":"doc"}])", true},
+      {R"([])", false},
+  };
+  for (const auto& [back, shown] : nights) {
+    SCOPED_TRACE(back);
+    finishNight(R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],"stepsMirnie":[],"newAliveCitizens":)" + back +
+                "}");
+    ASSERT_TRUE(night->isShown());
+    EXPECT_EQ(game.find("Canvas/PanelResultNight/Resurected").activeInHierarchy(), shown);
+    EXPECT_EQ(night->_resuretedCitizen->gameObject().activeInHierarchy(), shown);
+    night->goToGame({});
+  }
+}
+
 TEST_F(ResultTest, AQuietNightAfterTheDoctorAndTheThiefGivesTheThiefsHint) {
   finishNight(R"({"arNightDie":[],"arNightDieRole":[],"stepsMafia":[],
                   "stepsMirnie":[{"actingCitizen":"doc","result":"","resultType":0},{"actingCitizen":"vor","result":"","resultType":0}],

@@ -72,6 +72,7 @@ void PanelResultNight::show(const json::Value& arCitizensNumber, const json::Val
   _textResultNight->setText(headline(n));
 
   // Up to two brought back; 99 names no door, only the role is shown.
+  setShown(_parentResureted, !arResurected.empty());
   if (IconCitizenUI* slot = _resuretedCitizen.get()) slot->gameObject().setActive(arResurected.size() >= 1);
   if (IconCitizenUI* slot = _resuretedCitizen2.get()) slot->gameObject().setActive(arResurected.size() >= 2);
   for (std::size_t k = 0; k < arResurected.size() && k < 2; ++k) {
@@ -221,6 +222,8 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   panelkit::fitText(back2, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {520, 50}, .pivot = {0.5f, 1}},
                     theme::font::caption, theme::text)
       .setText(Texts::get("Game_Code", "resurrected"));
+  panel._parentResureted = back2;
+  back2.setActive(false);
   panel._resuretedCitizen =
       IconCitizenUI::create(back2, {.anchor = {0.5f, 0}, .position = {-90, 56}, .size = {100, 86}, .pivot = {0.5f, 0}});
   panel._resuretedCitizen2 =

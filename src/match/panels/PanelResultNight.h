@@ -32,6 +32,8 @@ class PanelResultNight : public engine::Component, public IPanelResultNight {
   const engine::Prefab<IconRole>* _prefIconRole = nullptr;
   engine::Handle<engine::GameObject> _panelMirnieActing;
   engine::Handle<engine::GameObject> _panelDie;
+  // The box of the two resurrection slots, shown only when someone came back.
+  engine::Handle<engine::GameObject> _parentResureted;
   engine::Handle<IconCitizenUI> _resuretedCitizen;
   engine::Handle<IconCitizenUI> _resuretedCitizen2;
   engine::Handle<engine::Text> _textResultNight;
