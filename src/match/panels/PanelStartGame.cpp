@@ -239,9 +239,10 @@ PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
     house.color = theme::accent;
     dekor = house.gameObject();
     engine::GameObject& row = box.addChild("Roles");
+    // Centred under the "versus" picture, clear of the ban box at the right.
     engine::RectTransform::of(row).place({.anchor = {0.5f, top ? 0.0f : 1.0f},
-                                          .position = {-120, top ? 16.0f : -16.0f},
-                                          .size = {1640, 150},
+                                          .position = {0, top ? 16.0f : -16.0f},
+                                          .size = {1540, 150},
                                           .pivot = {0.5f, top ? 0.0f : 1.0f}});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 16;
