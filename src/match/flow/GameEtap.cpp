@@ -14,6 +14,7 @@
 
 void GameEtap::show(bool isDay, int number, std::function<void()> callback) {
   _callback = std::move(callback);
+  if (!isDay) _lastNight = number;
   _text->setText((isDay ? txt::day() : txt::night()) + " " + std::to_string(number));
   _icon->setSprite(isDay ? "UI/phase_day" : "UI/phase_night");
   if (isDay) {
@@ -37,6 +38,7 @@ void GameEtap::animationEnd() {
 void GameEtap::getReady() {
   try {
     _icon->setSprite("UI/phase_day");
+    _text->setText(_lastNight > 0 ? txt::day() + " " + std::to_string(_lastNight) : txt::day());
     gameObject().setActive(true);
     _animation->play("prepareForDay");
   } catch (...) {
@@ -75,7 +77,8 @@ GameEtap& GameEtap::create(engine::GameObject& parent) {
   engine::AnimationClip ready("prepareForDay", 1.2f);
   ready.alpha("Box", {{0, 0}, {0.6f, theme::panel.a}});
   ready.alpha("Box/Icon", {{0, 0}, {1.2f, 1}});
-  ready.alpha("Box/Text", {{0, 0}, {0.6f, 0}});
+  ready.alpha("Box/Text", {{0, 0}, {0.6f, 0}, {1.2f, 1}});
+  for (const char* line : {"Box/LineTop", "Box/LineBottom"}) ready.alpha(line, {{0, 0}, {0.6f, 1}});
   ready.scale("Box/Icon", {{0, {0.6f, 0.6f, 1}}, {1.2f, {1, 1, 1}}});
   animation.addClip(ready);
   animation.setEndCallback([&banner](const std::string& clip) {

@@ -29,6 +29,8 @@ class GameEtap : public engine::Component {
   IPanelNightAction* _panelOfNightAction = nullptr;
   IPanelDayAction* _panelOfDayAction = nullptr;
   std::function<void()> _callback;
+  // The number of the last night shown: the coming day bears it.
+  int _lastNight = 0;
 
   void show(bool isDay, int number, std::function<void()> callback);
   void animationEnd();
