@@ -393,6 +393,24 @@ def make_effects():
          + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="{GOLD}"/>' for x, y in ((10, 30), (54, 28), (14, 56), (52, 54)))))
     save("Effects/sparkle", svg(64, 64, f'<polygon points="{star(32, 32, 30, 6, 4)}" fill="{GOLD}"/>'
          f'<polygon points="{star(32, 32, 16, 4, 4, -45)}" fill="#fff3b0"/>'))
+    # end screen star effects, 128 x 128, drawn round a star that stays visible in the middle:
+    # a star won bursts in gold rays and sparks, a star lost crumbles into grey shards
+    rays = "".join(f'<polygon points="64,{64 - r0} {64 - w},{64 - r1} 64,{64 - r2} {64 + w},{64 - r1}" fill="{c}" '
+                   f'transform="rotate({a} 64 64)"/>'
+                   for i, a in enumerate(range(0, 360, 30))
+                   for r0, r1, r2, w, c in [((30, 46, 62, 5, GOLD) if i % 2 == 0 else (32, 42, 52, 4, "#f5d77a"))])
+    sparks = "".join(f'<polygon points="{star(x, y, r, r * 0.3, 4)}" fill="#fff3b0"/>'
+                     for x, y, r in ((22, 24, 7), (108, 30, 6), (104, 104, 7), (26, 100, 5), (64, 8, 4), (120, 66, 4)))
+    save("Effects/star_burst", svg(128, 128, f'<circle cx="64" cy="64" r="34" fill="none" stroke="{GOLD}" '
+                                   f'stroke-width="3" stroke-opacity="0.6"/>' + rays + sparks))
+    shards = "".join(f'<polygon points="{pts}" fill="{c}" transform="rotate({a} {cx} {cy})"/>'
+                     for pts, c, a, cx, cy in (
+                         ("30,30 42,26 38,40", GREY, 15, 36, 32), ("92,24 104,32 90,38", GREY_DARK, -20, 96, 31),
+                         ("100,88 112,96 98,102", GREY, 30, 104, 95), ("24,92 36,88 32,104", GREY_DARK, -10, 30, 95),
+                         ("58,104 70,106 62,118", GREY, 45, 63, 109), ("60,10 70,14 62,22", GREY_DARK, 0, 64, 15)))
+    dust = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{GREY}" fill-opacity="0.7"/>'
+                   for x, y, r in ((48, 22, 3), (84, 18, 2), (114, 58, 3), (16, 60, 3), (82, 114, 2), (44, 116, 3)))
+    save("Effects/star_dust", svg(128, 128, shards + dust))
     # door overlays, door sized (160 x 240) like the door pictures
     save("UI/door_disabled", svg(160, 240, f'<rect x="10" y="10" width="140" height="220" rx="6" fill="#0b1224" fill-opacity="0.6"/>'
          + ln("M40 90 L120 170 M120 90 L40 170", "#ffffff", 10, ' stroke-opacity="0.35"')))

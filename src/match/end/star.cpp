@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/build.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_burst.h"
 #include "engine/ui/rect_transform.h"
 
 void star::playAnim(const std::string& animName) { _animation->play(animName); }
@@ -26,18 +27,33 @@ star& star::attach(engine::Image& image) {
   engine::GameObject& object = image.gameObject();
   auto& s = object.addComponent<star>();
   s._image = image;
-  s._particlePlus = &ui::panel(object, "ParticlePlus", {.size = {90, 90}}, engine::Color{1, 0.84f, 0.2f, 0.18f});
-  s._particleMinus = &ui::panel(object, "ParticleMinus", {.size = {90, 90}}, engine::Color{0.5f, 0.5f, 0.55f, 0.18f});
-  s._particlePlus->setActive(false);
-  s._particleMinus->setActive(false);
+  // The effects round the star: gold rays and sparks for a star won, grey shards for a star lost.
+  const auto effect = [&](const char* name, const char* picture) {
+    engine::GameObject& burst = object.addChild(name);
+    engine::RectTransform::of(burst).place({.size = {110, 110}});
+    engine::Image& image = ui::image(burst, engine::Color::white());
+    image.setSprite(picture);
+    image.raycastTarget = false;
+    burst.addComponent<engine::ParticleBurst>().duration = 0.6f;
+    burst.setActive(false);
+    return &burst;
+  };
+  s._particlePlus = effect("ParticlePlus", "Effects/star_burst");
+  s._particleMinus = effect("ParticleMinus", "Effects/star_dust");
   auto& animation = object.addComponent<engine::Animation>();
   s._animation = animation;
-  engine::AnimationClip plus("starPlus", 0.6f);
+  // The star swells (or shrinks) and turns at the moment; its effect spreads and fades meanwhile.
+  const auto spread = [](engine::AnimationClip& clip, const char* path, float from, float to) {
+    clip.active(path, {{0, false}, {0.3f, true}, {0.9f, false}});
+    clip.scale(path, {{0.3f, {from, from, 1}}, {0.9f, {to, to, 1}}});
+    clip.alpha(path, {{0.3f, 1}, {0.55f, 1}, {0.9f, 0}});
+  };
+  engine::AnimationClip plus("starPlus", 0.9f);
   plus.scale("", {{0, {1, 1, 1}}, {0.3f, {1.6f, 1.6f, 1}}, {0.6f, {1, 1, 1}}}).moment(0.3f, "on");
-  plus.active("ParticlePlus", {{0, false}, {0.3f, true}, {0.6f, false}});
-  engine::AnimationClip minus("starMinus", 0.6f);
+  spread(plus, "ParticlePlus", 0.5f, 1.3f);
+  engine::AnimationClip minus("starMinus", 0.9f);
   minus.scale("", {{0, {1, 1, 1}}, {0.3f, {0.5f, 0.5f, 1}}, {0.6f, {1, 1, 1}}}).moment(0.3f, "off");
-  minus.active("ParticleMinus", {{0, false}, {0.3f, true}, {0.6f, false}});
+  spread(minus, "ParticleMinus", 0.8f, 1.5f);
   animation.addClip(plus);
   animation.addClip(minus);
   animation.onMoment("on", [&s] { s.changeImageToStarsOn(); });
