@@ -29,9 +29,10 @@ void ChatAfterEnd::onMessageSendButtonClick() {
 
 ChatAfterEnd& ChatAfterEnd::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
+  // Beside the first end panel, clear of the corner where the match's smile button stands.
   engine::GameObject& root =
       ui::panel(parent, "ChatAfterEnd",
-                {.anchor = {1, 0.5f}, .position = {-60, 0}, .size = {760, 900}, .pivot = {1, 0.5f}}, theme::panel);
+                {.anchor = {1, 0.5f}, .position = {-170, 0}, .size = {750, 900}, .pivot = {1, 0.5f}}, theme::panel);
   auto& chat = root.addComponent<ChatAfterEnd>();
   ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {700, 70}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::accent})
@@ -52,14 +53,14 @@ ChatAfterEnd& ChatAfterEnd::create(engine::GameObject& parent) {
   };
   chat.contentForMessage = view;
   engine::GameObject& field = ui::panel(
-      root, "Input", {.anchor = {0, 0}, .position = {30, 30}, .size = {520, theme::buttonHeight}, .pivot = {0, 0}},
+      root, "Input", {.anchor = {0, 0}, .position = {30, 30}, .size = {510, theme::buttonHeight}, .pivot = {0, 0}},
       theme::screenBackground);
   auto& input = field.addComponent<engine::InputField>();
   input.textComponent =
-      ui::text(field, "Text", {.size = {490, 80}},
+      ui::text(field, "Text", {.size = {480, 80}},
                {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
   auto& placeholder = ui::text(
-      field, "Placeholder", {.size = {490, 80}},
+      field, "Placeholder", {.size = {480, 80}},
       {.fontSize = theme::font::body, .color = theme::mutedText, .align = engine::HAlign::Left, .wrap = false});
   placeholder.setText(Texts::get("Game_Code", "ChatAfterEnd_Placeholder"));
   input.placeholder = &placeholder.gameObject();

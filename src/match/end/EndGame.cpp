@@ -118,16 +118,15 @@ EndGame& EndGame::create(engine::GameObject& parent) {
   ui::image(root, theme::backdrop);
   auto& end = root.addComponent<EndGame>();
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
-  engine::GameObject& panel1 =
-      ui::panel(root, "Panel1", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {1080, 900}, .pivot = {0, 0.5f}},
-                theme::panel);
+  engine::GameObject& panel1 = ui::panel(
+      root, "Panel1", {.anchor = {0, 0.5f}, .position = {60, 0}, .size = {980, 900}, .pivot = {0, 0.5f}}, theme::panel);
   end._panel1 = &panel1;
   end._emblem =
       ui::panel(panel1, "Emblem", {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {340, 340}, .pivot = {0.5f, 1}},
                 engine::Color::white())
           .getComponent<engine::Image>();
   end._emblem->setSprite("UI/emblem_win");
-  end._text = ui::text(panel1, "Text", {.anchor = {0.5f, 0.5f}, .position = {0, -60}, .size = {980, 150}},
+  end._text = ui::text(panel1, "Text", {.anchor = {0.5f, 0.5f}, .position = {0, -60}, .size = {900, 150}},
                        {.fontSize = theme::font::heading, .color = theme::text});
   end._text->bestFit = true;
   ui::button(panel1, "Chat", Texts::get("Game_Code", "EndGame_Chat"),

@@ -123,13 +123,14 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   PanelAccept& card = PanelAccept::create(canvasObject);
   if (!parts.panelAccept) parts.panelAccept = &card;
   EndGame& endGame = EndGame::create(canvasObject);
-  // The first end panel and the chat stand side by side (1080 and 760 wide, 80 + 60 of margins and a
-  // gap of 20): both shrink on a screen narrower than that row.
+  // The first end panel and the chat stand side by side (980 and 750 wide, margins of 60 and 170, the
+  // right one clear of the smile button's corner, and a gap of 40): both shrink on a screen narrower
+  // than that row.
   for (const char* path : {"Panel1", "ChatAfterEnd"})
     if (engine::GameObject* panel = endGame.gameObject().findChild(path)) {
       auto& fit = panel->addComponent<FitToWidth>();
-      fit.fixedWidth = 160;
-      fit.scaledWidth = 1840;
+      fit.fixedWidth = 270;
+      fit.scaledWidth = 1730;
     }
   PanelEducation& education = PanelEducation::create(canvasObject);
 
