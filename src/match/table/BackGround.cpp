@@ -51,6 +51,7 @@ void BackGround::setFlorParametr(IconCitizen& iconCitizen, int numberOfSlot) {
 void BackGround::initBackGround(const json::Value& jsonDekor) {
   if (engine::GameObject* tagged = engine().findWithTag("SPRITES")) SPRITES_ = tagged->getComponent<SPRITES>();
   if (_back1) _startHeightOfBack = _back1->worldBounds().size().y;
+  if (_mainBack) _startSizeOfMainBack = _mainBack->size;
 
   RoomDecor::Limits limits;
   if (SPRITES_) {
@@ -123,11 +124,26 @@ void BackGround::layOut() {
     p->transform().setLocalScale({s, s, 0});
   }
   std::array<float, 7> w{}, h{};
-  for (std::size_t i = 0; i < 7; ++i) {
-    const engine::Vec3 size = piece[i]->worldBounds().size();
-    w[i] = size.x / 2;
-    h[i] = size.y / 2;
-  }
+  const auto measure = [&] {
+    for (std::size_t i = 0; i < 7; ++i) {
+      const engine::Vec3 size = piece[i]->worldBounds().size();
+      w[i] = size.x / 2;
+      h[i] = size.y / 2;
+    }
+  };
+  measure();
+  // The pictures fit a view of any width, so that no dark stripe or broken beam shows on a wide
+  // screen: the room's picture is widened to cover it (not scaled: its floors stay where the figures
+  // walk), the bottom piece spans it, and the two top beams share what the four posts leave,
+  // meeting with a small overlap at the centre.
+  if (engine::SpriteRenderer* room = _mainBack.get())
+    room->size = {std::max(_startSizeOfMainBack.x, 2 * W), std::max(_startSizeOfMainBack.y, 2 * H)};
+  constexpr float beamOverlap = 0.1f;
+  const float beam = std::max(0.0f, (2 * W - 2 * (w[0] + w[1] + w[4] + w[5]) + 5 * beamOverlap) / 4);
+  piece[2]->size.x = 2 * beam / s;
+  piece[3]->size.x = 2 * beam / s;
+  piece[6]->size.x = 2 * W / s;
+  measure();
   const float g = (2 * W - 2 * w[0] - 2 * w[1] - 2 * w[2] - 2 * w[3] - 2 * w[4] - 2 * w[5]) / 5;
   piece[0]->transform().setLocalPosition({w[0] - W, 0, 0});
   piece[5]->transform().setLocalPosition({W - w[5], 0, 0});

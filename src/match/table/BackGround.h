@@ -51,6 +51,8 @@ class BackGround : public engine::Component, public IBackGround {
   std::shared_ptr<IDekorLight> _lightofRoom;
   float _startWidthOfIconCitizen = 0, _startHeightOfIconCitizen = 0;
   float _startHeightOfBack = 0;
+  // The room picture's own size, before the layout makes it cover a wider view.
+  engine::Vec2 _startSizeOfMainBack;
   SPRITES* SPRITES_ = nullptr;
   std::vector<IconCitizen*> arAllIcons;
   bool hasIcons = false;
