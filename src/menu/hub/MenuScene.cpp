@@ -88,7 +88,12 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   controller._ui = uiRoot;
 
   GameObject& art = uiRoot.addChild("Skyline");
-  RectTransform::of(art).place({.anchor = {0.5f, 0}, .size = {2000, 420}, .pivot = {0.5f, 0}});
+  // Along the bottom from edge to edge, however wide the window.
+  RectTransform& sky = RectTransform::of(art);
+  sky.anchorMin = {0, 0};
+  sky.anchorMax = {1, 0};
+  sky.pivot = {0.5f, 0};
+  sky.sizeDelta = {0, 420};
   ui::image(art, engine::Color::white()).setSprite("UI/menu_skyline");
   GameObject& logo = uiRoot.addChild("Logo");
   RectTransform::of(logo).place({.anchor = {0.5f, 1}, .position = {0, -60}, .size = {240, 180}, .pivot = {0.5f, 1}});
