@@ -18,8 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 using engine::GameObject;
 
-// The family's kill has no name of its own: its button in the role list shows only a picture.
-constexpr std::string_view familyKill = "";
+// The family's kill has no role name: its button in the role list reads a caption of its own.
+constexpr std::string_view familyKill = "The family's kill";
 
 // One action of the player: the role's button (by its shown name), then its doors.
 struct Act {
