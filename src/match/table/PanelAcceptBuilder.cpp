@@ -88,7 +88,9 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
   ui::image(root, theme::backdrop);  // takes the taps meant for the table while the card is open
   PanelAccept& card = root.addComponent<PanelAccept>();
 
-  engine::GameObject& box = ui::panel(root, "Box", {.size = boxSize}, theme::panel);
+  // Opaque: the action panel's texts under the card must not show through its own.
+  engine::GameObject& box =
+      ui::panel(root, "Box", {.size = boxSize}, engine::Color{theme::panel.r, theme::panel.g, theme::panel.b, 1});
   ui::panel(box, "Border", {.anchor = {0.5f, 1}, .size = {boxSize.x, 8}, .pivot = {0.5f, 1}}, theme::panelBorder);
 
   // The citizen.
