@@ -38,14 +38,7 @@ class CommunitySceneTest : public MenuFixture {
                  R"({"nick":"Olga","mmr":30,"wins":2,"loose":1,"isOnline":false,"arMessages":[]})");
     return user;
   }
-  void signIn(const std::string& user) {
-    loadMenu();
-    ASSERT_TRUE(runUntil([&] { return shown("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton"); }));
-    game.click("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton");
-    ASSERT_EQ(server->run(R"({"accept":true})"), "");
-    ASSERT_TRUE(waitSent("login"));
-    server->submit(resultLogin(user));
-  }
+  void signIn(const std::string& user) { sendSignIn(user); }
 };
 
 TEST_F(CommunitySceneTest, ThePanelsLiveInTheirSlotsAndTheMenuEventsReachThem) {

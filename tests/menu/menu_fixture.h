@@ -142,13 +142,17 @@ class MenuFixture : public ::testing::Test {
            userInfo +
            R"(,"news1":"a","news2":"b","news3":"c","news4":"d","mainRole":"don","arCandidatesToVote":[],"oldChat":[]}})";
   }
-  void signInWithDesktopTest(const std::string& nick = "Ivan") {
+  // Loads the menu, signs in with the desktop test button and answers with that profile.
+  void sendSignIn(const std::string& user) {
     loadMenu();
     ASSERT_TRUE(runUntil([&] { return shown("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton"); }));
     game.click("Canvas/LoginController/LoginUI/LoginPanel/DesktopTestButton");
     ASSERT_EQ(server->run(R"({"accept":true})"), "");
     ASSERT_TRUE(waitSent("login"));
-    server->submit(resultLogin(profile(nick)));
+    server->submit(resultLogin(user));
+  }
+  void signInWithDesktopTest(const std::string& nick = "Ivan") {
+    sendSignIn(profile(nick));
     ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/MenuUI"); }));
   }
 

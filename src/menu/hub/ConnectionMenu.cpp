@@ -120,6 +120,20 @@ void ConnectionMenu::init() {
       });
     });
   };
+  // Registers a handler that runs in any scene: what it writes into MyParametrs is kept also during
+  // a match, when there is no menu (the body then gets no hub) and the rows follow from the stored
+  // list when the menu shows again.
+  auto onAnyScene = [&](const char* name, GuardLine kind,
+                        std::function<void(MenuController*, const json::Value&)> body) {
+    socket.On(name, [self, kind, body = std::move(body), name = std::string(name)](const SocketIOEvent& e) {
+      guardHandler(kind, [&] {
+        MyDebug::Log("On menu event - " + name);
+        ConnectionMenu* receiver = self.get();
+        body(receiver ? receiver->_menuController.get() : nullptr, e.data);
+      });
+    });
+  };
+  const auto live = [](MenuController* m) { return m && menuLive(*m); };
   using G = GuardLine;
 
   on("gameStart", G::Error, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
@@ -243,12 +257,16 @@ void ConnectionMenu::init() {
     news.newMessage(name, name + txt::playerVoteForRole() + roleName, "Admin");
     news.updateCndidates(candidates);
   });
-  on("newMainRole", G::Err, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+  onAnyScene("newMainRole", G::Err, [](MenuController* m, const json::Value& d) {
     const std::string& mainRole = d.field("mainRole").text();
     const json::Value& candidates = listOf(d, "arCandidates");
     MyParametrs::iMayChooseMyVote = false;
     MyParametrs::iVoteForMainRole = "";
-    INews& news = need(m._news, "news panel");
+    if (!m) {
+      MyParametrs::mainRole = mainRole;
+      return;
+    }
+    INews& news = need(m->_news, "news panel");
     news.newMainRole(mainRole);
     news.updateCndidates(candidates);
   });
@@ -257,32 +275,36 @@ void ConnectionMenu::init() {
     const std::string& nick = d.field("nick").text();
     need(m._friendsPanel, "friends panel").inviteFriendship(nick);
   });
-  on("newFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+  onAnyScene("newFriend", G::Plain, [live](MenuController* m, const json::Value& d) {
     if (!d.isObject()) throw json::Error("the friend record is not an object");
     // A record no row can be made of is not stored: it would break every later rebuild of the list.
     FriendInList::checkRecord(d);
     if (!MyParametrs::friends.isArray()) MyParametrs::friends = json::Value::array();
     MyParametrs::friends.append(d);
-    if (!menuLive(m)) return;
-    need(m._friendsPanel, "friends panel").addNewFriend(d);
+    if (!live(m)) return;
+    need(m->_friendsPanel, "friends panel").addNewFriend(d);
   });
-  on("deleteFriend", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
-    if (!menuLive(m)) return;
-    d.field("nick").text();
-    need(m._friendsPanel, "friends panel").deleteNewFriend(d);
+  onAnyScene("deleteFriend", G::Plain, [live](MenuController* m, const json::Value& d) {
+    const std::string& nick = d.field("nick").text();
+    if (live(m)) {
+      need(m->_friendsPanel, "friends panel").deleteNewFriend(d);
+      return;
+    }
+    FriendInList::removeRecord(nick);
   });
-  on("friendOnlineOffline", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
+  onAnyScene("friendOnlineOffline", G::Plain, [live](MenuController* m, const json::Value& d) {
     const std::string nick = d.field("nick").text();
-    const json::Value& online = d.field("isOnline");
-    if (!online.isBool()) throw json::Error("isOnline is not a truth value");
+    if (!d.has("isOnline")) throw json::Error("the payload has no field \"isOnline\"");
+    // Anything but true reads false, as every truth value on the wire.
+    const bool isOnline = d.field("isOnline").boolean();
     if (MyParametrs::friends.isArray()) {
       for (std::size_t i = 0; i < MyParametrs::friends.size(); ++i) {
         json::Value& record = MyParametrs::friends.at(i);
-        if (record.field("nick").tryText() == nick) record.set("isOnline", online.boolean());
+        if (record.field("nick").tryText() == nick) record.set("isOnline", isOnline);
       }
     }
-    if (!menuLive(m)) return;
-    need(m._friendsPanel, "friends panel").friendOnlineOffline(nick, online.boolean());
+    if (!live(m)) return;
+    need(m->_friendsPanel, "friends panel").friendOnlineOffline(nick, isOnline);
   });
   on("FriendWantToPlay", G::Plain, [](ConnectionMenu&, MenuController& m, const json::Value& d) {
     if (!menuLive(m)) return;
