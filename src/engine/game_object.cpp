@@ -78,6 +78,17 @@ void GameObject::setSiblingIndex(std::size_t index) {
 
 void GameObject::setAsLastSibling() { setSiblingIndex(siblings().size() - 1); }
 
+void GameObject::stableSortChildren(const std::function<int(const GameObject&)>& key) {
+  std::vector<std::pair<int, std::size_t>> order;
+  order.reserve(children_.size());
+  for (std::size_t i = 0; i < children_.size(); ++i) order.emplace_back(key(*children_[i]), i);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::unique_ptr<GameObject>> sorted;
+  sorted.reserve(children_.size());
+  for (const auto& [k, i] : order) sorted.push_back(std::move(children_[i]));
+  children_ = std::move(sorted);
+}
+
 std::vector<Component*> GameObject::components() const {
   std::vector<Component*> out;
   for (const auto& c : components_)

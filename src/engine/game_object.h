@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ class GameObject : public Object {
   void setSiblingIndex(std::size_t index);
   void setAsFirstSibling() { setSiblingIndex(0); }
   void setAsLastSibling();
+  // Reorders the children by a key read once per child: smaller keys first, children with equal
+  // keys keep their order. One pass, however many children move.
+  void stableSortChildren(const std::function<int(const GameObject&)>& key);
 
   // Components. addComponent runs awake and onEnable at once when the object is active (or, inside
   // Engine::build, once the builder has returned).

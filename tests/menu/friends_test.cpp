@@ -347,7 +347,10 @@ TEST_F(FriendsTest, AConversationFollowsNewLinesUnlessScrolledAwayAndSendsTheCha
   game.drag(conversation.content->gameObject(), {0, -3000}, 10);
   EXPECT_FALSE(conversation.isDrag);
   conversation.AddNewMessege("Anna", "newer", "#AAAAAA");
+  // The view glides to the new line at 300 units a second.
   game.frames(2);
+  EXPECT_FALSE(conversation.content->atEnd());
+  game.frames(30);
   EXPECT_TRUE(conversation.content->atEnd());
   // The history and both new lines.
   EXPECT_EQ(conversation.content->count(), 42u);
@@ -372,7 +375,7 @@ TEST_F(FriendsTest, MalformedFriendEventsWriteTheGuardLineAndChangeNothing) {
       {"inviteFriendship", R"({"nick":5})"},
       {"newFriend", "null"},
       {"newFriend", R"({"nick":"Dan"})"},
-      {"newFriend", R"({"nick":"Dan","mmr":"high","wins":0,"loose":0,"isOnline":true,"arMessages":[]})"},
+      {"newFriend", R"({"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true})"},
       {"newFriend", R"({"nick":"Dan","mmr":1,"wins":0,"loose":0,"isOnline":true,"arMessages":[null]})"},
       {"deleteFriend", "null"},
       {"deleteFriend", R"({"nick":[]})"},

@@ -1,15 +1,21 @@
 #include "core/widgets/MessageChat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/state/MyParametrs.h"
 #include "core/widgets/Theme.h"
 #include "engine/color.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
 
 constexpr std::string_view wordJoiner = "\u2060";
+// Room above and below the text of a row.
+constexpr float rowMargin = 12;
 
 }  // namespace
 
@@ -45,6 +51,16 @@ void MessageChat::init(const std::string& nick, const std::string& message, cons
   _callbackForClick = system ? nullptr : std::move(callbackForClick);
   _message->hAlign = system ? engine::HAlign::Center : engine::HAlign::Left;
   _message->setText(rowText(nick, message, colorNick));
+}
+
+void MessageChat::fitHeight(float minHeight) {
+  engine::RectTransform& row = engine::RectTransform::of(gameObject());
+  float width = row.intendedWidth();
+  // A list stretches its rows over its width, less its padding.
+  if (engine::GameObject* content = gameObject().parent())
+    if (auto* group = content->getComponent<engine::LayoutGroup>(); group && group->expandCross)
+      width = engine::RectTransform::of(*content).intendedWidth() - group->padding.left - group->padding.right;
+  row.sizeDelta.y = std::max(minHeight, std::ceil(_message->preferredHeight(width)) + 2 * rowMargin);
 }
 
 void MessageChat::clickOnMessage() {

@@ -26,6 +26,10 @@ class MessageChat : public engine::Component {
   // own colour.
   void init(const std::string& nick, const std::string& message, const std::string& colorNick,
             std::function<void(const std::string&)> callbackForClick);
+  // Gives the row the height of its text wrapped at the row's width (at least minHeight), so that a
+  // message of several lines takes their room instead of running into the rows around it. The
+  // width is the one its list's layout gives the row.
+  void fitHeight(float minHeight);
   // Bound to the row: calls the click callback with the row's nick, unless it is the player's own.
   void clickOnMessage();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/list_view.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -54,13 +55,45 @@ void ListView::setCount(std::size_t count) {
   });
   count_ = count;
 
+  const std::size_t shown = showRows(content, 0, count);
+  for (std::size_t i = shown; i < rows_.size(); ++i)
+    if (GameObject* r = rows_[i].get()) r->setActive(false);
+  UiSystem::of(engine()).layout();
+  followEnd(follow);
+}
+
+void ListView::append(std::size_t added) {
+  if (binding_) throw std::logic_error("the list view \"" + gameObject().path() + "\" changed from its own binder");
+  ScrollRect& scroll = list();
+  GameObject& content = scroll.content->gameObject();
+  // The rows it reuses and the last one shown must still be its own; otherwise it starts over.
+  const auto usable = [&](std::size_t i) {
+    const GameObject* o = rows_[i].get();
+    return o && !o->destroyRequested() && o->parent() == &content;
+  };
+  bool intact = count_ <= rows_.size() && (count_ == 0 || usable(count_ - 1));
+  for (std::size_t i = count_; intact && i < std::min(rows_.size(), count_ + added); ++i) intact = usable(i);
+  if (!intact) {
+    setCount(count_ + added);
+    return;
+  }
+  const bool follow = keepAtBottom && atEnd();
+  const std::size_t from = count_;
+  count_ += added;
+  showRows(content, from, count_);
+  if (!follow) return;
+  UiSystem::of(engine()).layout();
+  followEnd(true);
+}
+
+std::size_t ListView::showRows(GameObject& content, std::size_t from, std::size_t to) {
   struct Binding {
     bool& flag;
     explicit Binding(bool& f) : flag(f) { flag = true; }
     ~Binding() { flag = false; }
   } binding(binding_);
-  std::size_t shown = 0;
-  for (; shown < count; ++shown) {
+  std::size_t shown = from;
+  for (; shown < to; ++shown) {
     if (shown == rows_.size()) {
       if (!rowFactory) {
         Log::error("the list view \"" + gameObject().path() + "\" has no row factory");
@@ -91,15 +124,13 @@ void ListView::setCount(std::size_t count) {
                          std::current_exception());
     }
   }
-  for (std::size_t i = shown; i < rows_.size(); ++i)
-    if (GameObject* r = rows_[i].get()) r->setActive(false);
+  return shown;
+}
 
-  UiSystem& ui = UiSystem::of(engine());
-  ui.layout();
-  if (follow && !atEnd()) {
-    scroll.setVerticalNormalizedPosition(0);
-    ui.layout();
-  }
+void ListView::followEnd(bool follow) {
+  if (!follow || atEnd()) return;
+  list().setVerticalNormalizedPosition(0);
+  UiSystem::of(engine()).layout();
 }
 
 void ListView::scrollToEnd() {

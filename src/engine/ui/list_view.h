@@ -39,6 +39,11 @@ class ListView final : public Component {
   // fails is logged and the rows from there on are not shown. Throws MissingReferenceError when
   // there is no list or it has no content.
   void setCount(std::size_t count);
+  // Shows and binds `added` more rows after the shown ones, leaving the others as they are, so a
+  // list that only grows (a chat) costs the new rows alone. The frame's layout places them (a list
+  // that keeps to its bottom is laid out at once). Rows destroyed or moved away by someone else
+  // make it a setCount.
+  void append(std::size_t added = 1);
   // Binds the shown rows again (setCount with the same count).
   void refresh() { setCount(count_); }
   std::size_t count() const { return count_; }
@@ -57,6 +62,9 @@ class ListView final : public Component {
 
  private:
   ScrollRect& list() const;
+  // Shows and binds rows [from, to), making the missing ones; the first index not shown.
+  std::size_t showRows(GameObject& content, std::size_t from, std::size_t to);
+  void followEnd(bool follow);
 
   std::vector<Handle<GameObject>> rows_;
   std::size_t count_ = 0;

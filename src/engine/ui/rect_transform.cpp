@@ -31,4 +31,13 @@ void RectTransform::stretch(float left, float right, float bottom, float top) {
   setAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
 }
 
+float RectTransform::intendedWidth() const {
+  const float span = anchorMax.x - anchorMin.x;
+  if (span == 0) return sizeDelta.x;
+  const GameObject* parent = gameObject().parent();
+  const RectTransform* up = parent ? parent->getComponent<RectTransform>() : nullptr;
+  if (!up) return size_.x;
+  return span * up->intendedWidth() + sizeDelta.x;
+}
+
 }  // namespace engine

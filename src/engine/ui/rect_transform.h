@@ -66,6 +66,10 @@ class RectTransform final : public Component {
   float width() const { return size_.x; }
   float height() const { return size_.y; }
   float rotation() const { return rotation_; }
+  // The width its anchors and sizeDelta give it in its parents as they are set now, without a
+  // layout (for sizing rows before they are first laid out): a rectangle with both anchors at one
+  // x has the width of its sizeDelta; at the top of the tree the last laid-out width is taken.
+  float intendedWidth() const;
   // The canvas it was last laid out in; nullptr before its first layout.
   Canvas* canvas() const { return canvas_; }
 

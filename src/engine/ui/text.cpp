@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text_layout.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -27,6 +30,37 @@ void Text::parse() {
 }
 
 std::string Text::plainText() const { return engine::plainText(runs_); }
+
+namespace {
+
+// Advances in ems on the wide side of the bundled font (an ASCII character, any other character:
+// Cyrillic is wider) and its line height, for measuring without a renderer.
+constexpr float asciiAdvance = 0.62f, otherAdvance = 0.74f, lineHeight = 1.17f;
+
+}  // namespace
+
+float Text::preferredHeight(float width) const {
+  if (runs_.empty()) return 0;
+  std::vector<TextRun> runs;
+  runs.reserve(runs_.size());
+  for (const auto& run : runs_) runs.push_back({run.text, color});
+  RenderSystem* render = engine().findSubsystem<RenderSystem>();
+  if (Renderer* renderer = render ? render->renderer() : nullptr) {
+    TextStyle style;
+    style.size = fontSize;
+    style.wrap = wrap;
+    return renderer->measureText(runs, width, style).y;
+  }
+  const auto estimate = [this](std::string_view text) {
+    float ems = 0;
+    for (std::size_t i = 0; i < text.size(); i += codePointLength(static_cast<unsigned char>(text[i])))
+      ems += static_cast<unsigned char>(text[i]) < 0x80 ? asciiAdvance : otherAdvance;
+    return static_cast<int>(std::ceil(ems * fontSize));
+  };
+  TextLayout layout;
+  layout.layout(runs, width, wrap, estimate);
+  return static_cast<float>(layout.lines().size()) * std::ceil(lineHeight * fontSize);
+}
 
 void Text::draw(UiDrawContext& context) {
   if (runs_.empty()) return;

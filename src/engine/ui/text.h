@@ -36,6 +36,9 @@ class Text final : public Graphic {
   // The font size (canvas units) of the last drawing: fontSize unless bestFit shrank it; fontSize
   // too before the first drawing.
   float resolvedFontSize() const { return bestFit && fit_.valid ? fit_.size : fontSize; }
+  // The height (canvas units) the text takes at fontSize, wrapped as set, in a box of that width:
+  // measured by the renderer when there is one, else estimated from the font's usual advances.
+  float preferredHeight(float width) const;
 
   void draw(UiDrawContext& context) override;
 

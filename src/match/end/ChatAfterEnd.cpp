@@ -49,7 +49,9 @@ ChatAfterEnd& ChatAfterEnd::create(engine::GameObject& parent) {
   };
   view.binder = [&chat](engine::GameObject& row, std::size_t index) {
     const Line& line = chat.lines.at(index);
-    row.getComponent<MessageChat>()->init(line.nick, line.message, line.colorNick, [](const std::string&) {});
+    MessageChat& shown = *row.getComponent<MessageChat>();
+    shown.init(line.nick, line.message, line.colorNick, [](const std::string&) {});
+    shown.fitHeight(56);
   };
   chat.contentForMessage = view;
   engine::GameObject& field = ui::panel(

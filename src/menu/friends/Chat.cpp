@@ -11,13 +11,21 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "menu/common/CommunityWidgets.h"
 #include "menu/friends/FriendsPanel.h"
 
 namespace {
 
-// A drag that ends this close to the end of the list lets new lines bring it to the end again.
+// A drag that ends this close to the end of the lines lets new lines bring the view along again.
 constexpr float nearBottom = 500;
+// A new line, or a drag ending, glides the view to the end when the end of the lines is less than
+// this far below the visible area's bottom.
+constexpr float followDistance = 390;
+// Scroll speeds, in units a second: after a new line; after a drag and for NewMessege.
+constexpr float lineSpeed = 300, dragSpeed = 600;
+// A row is at least this high.
+constexpr float minRowHeight = 56;
 
 }  // namespace
 
@@ -28,16 +36,21 @@ std::string Chat::myColorNick() {
 void Chat::AddAllMesseges(const std::string& name, const json::Value& messeges) {
   Clear();
   currentFriendName = name;
-  for (const json::Value& message : messeges.elements())
-    chatMesseges.push_back(
-        {message.field("author").text(), message.field("message").text(), message.field("colorNick").text()});
+  try {
+    for (const json::Value& message : messeges.elements())
+      chatMesseges.push_back(
+          {message.field("author").text(), message.field("message").text(), message.field("colorNick").text()});
+  } catch (...) {
+    content->setCount(chatMesseges.size());
+    throw;
+  }
   content->setCount(chatMesseges.size());
 }
 
 void Chat::AddNewMessege(const std::string& name, const std::string& text, const std::string& colorNick) {
   chatMesseges.push_back({name, text, colorNick});
-  content->setCount(chatMesseges.size());
-  if (!isDrag && gameObject().activeInHierarchy()) NewMessege();
+  content->append();
+  if (!isDrag && gameObject().activeInHierarchy()) startTask(UpdateChatStart());
 }
 
 void Chat::Clear() {
@@ -64,23 +77,58 @@ void Chat::SendMessage() {
   inputField->setText("");
 }
 
-void Chat::OnBeginDrag() { isDrag = true; }
+bool Chat::nearEnd() const {
+  const engine::ScrollRect& scroll = *content->scrollRect;
+  return scroll.contentHeight() - scroll.content->anchoredPosition().y - scroll.viewportHeight() < followDistance;
+}
+
+void Chat::scrollBy(float units) {
+  engine::RectTransform& lines = *content->scrollRect->content;
+  const engine::Vec2 at = lines.anchoredPosition();
+  lines.setAnchoredPosition({at.x, at.y + units});
+}
+
+void Chat::OnBeginDrag() {
+  normalizedContentPosotion.stop();
+  isDrag = true;
+}
 
 void Chat::OnEndDrag() {
   const engine::ScrollRect& scroll = *content->scrollRect;
-  const float range = scroll.contentHeight() - scroll.viewportHeight();
-  if (range - scroll.content->anchoredPosition().y < nearBottom) isDrag = false;
+  if (scroll.verticalNormalizedPosition() < nearBottom / scroll.contentHeight()) isDrag = false;
+  if (nearEnd()) startTask(UpdateChat(dragSpeed));
 }
 
-void Chat::NewMessege() { content->scrollToEnd(); }
+void Chat::NewMessege() { startTask(UpdateChat(dragSpeed)); }
 
-void Chat::onEnable() {
-  // Shown: the newest lines in view, once the rows are laid out.
-  startTask([this]() -> engine::Task {
+engine::Task Chat::UpdateChat(float speed) {
+  co_await engine::nextFrame();
+  for (;;) {
+    scrollBy(speed * static_cast<float>(engine().time().deltaTime));
+    if (content->scrollRect->verticalNormalizedPosition() <= 0) {
+      normalizedContentPosotion = {};
+      co_return;
+    }
     co_await engine::nextFrame();
-    NewMessege();
-  });
+  }
 }
+
+engine::Task Chat::UpdateChatStart() {
+  co_await engine::nextFrame();
+  const engine::ScrollRect& scroll = *content->scrollRect;
+  if (scroll.contentHeight() <= scroll.viewportHeight()) co_return;
+  // Read before the layout catches up, as the view was when the line came.
+  const bool follow = nearEnd();
+  engine::UiSystem::of(engine()).layout();
+  if (follow) normalizedContentPosotion = startTask(UpdateChat(lineSpeed));
+}
+
+engine::Task Chat::Delay() {
+  co_await engine::nextFrame();
+  normalizedContentPosotion = startTask(UpdateChat(content->scrollRect->contentHeight() * 100));
+}
+
+void Chat::onEnable() { startTask(Delay()); }
 
 Chat& Chat::create(engine::GameObject& parent, FriendsPanel& friendsPanel) {
   namespace ui = engine::ui;
@@ -96,16 +144,14 @@ Chat& Chat::create(engine::GameObject& parent, FriendsPanel& friendsPanel) {
     group->padding = {16, 16, 10, 10};
     group->spacing = 6;
   }
-  list.rowFactory = [&chat](engine::GameObject& rowsParent) -> engine::GameObject& {
-    MessageChat& row = MessageChat::create(rowsParent);
-    engine::RectTransform::of(row.gameObject()).sizeDelta = {0, 56};
-    row._message->bestFit = true;
-    row._message->minFontSize = theme::font::caption;
-    return row.gameObject();
+  list.rowFactory = [](engine::GameObject& rowsParent) -> engine::GameObject& {
+    return MessageChat::create(rowsParent).gameObject();
   };
   list.binder = [&chat](engine::GameObject& row, std::size_t index) {
     const Line& line = chat.chatMesseges.at(index);
-    row.getComponent<MessageChat>()->init(line.author, line.message, line.colorNick, [](const std::string&) {});
+    MessageChat& shown = *row.getComponent<MessageChat>();
+    shown.init(line.author, line.message, line.colorNick, [](const std::string&) {});
+    shown.fitHeight(minRowHeight);
   };
   chat.content = list;
   list.scrollRect->onBeginDrag.connect(chat, &Chat::OnBeginDrag);
@@ -115,18 +161,11 @@ Chat& Chat::create(engine::GameObject& parent, FriendsPanel& friendsPanel) {
       community::inputField(root, "Input", {.anchor = {0, 0}, .size = {0, theme::buttonHeight}, .pivot = {0, 0}},
                             Texts::get("Menu_Code", "FriendsMessageHint"));
   engine::RectTransform::of(chat.inputField->gameObject()).anchorMax = {1, 0};
-  engine::RectTransform::of(chat.inputField->gameObject()).sizeDelta = {-2 * (200 + theme::gap), theme::buttonHeight};
+  engine::RectTransform::of(chat.inputField->gameObject()).sizeDelta = {-(200 + theme::gap), theme::buttonHeight};
   engine::Button& send =
       ui::button(root, "Send", "", {.anchor = {1, 0}, .size = {200, theme::buttonHeight}, .pivot = {1, 0}},
                  {.color = theme::confirm});
   community::picture(send.gameObject(), "Icon", {.size = {64, 64}}, "UI/icon_send");
   send.onClick.connect(chat, &Chat::SendMessageToFriend);
-  // Beside it, the same input sent to the general chat.
-  engine::Button& toAll = ui::button(
-      root, "SendToAll", "",
-      {.anchor = {1, 0}, .position = {-(200 + theme::gap), 0}, .size = {200, theme::buttonHeight}, .pivot = {1, 0}},
-      {.color = theme::panelBorder});
-  community::picture(toAll.gameObject(), "Icon", {.size = {64, 64}}, "UI/icon_chat");
-  toAll.onClick.connect(chat, &Chat::SendMessage);
   return chat;
 }

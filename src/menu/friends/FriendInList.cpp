@@ -31,12 +31,30 @@ void FriendInList::checkRecord(const json::Value& record) {
   for (const json::Value& message : record.field("arMessages").elements()) message.field("author").text();
 }
 
+std::size_t FriendInList::removeRecord(const std::string& nick, std::size_t index) {
+  json::Value& friends = MyParametrs::friends;
+  if (!friends.isArray()) return std::string::npos;
+  const std::size_t count = friends.size();
+  if (index >= count || friends.at(index).field("nick").tryText() != nick) {
+    index = std::string::npos;
+    for (std::size_t i = 0; i < count && index == std::string::npos; ++i)
+      if (friends.at(i).field("nick").tryText() == nick) index = i;
+  }
+  if (index != std::string::npos) friends.removeElement(index);
+  return index;
+}
+
 json::Value& FriendInList::record() {
-  if (MyParametrs::friends.isArray()) {
-    const std::size_t count = MyParametrs::friends.elements().size();
-    for (std::size_t i = 0; i < count; ++i) {
-      json::Value& candidate = MyParametrs::friends.at(i);
-      if (candidate.field("nick").tryText() == getName()) return candidate;
+  json::Value& friends = MyParametrs::friends;
+  if (!friends.isArray()) return jsData;
+  const std::size_t count = friends.size();
+  if (recordIndex < count && friends.at(recordIndex).field("nick").tryText() == getName())
+    return friends.at(recordIndex);
+  for (std::size_t i = 0; i < count; ++i) {
+    json::Value& candidate = friends.at(i);
+    if (candidate.field("nick").tryText() == getName()) {
+      recordIndex = i;
+      return candidate;
     }
   }
   return jsData;

@@ -14,8 +14,9 @@
 class FriendsPanel;
 
 // One row of the friends list: nick, rank badge, online mark and the count of unread messages from
-// the friend. The row finds its friend record in MyParametrs::friends by nick whenever it reads or
-// writes messages, so a message or a new isOnline stored there is seen at once.
+// the friend. The row reads and writes its friend record in MyParametrs::friends, where it is kept
+// by its place in the list (checked against the nick, and found again by nick when the list
+// changed under it), so a message or a new isOnline stored there is seen at once.
 class FriendInList : public engine::Component {
  public:
   engine::Handle<engine::Text> _txtName;
@@ -32,9 +33,14 @@ class FriendInList : public engine::Component {
   int loose = 0;
   // The record as it was given to init; read only when MyParametrs::friends holds none of this nick.
   json::Value jsData;
+  // The place of the record in MyParametrs::friends, as last found.
+  std::size_t recordIndex = std::string::npos;
 
   // Fills the row from a friend record; a record without one of its keys throws.
   void init(const json::Value& jsDataOfFriend, FriendsPanel& friendPanel, SPRITES& sprites);
+  // Takes the friend record of that nick out of MyParametrs::friends: the one at index when it has
+  // the nick, else the first of the nick. Its former place, or npos when there was none.
+  static std::size_t removeRecord(const std::string& nick, std::size_t index = std::string::npos);
   // Throws, as init and the unread counts would, for a record no row can be made of.
   static void checkRecord(const json::Value& record);
   void SetNewMessagesCount();
@@ -55,7 +61,8 @@ class FriendInList : public engine::Component {
   std::size_t SibilingIndex() const { return gameObject().siblingIndex(); }
   void setSibilingIndex(std::size_t index) { gameObject().setSiblingIndex(index); }
 
-  // The friend record of this row: the first of its nick in MyParametrs::friends, else jsData.
+  // The friend record of this row: the one at recordIndex in MyParametrs::friends when it has the
+  // row's nick, else the first of its nick there, else jsData.
   json::Value& record();
 
   // A new row from the row template under parent.

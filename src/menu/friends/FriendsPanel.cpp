@@ -31,42 +31,80 @@ void FriendsPanel::addFriends(const json::Value& arFriends) {
   for (const auto& row : rows)
     if (FriendInList* r = row.get()) engine().destroyImmediate(r->gameObject());
   rows.clear();
-  if (arFriends.isNull()) return;
-  // The list comes from the server: a record that cannot be shown is left out, so one bad friend
-  // never keeps the menu from opening.
-  for (const json::Value& record : arFriends.elements()) {
-    try {
-      FriendInList::checkRecord(record);
-    } catch (const std::exception& e) {
-      MyDebug::Log(std::string("A friend record left out - ") + e.what());
-      continue;
+  rowsByNick.clear();
+  if (!arFriends.isNull()) {
+    // Rows made from the stored list know their records' places in it.
+    const bool stored = &arFriends == &MyParametrs::friends;
+    std::size_t index = 0;
+    // The list comes from the server: a record that cannot be shown is left out, so one bad friend
+    // never keeps the menu from opening.
+    for (const json::Value& record : arFriends.elements()) {
+      const std::size_t at = index++;
+      try {
+        FriendInList::checkRecord(record);
+      } catch (const std::exception& e) {
+        MyDebug::Log(std::string("A friend record left out - ") + e.what());
+        continue;
+      }
+      addRow(record, stored ? at : std::string::npos);
     }
-    addNewFriend(record);
   }
-}
-
-void FriendsPanel::addNewFriend(const json::Value& jsNewFriend) {
-  FriendInList& row = FriendInList::instantiate(*_contentForFriends);
-  rows.emplace_back(row);
-  try {
-    row.init(jsNewFriend, *this, *sprites);
-  } catch (...) {
-    // A record that cannot be shown leaves no half-made row behind.
-    rows.pop_back();
-    engine().destroyImmediate(row.gameObject());
-    throw;
-  }
+  // Sorted once for the whole list.
   _btnAddFriend->setSiblingIndex(rows.size());
   sortedFriends();
 }
 
+void FriendsPanel::addNewFriend(const json::Value& jsNewFriend) {
+  // The menu event receiver has just appended the record to the stored list.
+  const std::size_t last = MyParametrs::friends.isArray() ? MyParametrs::friends.size() - 1 : std::string::npos;
+  FriendInList& row = addRow(jsNewFriend, last);
+  _btnAddFriend->setSiblingIndex(rows.size());
+  // A stable sort leaves a new offline row last; a new online one becomes the last online row.
+  if (row.isOnline()) placeRow(row);
+}
+
+FriendInList& FriendsPanel::addRow(const json::Value& record, std::size_t recordIndex) {
+  FriendInList& row = FriendInList::instantiate(*_contentForFriends);
+  row.recordIndex = recordIndex;
+  try {
+    row.init(record, *this, *sprites);
+  } catch (...) {
+    // A record that cannot be shown leaves no half-made row behind.
+    engine().destroyImmediate(row.gameObject());
+    throw;
+  }
+  rows.emplace_back(row);
+  rowsByNick[row.getName()].emplace_back(row);
+  return row;
+}
+
 void FriendsPanel::sortedFriends() {
-  std::vector<FriendInList*> shown;
-  for (engine::GameObject* child : _contentForFriends->children())
-    if (FriendInList* row = child->getComponent<FriendInList>()) shown.push_back(row);
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](FriendInList* a, FriendInList* b) { return a->isOnline() && !b->isOnline(); });
-  for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setSibilingIndex(i);
+  // Online rows first; the rows of one state, and whatever else the content holds after them,
+  // keep their order.
+  _contentForFriends->stableSortChildren([](const engine::GameObject& child) {
+    FriendInList* row = child.getComponent<FriendInList>();
+    return row ? (row->isOnline() ? 0 : 1) : 2;
+  });
+}
+
+void FriendsPanel::placeRow(FriendInList& row) {
+  // The other rows fill the first places of the content, online ones first: the row goes after the
+  // last online one, found by bisection (an online row becomes the last online row, an offline one
+  // the first offline row, as a stable sort would place it).
+  engine::GameObject& content = *_contentForFriends;
+  const std::size_t from = row.gameObject().siblingIndex();
+  const std::size_t others = std::min(rows.size(), content.childCount()) - 1;
+  const auto onlineAt = [&](std::size_t i) {
+    FriendInList* other = content.child(i < from ? i : i + 1).getComponent<FriendInList>();
+    return other && other->isOnline();
+  };
+  std::size_t lo = 0, hi = others;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (onlineAt(mid)) lo = mid + 1;
+    else hi = mid;
+  }
+  if (lo != from) row.setSibilingIndex(lo);
 }
 
 void FriendsPanel::UpdateNewMessagesOfFriends() {
@@ -89,8 +127,13 @@ void FriendsPanel::playAnimation(const std::string& clip) {
   if (PanelRelaishiinshipFriends* info = _panelOfPlayer.get()) info->gameObject().setActive(clip == "SelectFriend");
 }
 
+void FriendsPanel::bringToFront() {
+  if (engine::GameObject* layer = gameObject().parent()) layer->setAsLastSibling();
+}
+
 void FriendsPanel::Open(const std::string& nickOfFriend) {
   MyDebug::Log("Open nick - " + nickOfFriend);
+  bringToFront();
   gameObject().setActive(true);
   if (nickOfFriend.empty()) {
     isFirstOpen = true;
@@ -124,8 +167,15 @@ void FriendsPanel::onOpenAddWindowClick() { _windowAddFriend->setActive(true); }
 void FriendsPanel::onCloseClick() { gameObject().setActive(false); }
 
 void FriendsPanel::friendOnlineOffline(const std::string& nick, bool isOnline) {
-  if (FriendInList* row = findRow(nick)) row->setOnlineStatus(isOnline);
-  sortedFriends();
+  const auto found = rowsByNick.find(nick);
+  // Rows of other nicks did not change, so the list is still in order without a row of this one.
+  if (found == rowsByNick.end() || found->second.empty()) return;
+  FriendInList* row = found->second.front().get();
+  if (!row) return sortedFriends();
+  row->setOnlineStatus(isOnline);
+  // Only this row moved, unless other rows share its nick (and so may share the change).
+  if (found->second.size() == 1) placeRow(*row);
+  else sortedFriends();
 }
 
 void FriendsPanel::inviteFriendship(const std::string& nick) {
@@ -152,18 +202,29 @@ void FriendsPanel::FriendWantToPlay(const std::string& nick) {
 
 void FriendsPanel::deleteNewFriend(const json::Value& jsDelete) {
   const std::string& nick = jsDelete.field("nick").text();
-  const auto it = std::find_if(rows.begin(), rows.end(),
-                               [&](const engine::Handle<FriendInList>& r) { return r.get() && r->getName() == nick; });
-  if (it == rows.end()) return;
-  engine().destroyImmediate((*it)->gameObject());
-  rows.erase(it);
-  if (!MyParametrs::friends.isArray()) return;
-  const std::size_t count = MyParametrs::friends.elements().size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (MyParametrs::friends.at(i).field("nick").tryText() == nick) {
-      MyParametrs::friends.removeElement(i);
-      return;
-    }
+  FriendInList* row = findRow(nick);
+  if (!row) return;
+  // The friend on screen is gone: back to the list, so that nothing more is done for them.
+  PanelRelaishiinshipFriends* info = _panelOfPlayer.get();
+  const bool onScreen =
+      gameObject().activeInHierarchy() && info && info->gameObject().activeSelf() && info->_currentFriend.get() == row;
+  const std::size_t removed = FriendInList::removeRecord(nick, row->recordIndex);
+  forgetRow(*row);
+  engine().destroyImmediate(row->gameObject());
+  // The records after the removed one moved up by one.
+  if (removed != std::string::npos)
+    for (const auto& other : rows)
+      if (FriendInList* r = other.get(); r && r->recordIndex != std::string::npos && r->recordIndex > removed)
+        --r->recordIndex;
+  if (onScreen) Open("");
+}
+
+void FriendsPanel::forgetRow(FriendInList& row) {
+  std::erase_if(rows, [&](const engine::Handle<FriendInList>& r) { return r.get() == &row; });
+  const auto found = rowsByNick.find(row.getName());
+  if (found == rowsByNick.end()) return;
+  std::erase_if(found->second, [&](const engine::Handle<FriendInList>& r) { return r.get() == &row; });
+  if (found->second.empty()) rowsByNick.erase(found);
 }
 
 void FriendsPanel::AddNewMessage(const std::string& name, const std::string& colorName, const std::string& text) {
@@ -173,6 +234,7 @@ void FriendsPanel::AddNewMessage(const std::string& name, const std::string& col
     AddNewMessageInChat(name, text, colorName);
     return;
   }
+  bringToFront();
   if (engine::AudioSource* sound = newMessageSound.get()) sound->play();
   _friendMessage->ShowMessage(name, text);
 }
@@ -187,8 +249,10 @@ void FriendsPanel::AddNewMessageInChat(const std::string& name, const std::strin
 }
 
 FriendInList* FriendsPanel::findRow(const std::string& nick) const {
-  for (const auto& row : rows)
-    if (FriendInList* r = row.get(); r && r->getName() == nick) return r;
+  const auto found = rowsByNick.find(nick);
+  if (found == rowsByNick.end()) return nullptr;
+  for (const auto& row : found->second)
+    if (FriendInList* r = row.get()) return r;
   return nullptr;
 }
 

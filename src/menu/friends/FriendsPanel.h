@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/sprites/SPRITES.h"
@@ -63,6 +64,9 @@ class FriendsPanel : public IMenuFriendsPanel {
 
   // The first row of that nick, or nullptr.
   FriendInList* findRow(const std::string& nick) const;
+  // Puts the panel's layer (the object it was made under, which holds its message pop-up too) over
+  // the other panels of the menu.
+  void bringToFront();
 
   // The panel under a canvas object, hidden, with its message pop-up (a sibling, shown while the panel
   // is hidden) and its sound. The dialog is the menu's shared yes/no dialog.
@@ -73,4 +77,13 @@ class FriendsPanel : public IMenuFriendsPanel {
  private:
   json::Value startGameRequest() const;
   void playAnimation(const std::string& clip);
+  // A row for the record, listed but not yet in its sorted place; recordIndex is the record's place
+  // in MyParametrs::friends, if known.
+  FriendInList& addRow(const json::Value& record, std::size_t recordIndex);
+  // Moves one row to where sortedFriends would put it, the other rows being in order already.
+  void placeRow(FriendInList& row);
+  void forgetRow(FriendInList& row);
+
+  // The rows of each nick, in creation order.
+  std::unordered_map<std::string, std::vector<engine::Handle<FriendInList>>> rowsByNick;
 };

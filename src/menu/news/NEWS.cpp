@@ -21,6 +21,8 @@
 
 namespace {
 
+// The least height of a chat row; longer lines make theirs higher.
+constexpr float chatRowHeight = 64;
 // The rating from which a player without premium may write in the chat.
 constexpr int mmrToWrite = 56;
 
@@ -68,18 +70,31 @@ void NEWS::newMainRole(const std::string& mainRole) {
 void NEWS::updateCndidates(const json::Value& arCandidatesToVote) { _elections->updateCandidates(arCandidatesToVote); }
 
 void NEWS::addOldChat(const json::Value& arOldMessage) {
-  for (const json::Value& line : arOldMessage.elements())
-    newMessage(line.field("name").text(), line.field("message").text(), line.field("colorNick").text());
+  // The whole history is shown in one go; a malformed line ends it, the lines before it stay.
+  const std::size_t before = chatLines.size();
+  const auto show = [&] {
+    contentForMessage->append(chatLines.size() - before);
+    if (chatLines.size() > before && gameObject().activeInHierarchy()) updateChat();
+  };
+  try {
+    for (const json::Value& line : arOldMessage.elements())
+      chatLines.push_back({line.field("name").text(), line.field("message").text(), line.field("colorNick").text()});
+  } catch (...) {
+    show();
+    throw;
+  }
+  show();
 }
 
 void NEWS::newMessage(const std::string& nick, const std::string& message, const std::string& colorNick) {
   chatLines.push_back({nick, message, colorNick});
-  contentForMessage->setCount(chatLines.size());
+  contentForMessage->append();
   if (gameObject().activeInHierarchy()) updateChat();
 }
 
 void NEWS::updateChat() {
-  startTask([this]() -> engine::Task {
+  chatScroll_.stop();
+  chatScroll_ = startTask([this]() -> engine::Task {
     for (int i = 0; i < 3; ++i) co_await engine::nextFrame();
     contentForMessage->scrollToEnd();
     for (int i = 0; i < 3; ++i) co_await engine::nextFrame();
@@ -209,18 +224,16 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
   }
   list.rowFactory = [](engine::GameObject& rows) -> engine::GameObject& {
     MessageChat& row = MessageChat::create(rows);
-    engine::RectTransform::of(row.gameObject()).sizeDelta = {0, 90};
     row._message->fontSize = theme::font::body;
-    row._message->bestFit = true;
-    row._message->minFontSize = 20;
     return row.gameObject();
   };
   list.binder = [&news](engine::GameObject& row, std::size_t index) {
     const Line& line = news.chatLines.at(index);
-    row.getComponent<MessageChat>()->init(line.nick, line.message, line.colorNick,
-                                          [handle = engine::Handle<NEWS>(news)](const std::string& nick) {
-                                            if (NEWS* n = handle.get()) n->mention(nick);
-                                          });
+    MessageChat& shown = *row.getComponent<MessageChat>();
+    shown.init(line.nick, line.message, line.colorNick, [handle = engine::Handle<NEWS>(news)](const std::string& nick) {
+      if (NEWS* n = handle.get()) n->mention(nick);
+    });
+    shown.fitHeight(chatRowHeight);
   };
   news.contentForMessage = list;
   engine::GameObject& inputRow = chat.addChild("InputRow");

@@ -8,6 +8,7 @@
 #include "core/widgets/AcceptMenuPanel.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/task.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/list_view.h"
@@ -68,4 +69,7 @@ class NEWS : public INews {
  private:
   void mention(const std::string& nick);
   void updateChat();
+
+  // The running updateChat: a new line starts it over, so a burst of lines runs one.
+  engine::TaskHandle chatScroll_;
 };
