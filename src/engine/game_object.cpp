@@ -66,14 +66,24 @@ std::size_t GameObject::siblingIndex() const {
   return static_cast<std::size_t>(it - list.begin());
 }
 
-void GameObject::setSiblingIndex(std::size_t index) {
-  auto& list = siblings();
-  const std::size_t from = siblingIndex();
+namespace {
+
+// Moves the element at from to the place index (clamped); only the ones between shift, by one.
+void moveWithin(std::vector<std::unique_ptr<GameObject>>& list, std::size_t from, std::size_t index) {
   if (from >= list.size()) return;
   const std::size_t to = std::min(index, list.size() - 1);
-  auto self = std::move(list[from]);
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+  const auto at = [&](std::size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to) std::rotate(at(from), at(from + 1), at(to + 1));
+  else if (to < from) std::rotate(at(to), at(from), at(from + 1));
+}
+
+}  // namespace
+
+void GameObject::setSiblingIndex(std::size_t index) { moveWithin(siblings(), siblingIndex(), index); }
+
+void GameObject::moveChild(std::size_t from, std::size_t to) {
+  if (from >= children_.size()) throw std::out_of_range("\"" + path() + "\" has no child " + std::to_string(from));
+  moveWithin(children_, from, to);
 }
 
 void GameObject::setAsLastSibling() { setSiblingIndex(siblings().size() - 1); }

@@ -59,6 +59,9 @@ class GameObject : public Object {
   void setSiblingIndex(std::size_t index);
   void setAsFirstSibling() { setSiblingIndex(0); }
   void setAsLastSibling();
+  // Moves the child at from to the place to (clamped to the last one), as setSiblingIndex does for
+  // that child, without looking for it. Throws std::out_of_range for a bad from.
+  void moveChild(std::size_t from, std::size_t to);
   // Reorders the children by a key read once per child: smaller keys first, children with equal
   // keys keep their order. One pass, however many children move.
   void stableSortChildren(const std::function<int(const GameObject&)>& key);

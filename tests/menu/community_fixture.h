@@ -19,6 +19,8 @@
 #include "engine/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/ui_system.h"
 #include "peer_support/peer_server.h"
 #include "roles/RolePictures.h"
 #include "services/string_tables.h"
@@ -104,6 +106,33 @@ class CommunityFixture : public ::testing::Test {
     EXPECT_TRUE(server->waitReceived(n + 1)) << "frame " << n;
     const auto all = server->received();
     return all.size() > n ? all[n] : std::string();
+  }
+  // The shown rows of a list from the top: each as high as its text, none over its neighbour.
+  static void expectRowsFitTheirText(engine::ListView& list) {
+    for (std::size_t i = 0; i < list.count(); ++i) {
+      engine::GameObject* row = list.row(i);
+      ASSERT_NE(row, nullptr) << i;
+      const engine::RectTransform& rect = engine::RectTransform::of(*row);
+      const engine::Text* text = row->getComponent<engine::Text>();
+      ASSERT_NE(text, nullptr) << i;
+      EXPECT_GE(rect.height(), text->preferredHeight(rect.width())) << i;
+      if (i + 1 < list.count()) {
+        const engine::CanvasRect below = engine::RectTransform::of(*list.row(i + 1)).rect();
+        EXPECT_GE(rect.rect().y, below.y + below.h - 0.5f) << i;
+      }
+    }
+  }
+  // The screen at each size the screenshots are taken at, as "<name>_<width>x<height>".
+  void screenshots(const std::string& name, const std::function<void()>& arrange = {}) {
+    for (const engine::ScreenSize size :
+         {engine::ScreenSize{2000, 1080}, engine::ScreenSize{1000, 540}, engine::ScreenSize{2400, 1080}}) {
+      game.backend().setScreenSize(size);
+      game.frames(2);
+      if (arrange) arrange();
+      screenshot(name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
+    }
+    game.backend().setScreenSize({2000, 1080});
+    game.frames(1);
   }
   void screenshot(const std::string& name) {
     game.frames(2);

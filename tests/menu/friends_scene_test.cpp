@@ -36,7 +36,8 @@ class FriendsSceneTest : public MenuFixture {
   std::vector<std::string> rowOrder() {
     std::vector<std::string> out;
     for (engine::GameObject* child : friends()._contentForFriends->children())
-      if (auto* row = child->getComponent<FriendInList>()) out.push_back(row->getName() + (row->isOnline() ? "+" : "-"));
+      if (auto* row = child->getComponent<FriendInList>())
+        out.push_back(row->getName() + (row->isOnline() ? "+" : "-"));
     return out;
   }
   const json::Value* storedFriend(const std::string& nick) {
@@ -86,7 +87,7 @@ TEST_F(FriendsSceneTest, AnOnlineFlagThatIsNotTrueReadsFalse) {
     const char* isOnline;
     bool online;
   };
-  const Case cases[] = {{"true", true}, {"1", false}, {"true", true}, {R"("true")", false},
+  const Case cases[] = {{"true", true}, {"1", false},    {"true", true}, {R"("true")", false},
                         {"true", true}, {"null", false}, {"true", true}, {"{}", false}};
   for (const Case& c : cases) {
     game.log().clear();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "community_fixture.h"
 #include "core/link/HandlerGuard.h"
 #include "core/state/Main.h"
@@ -101,6 +104,17 @@ class FriendsTest : public CommunityFixture {
     return panel->_textNewMessages->gameObject().parent()->activeSelf() ? panel->_textNewMessages->text() : "hidden";
   }
   Chat& chat() { return *panel->_panelOfPlayer->chat; }
+  // Connected, with Anna's conversation of 40 lines open.
+  void openConversationOf40Lines() {
+    connect();
+    std::string messages;
+    for (int i = 0; i < 40; ++i)
+      messages += std::string(i ? "," : "") + R"({"author":"Anna","message":"line )" + std::to_string(i) +
+                  R"(","colorNick":"#AAAAAA","isRead":true})";
+    showMenu(
+        (R"([{"nick":"Anna","mmr":9,"wins":3,"loose":1,"isOnline":true,"arMessages":[)" + messages + "]}]").c_str());
+    panel->Open("Anna");
+  }
   std::vector<std::string> chatLines() {
     std::vector<std::string> out;
     for (const auto& line : chat().chatMesseges) out.push_back(line.author + ": " + line.message);
@@ -327,13 +341,7 @@ TEST_F(FriendsTest, AFriendGameIsAskedAcceptedAndRefused) {
 }
 
 TEST_F(FriendsTest, AConversationFollowsNewLinesUnlessScrolledAwayAndSendsTheChatEvent) {
-  connect();
-  std::string messages;
-  for (int i = 0; i < 40; ++i)
-    messages += std::string(i ? "," : "") + R"({"author":"Anna","message":"line )" + std::to_string(i) +
-                R"(","colorNick":"#AAAAAA","isRead":true})";
-  showMenu((R"([{"nick":"Anna","mmr":9,"wins":3,"loose":1,"isOnline":true,"arMessages":[)" + messages + "]}]").c_str());
-  panel->Open("Anna");
+  openConversationOf40Lines();
   game.frames(3);
   Chat& conversation = chat();
   EXPECT_TRUE(conversation.content->atEnd());
@@ -359,6 +367,121 @@ TEST_F(FriendsTest, AConversationFollowsNewLinesUnlessScrolledAwayAndSendsTheCha
   conversation.SendMessage();
   EXPECT_EQ(sentFrame(2), R"(42["sendMessageChat",{"text":"to all"}])");
   EXPECT_EQ(conversation.inputField->text(), "");
+}
+
+// A long run of status changes, new friends and deletions keeps the rows exactly as a stable sort
+// of the previous order by the online state would (the panel moves one row at a time).
+TEST_F(FriendsTest, RowsStayInStableSortOrderThroughManyChanges) {
+  std::string records = "[";
+  for (int i = 0; i < 40; ++i)
+    records += std::string(i ? "," : "") + R"({"nick":"p)" + std::to_string(i) +
+               R"(","mmr":1,"wins":0,"loose":0,"isOnline":)" + (i % 3 ? "false" : "true") + R"(,"arMessages":[]})";
+  showMenu((records + "]").c_str());
+  std::vector<std::pair<std::string, bool>> expected;
+  for (const std::string& nick : rowOrder()) expected.emplace_back(nick, row(nick).isOnline());
+  const auto resort = [&] {
+    std::stable_partition(expected.begin(), expected.end(), [](const auto& e) { return e.second; });
+  };
+  unsigned seed = 7;
+  const auto next = [&](unsigned bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  int added = 40;
+  for (int step = 0; step < 400; ++step) {
+    const unsigned what = next(10);
+    if (what == 0 && expected.size() > 1) {
+      const std::string nick = expected[next(static_cast<unsigned>(expected.size()))].first;
+      panel->deleteNewFriend(json::Value::object().add("nick", nick));
+      std::erase_if(expected, [&](const auto& e) { return e.first == nick; });
+    } else if (what == 1) {
+      const std::string nick = "p" + std::to_string(added++);
+      const bool online = next(2) == 0;
+      const json::Value record = json::Value::object()
+                                     .add("nick", nick)
+                                     .add("mmr", 1)
+                                     .add("wins", 0)
+                                     .add("loose", 0)
+                                     .add("isOnline", online)
+                                     .add("arMessages", json::Value::array());
+      MyParametrs::friends.append(record);
+      panel->addNewFriend(record);
+      expected.emplace_back(nick, online);
+      resort();
+    } else {
+      auto& entry = expected[next(static_cast<unsigned>(expected.size()))];
+      const bool online = next(2) == 0;
+      for (std::size_t i = 0; i < MyParametrs::friends.size(); ++i)
+        if (MyParametrs::friends.at(i).field("nick").tryText() == entry.first)
+          MyParametrs::friends.at(i).set("isOnline", online);
+      panel->friendOnlineOffline(entry.first, online);
+      entry.second = online;
+      resort();
+    }
+    std::vector<std::string> nicks;
+    for (const auto& e : expected) nicks.push_back(e.first);
+    ASSERT_EQ(rowOrder(), nicks) << "step " << step;
+  }
+  // A nick without a row changes nothing.
+  const std::vector<std::string> before = rowOrder();
+  panel->friendOnlineOffline("nobody", true);
+  EXPECT_EQ(rowOrder(), before);
+}
+
+// The conversation's scroll tasks: a jump to the end when shown, 300 units a second to a new line,
+// 600 after a drag that ends near the end.
+TEST_F(FriendsTest, TheConversationScrollsAtItsSpeeds) {
+  openConversationOf40Lines();
+  Chat& conversation = chat();
+  engine::RectTransform& lines = *conversation.content->scrollRect->content;
+  game.frames(3);
+  EXPECT_TRUE(conversation.content->atEnd());
+  const auto stepsOf = [&](int frames) {
+    std::vector<float> steps;
+    for (int i = 0; i < frames; ++i) {
+      const float before = lines.anchoredPosition().y;
+      game.frames(1);
+      steps.push_back(lines.anchoredPosition().y - before);
+    }
+    return steps;
+  };
+  const auto hasStep = [](const std::vector<float>& steps, float step) {
+    return std::any_of(steps.begin(), steps.end(), [&](float s) { return std::abs(s - step) < 0.01f; });
+  };
+  conversation.AddNewMessege("Anna", "new one", "#AAAAAA");
+  const std::vector<float> glide = stepsOf(6);
+  EXPECT_TRUE(hasStep(glide, 300.0f / 60)) << glide[2];
+  game.frames(30);
+  EXPECT_TRUE(conversation.content->atEnd());
+  // Dragged up a little and let go: back at twice the speed.
+  game.drag(conversation.content->gameObject(), {0, 150}, 5);
+  EXPECT_FALSE(conversation.isDrag);
+  EXPECT_FALSE(conversation.content->atEnd());
+  EXPECT_TRUE(hasStep(stepsOf(6), 600.0f / 60));
+  game.frames(30);
+  EXPECT_TRUE(conversation.content->atEnd());
+  // A new line while the lines still fit scrolls nothing.
+  panel->Open("Anna");
+  conversation.AddAllMesseges("Anna", json::parse(R"([{"author":"Anna","message":"hi","colorNick":"#AAAAAA"}])"));
+  conversation.AddNewMessege("Anna", "one more", "#AAAAAA");
+  EXPECT_FALSE(hasStep(stepsOf(4), 300.0f / 60));
+  EXPECT_EQ(lines.anchoredPosition().y, 0);
+}
+
+// A message of several lines makes its row as high as its text, in the conversation as in every
+// chat that shares its row.
+TEST_F(FriendsTest, AConversationRowGrowsWithItsText) {
+  connect();
+  showMenu();
+  panel->Open("Carl");
+  chat().AddNewMessege("Carl", "short", "#3CB371");
+  chat().AddNewMessege("Carl", std::string(60, 'w') + " " + std::string(60, 'w') + " and a third line of it too",
+                       "#3CB371");
+  chat().AddNewMessege("Ivan", "ok", "#AAAAAA");
+  game.frames(2);
+  expectRowsFitTheirText(*chat().content);
+  const float shortRow = engine::RectTransform::of(*chat().content->row(0)).height();
+  EXPECT_GT(engine::RectTransform::of(*chat().content->row(1)).height(), 2 * shortRow);
 }
 
 struct BadPayload {
@@ -420,8 +543,13 @@ TEST_F(FriendsScreenshotTest, TheFriendsPanelIsDrawn) {
   panel->Open("Carl");
   chat().AddNewMessege("Carl", "ready for a rematch? <3", "#3CB371");
   chat().AddNewMessege("Ivan", "give me five minutes", "#AAAAAA");
-  game.frames(3);
-  screenshot("friends_panel");
+  chat().AddNewMessege("Carl",
+                       "fine, but this time I pick the mafia side and you play the town; last time the sheriff "
+                       "never found me and I want to see if you can do better",
+                       "#3CB371");
+  chat().AddNewMessege("Ivan", "deal", "#AAAAAA");
+  game.frames(40);
+  screenshots("friends_panel", [&] { game.frames(40); });
   panel->onCloseClick();
   panel->_friendMessage->ShowMessage("Boris", "Are you coming to the rating game tonight? I saved a seat for you!");
   screenshot("friends_message_popup");

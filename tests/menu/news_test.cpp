@@ -326,9 +326,13 @@ TEST_F(NewsScreenshotTest, TheNewsPanelIsDrawn) {
                  "Premium players choose the next main role", "don", json::parse(candidatesJson));
   news->addOldChat(json::parse(R"([{"name":"Olga","message":"good luck everyone","colorNick":"#3CB371"},
     {"name":"","message":"Lev voted for Don","colorNick":"Admin"},{"name":"Petr","message":"[Ivan] rematch?","colorNick":"#1E90FF"},
-    {"name":"Ivan","message":"sure, in five minutes","colorNick":"#FFBE00"}])"));
+    {"name":"Ivan","message":"sure, in five minutes","colorNick":"#FFBE00"},
+    {"name":"Olga","message":"who wants a duel after the tournament? I am looking for someone who plays the mafia side well, rating over 40","colorNick":"#3CB371"},
+    {"name":"Petr","message":"me","colorNick":"#1E90FF"}])"));
   game.frames(8);
+  expectRowsFitTheirText(*news->contentForMessage);
   screenshot("news_panel");
+  screenshots("news_chat", [&] { game.frames(8); });
   news->onElectionsTabClick();
   game.frames(2);
   screenshot("news_elections");

@@ -46,6 +46,15 @@ engine::Button& closeButton(engine::GameObject& panel) {
   return close;
 }
 
+void belowHeading(engine::GameObject& column) {
+  constexpr float referenceHeight = 1080;
+  engine::RectTransform& rect = engine::RectTransform::of(column);
+  const float top = referenceHeight - rect.sizeDelta.y - theme::padding;
+  rect.anchorMax.y = 1;
+  rect.sizeDelta.y = -(theme::padding + top);
+  rect.pivot.y = 0;
+}
+
 engine::InputField& inputField(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
                                const std::string& placeholder) {
   engine::GameObject& box = engine::ui::panel(parent, std::move(name), place, {0.92f, 0.92f, 0.96f, 1});

@@ -28,6 +28,9 @@ void emit(const std::string& event);
 engine::GameObject& heading(engine::GameObject& panel, const std::string& text);
 // The close button in a panel's top right corner.
 engine::Button& closeButton(engine::GameObject& panel);
+// Stretches a column placed at the bottom of a panel up to below its heading: as high as placed at
+// the reference height, shorter on a wide screen, whose canvas is lower.
+void belowHeading(engine::GameObject& column);
 // A one-line input with a placeholder; the typed text is shown as typed.
 engine::InputField& inputField(engine::GameObject& parent, std::string name, const engine::ui::Place& place,
                                const std::string& placeholder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/sprites/SPRITES.h"
@@ -33,6 +34,8 @@ class FriendInList : public engine::Component {
   int loose = 0;
   // The record as it was given to init; read only when MyParametrs::friends holds none of this nick.
   json::Value jsData;
+  // Its order among the rows of its state, kept by the friends panel.
+  std::int64_t orderKey = 0;
   // The place of the record in MyParametrs::friends, as last found.
   std::size_t recordIndex = std::string::npos;
 

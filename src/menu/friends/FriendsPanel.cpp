@@ -32,6 +32,7 @@ void FriendsPanel::addFriends(const json::Value& arFriends) {
     if (FriendInList* r = row.get()) engine().destroyImmediate(r->gameObject());
   rows.clear();
   rowsByNick.clear();
+  placed_.clear();
   if (!arFriends.isNull()) {
     // Rows made from the stored list know their records' places in it.
     const bool stored = &arFriends == &MyParametrs::friends;
@@ -60,7 +61,10 @@ void FriendsPanel::addNewFriend(const json::Value& jsNewFriend) {
   FriendInList& row = addRow(jsNewFriend, last);
   _btnAddFriend->setSiblingIndex(rows.size());
   // A stable sort leaves a new offline row last; a new online one becomes the last online row.
-  if (row.isOnline()) placeRow(row);
+  row.orderKey = ++topKey_;
+  placed_.push_back({&row, row.isOnline(), row.orderKey});
+  if (placed_.size() != rows.size()) return sortedFriends();
+  if (row.isOnline()) placeRow(placed_.size() - 1);
 }
 
 FriendInList& FriendsPanel::addRow(const json::Value& record, std::size_t recordIndex) {
@@ -85,26 +89,47 @@ void FriendsPanel::sortedFriends() {
     FriendInList* row = child.getComponent<FriendInList>();
     return row ? (row->isOnline() ? 0 : 1) : 2;
   });
+  syncPlaced();
 }
 
-void FriendsPanel::placeRow(FriendInList& row) {
-  // The other rows fill the first places of the content, online ones first: the row goes after the
-  // last online one, found by bisection (an online row becomes the last online row, an offline one
-  // the first offline row, as a stable sort would place it).
+void FriendsPanel::syncPlaced() {
+  placed_.clear();
+  topKey_ = bottomKey_ = 0;
   engine::GameObject& content = *_contentForFriends;
-  const std::size_t from = row.gameObject().siblingIndex();
-  const std::size_t others = std::min(rows.size(), content.childCount()) - 1;
-  const auto onlineAt = [&](std::size_t i) {
-    FriendInList* other = content.child(i < from ? i : i + 1).getComponent<FriendInList>();
-    return other && other->isOnline();
-  };
-  std::size_t lo = 0, hi = others;
+  for (std::size_t i = 0; i < content.childCount(); ++i)
+    if (FriendInList* row = content.child(i).getComponent<FriendInList>()) {
+      row->orderKey = ++topKey_;
+      placed_.push_back({row, row->isOnline(), row->orderKey});
+    }
+}
+
+std::size_t FriendsPanel::placeOf(const FriendInList& row) const {
+  // In the order of the list: online before offline, then by order key. The marks show the state
+  // the row was placed by.
+  const bool online = row._imgOnline && row._imgOnline->activeSelf();
+  const auto before = [&](const Placed& p) { return p.online != online ? p.online : p.key < row.orderKey; };
+  const auto it = std::partition_point(placed_.begin(), placed_.end(), before);
+  const std::size_t at = static_cast<std::size_t>(it - placed_.begin());
+  const engine::GameObject& content = *_contentForFriends;
+  if (it == placed_.end() || it->row != &row || at >= content.childCount() || &content.child(at) != &row.gameObject())
+    return std::string::npos;
+  return at;
+}
+
+void FriendsPanel::placeRow(std::size_t from) {
+  // The other rows are in order: the row goes after the last online one (an online row becomes
+  // the last online row, an offline one the first offline row, as a stable sort would place it).
+  std::size_t lo = 0, hi = placed_.size() - 1;
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
-    if (onlineAt(mid)) lo = mid + 1;
+    if (placed_[mid < from ? mid : mid + 1].online) lo = mid + 1;
     else hi = mid;
   }
-  if (lo != from) row.setSibilingIndex(lo);
+  if (lo == from) return;
+  const auto at = [&](std::size_t i) { return placed_.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < lo) std::rotate(at(from), at(from + 1), at(lo + 1));
+  else std::rotate(at(lo), at(from), at(from + 1));
+  _contentForFriends->moveChild(from, lo);
 }
 
 void FriendsPanel::UpdateNewMessagesOfFriends() {
@@ -172,10 +197,17 @@ void FriendsPanel::friendOnlineOffline(const std::string& nick, bool isOnline) {
   if (found == rowsByNick.end() || found->second.empty()) return;
   FriendInList* row = found->second.front().get();
   if (!row) return sortedFriends();
+  const std::size_t from = placeOf(*row);
+  const bool wasOnline = from != std::string::npos && placed_[from].online;
   row->setOnlineStatus(isOnline);
-  // Only this row moved, unless other rows share its nick (and so may share the change).
-  if (found->second.size() == 1) placeRow(*row);
-  else sortedFriends();
+  // Other rows sharing the nick may share the change, and a list out of step is sorted whole.
+  if (found->second.size() > 1 || from == std::string::npos) return sortedFriends();
+  // Otherwise only this row moves, when its state changed: to the end of the online rows or to
+  // the start of the offline ones.
+  if (wasOnline == isOnline) return;
+  row->orderKey = isOnline ? ++topKey_ : --bottomKey_;
+  placed_[from] = {row, isOnline, row->orderKey};
+  placeRow(from);
 }
 
 void FriendsPanel::inviteFriendship(const std::string& nick) {
@@ -210,6 +242,7 @@ void FriendsPanel::deleteNewFriend(const json::Value& jsDelete) {
       gameObject().activeInHierarchy() && info && info->gameObject().activeSelf() && info->_currentFriend.get() == row;
   const std::size_t removed = FriendInList::removeRecord(nick, row->recordIndex);
   forgetRow(*row);
+  std::erase_if(placed_, [&](const Placed& p) { return p.row == row; });
   engine().destroyImmediate(row->gameObject());
   // The records after the removed one moved up by one.
   if (removed != std::string::npos)
@@ -278,6 +311,7 @@ FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites,
       ui::panel(root, "List",
                 {.anchor = {0, 0}, .position = {theme::padding, theme::padding}, .size = {700, 880}, .pivot = {0, 0}},
                 theme::panel);
+  community::belowHeading(list);
   auto& scroll = engine::ScrollRect::create(list);
   if (auto* group = scroll.content->gameObject().getComponent<engine::VerticalLayoutGroup>()) {
     group->spacing = 12;
@@ -295,6 +329,7 @@ FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites,
   engine::GameObject& infoSlot = root.addChild("InfoSlot");
   engine::RectTransform::of(infoSlot).place(
       {.anchor = {1, 0}, .position = {-theme::padding, theme::padding}, .size = {1210, 880}, .pivot = {1, 0}});
+  community::belowHeading(infoSlot);
   panel._panelOfPlayer = PanelRelaishiinshipFriends::create(infoSlot, panel, acceptPanel);
   panel._panelOfPlayer->gameObject().setActive(false);
 

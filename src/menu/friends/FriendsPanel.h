@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -80,10 +81,25 @@ class FriendsPanel : public IMenuFriendsPanel {
   // A row for the record, listed but not yet in its sorted place; recordIndex is the record's place
   // in MyParametrs::friends, if known.
   FriendInList& addRow(const json::Value& record, std::size_t recordIndex);
-  // Moves one row to where sortedFriends would put it, the other rows being in order already.
-  void placeRow(FriendInList& row);
+  // Moves the row at the place from to where sortedFriends would put it, the others being in
+  // order already.
+  void placeRow(std::size_t from);
+  // The place of a row in the list, found by bisection; npos when the list is out of step.
+  std::size_t placeOf(const FriendInList& row) const;
+  void syncPlaced();
   void forgetRow(FriendInList& row);
 
+  // The rows in their order on screen, each with the state it was placed by and its order key:
+  // within a state the keys grow down the list, so that a row is found by bisection. A row that
+  // moves to the end of the online rows takes a key above all, one that moves to the start of the
+  // offline rows a key below all.
+  struct Placed {
+    FriendInList* row;
+    bool online;
+    std::int64_t key;
+  };
+  std::vector<Placed> placed_;
+  std::int64_t topKey_ = 0, bottomKey_ = 0;
   // The rows of each nick, in creation order.
   std::unordered_map<std::string, std::vector<engine::Handle<FriendInList>>> rowsByNick;
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/files/MyDebug.h"
 #include "core/link/HandlerGuard.h"
@@ -91,6 +93,41 @@ bool readObjAnswer(ConnectionMenu& c, const json::Value& d, std::string& refusal
       end, "PurchaseUnreadable");
   return success;
 }
+
+// The places of the stored friend records by nick, so that a status update touches its friend's
+// records alone however long the list. Made again whenever the stored list's storage or length has
+// changed, or a place no longer holds its nick.
+class FriendPlaces {
+ public:
+  const std::vector<std::size_t>& of(const std::string& nick) {
+    static const std::vector<std::size_t> none;
+    if (!MyParametrs::friends.isArray()) return none;
+    const std::vector<json::Value>& list = MyParametrs::friends.elements();
+    if (list.data() != data_ || list.size() != size_) rebuild(list);
+    auto found = byNick_.find(nick);
+    if (found == byNick_.end()) return none;
+    for (std::size_t i : found->second)
+      if (i >= list.size() || list[i].field("nick").tryText() != nick) {
+        rebuild(list);
+        found = byNick_.find(nick);
+        return found == byNick_.end() ? none : found->second;
+      }
+    return found->second;
+  }
+
+ private:
+  void rebuild(const std::vector<json::Value>& list) {
+    byNick_.clear();
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (const auto nick = list[i].field("nick").tryText()) byNick_[std::string(*nick)].push_back(i);
+    data_ = list.data();
+    size_ = list.size();
+  }
+
+  const json::Value* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::unordered_map<std::string, std::vector<std::size_t>> byNick_;
+};
 
 bool menuShown(MenuController& m) { return m.gameObject().activeInHierarchy(); }
 bool menuLive(MenuController& m) { return m.isActiveAndEnabled(); }
@@ -297,12 +334,8 @@ void ConnectionMenu::init() {
     if (!d.has("isOnline")) throw json::Error("the payload has no field \"isOnline\"");
     // Anything but true reads false, as every truth value on the wire.
     const bool isOnline = d.field("isOnline").boolean();
-    if (MyParametrs::friends.isArray()) {
-      for (std::size_t i = 0; i < MyParametrs::friends.size(); ++i) {
-        json::Value& record = MyParametrs::friends.at(i);
-        if (record.field("nick").tryText() == nick) record.set("isOnline", isOnline);
-      }
-    }
+    static FriendPlaces places;
+    for (std::size_t i : places.of(nick)) MyParametrs::friends.at(i).set("isOnline", isOnline);
     if (!live(m)) return;
     need(m->_friendsPanel, "friends panel").friendOnlineOffline(nick, isOnline);
   });

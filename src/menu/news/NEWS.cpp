@@ -215,6 +215,7 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
       ui::panel(root, "Chat",
                 {.anchor = {1, 0}, .position = {-theme::padding, theme::padding}, .size = {780, 880}, .pivot = {1, 0}},
                 theme::panel);
+  community::belowHeading(chat);
   engine::GameObject& lines = chat.addChild("Lines");
   engine::RectTransform::of(lines).stretch(10, 10, theme::buttonHeight + 30, 10);
   engine::ListView& list = engine::ListView::create(lines);
