@@ -18,6 +18,7 @@
 #include "engine/input/input_event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/friends/Chat.h"
 #include "menu/review/ReviewManagerScript.h"
 #include "services/store_review.h"
 
@@ -599,8 +600,11 @@ TEST_F(MenuScenarioTest, FriendsTour) {
   ASSERT_EQ(expected("newMessageToFriend"), "");
   ASSERT_EQ(sentBy("newMessageToFriend"), "");
   EXPECT_TRUE(waitFor([&] { return game.findText("Vera: Deal!"); })) << screen();
+  // No button of the conversation sends to the general chat (nothing would show the line); the
+  // operation stays for a control that does.
+  EXPECT_EQ(game.tryFind(chat + "SendToAll"), nullptr);
   typeInto(chat + "Input", "Anyone for a duel?");
-  tap(chat + "SendToAll");
+  game.get<Chat>(chat.substr(0, chat.size() - 1)).SendMessage();
   ASSERT_EQ(expected("sendMessageChat"), "");
   EXPECT_EQ(textAt(chat + "Input/Text"), "");
 
