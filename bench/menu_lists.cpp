@@ -192,8 +192,9 @@ bool ratios(const char* title, const std::vector<Row>& rows) {
   const double growth = r10k->build.median / r1k->build.median;
   const double single = r10k->update.median / std::max(r100->update.median, 1e-4);
   const bool ok = growth <= 15 && single <= 3;
-  std::printf("%s: sign-in reply 10,000 / 1,000 = %.1fx (target <= 15x); one event 10,000 / 100 = %.2fx (target <= 3x)%s\n\n",
-              title, growth, single, ok ? "" : "  MISSED");
+  std::printf(
+      "%s: sign-in reply 10,000 / 1,000 = %.1fx (target <= 15x); one event 10,000 / 100 = %.2fx (target <= 3x)%s\n\n",
+      title, growth, single, ok ? "" : "  MISSED");
   return ok;
 }
 
@@ -213,16 +214,16 @@ int main() {
 
   bool ok = true, ran = true;
   std::vector<Row> friends, chat;
-  ran = ran && runCase(
-                   "Friends: \"resultLogin\" with N friends, then one \"friendOnlineOffline\"", sizes, builds, updates,
-                   [](int n) { return reply(friendsJson(n), "[]"); },
-                   [](int n, int k) {
-                     const std::string nick = "friend" + std::to_string((n / 2 + k) % std::max(n, 1));
-                     return std::pair<std::string, std::string>(
-                         "friendOnlineOffline",
-                         R"({"nick":")" + nick + R"(","isOnline":)" + (k % 2 ? "false" : "true") + "}");
-                   },
-                   dataDir, friends);
+  ran = ran &&
+        runCase(
+            "Friends: \"resultLogin\" with N friends, then one \"friendOnlineOffline\"", sizes, builds, updates,
+            [](int n) { return reply(friendsJson(n), "[]"); },
+            [](int n, int k) {
+              const std::string nick = "friend" + std::to_string((n / 2 + k) % std::max(n, 1));
+              return std::pair<std::string, std::string>(
+                  "friendOnlineOffline", R"({"nick":")" + nick + R"(","isOnline":)" + (k % 2 ? "false" : "true") + "}");
+            },
+            dataDir, friends);
   if (ran) ok = ratios("Friends", friends) && ok;
   ran = ran && runCase(
                    "News chat: \"resultLogin\" with an old chat of N lines, then one \"chatMessageCome\"", sizes,

@@ -94,7 +94,7 @@ class FriendsPanel : public IMenuFriendsPanel {
   // moves to the end of the online rows takes a key above all, one that moves to the start of the
   // offline rows a key below all.
   struct Placed {
-    FriendInList* row;
+    FriendInList* row;  // compared with a row, never followed
     bool online;
     std::int64_t key;
   };
