@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/widgets/Theme.h"
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -25,8 +26,8 @@ class EndGame : public engine::Component {
  public:
   engine::Handle<engine::Text> _text;
   engine::Handle<engine::Image> _emblem;
-  engine::Color _colorWin{0.98f, 0.8f, 0.3f, 1};
-  engine::Color _colorLoose{0.75f, 0.78f, 0.86f, 1};
+  engine::Color _colorWin = theme::winner;
+  engine::Color _colorLoose = theme::loser;
   engine::Handle<engine::GameObject> _panel1;
   engine::Handle<ChatAfterEnd> _panelChat;
   // The chat's Back, shown while the chat has the screen to itself.

@@ -22,10 +22,10 @@ engine::Prefab<ILog> LogText_0::prefab(float width) {
   return engine::Prefab<ILog>("LogText_0", [width](engine::GameObject& root) -> ILog& {
     engine::RectTransform::of(root).sizeDelta = {width, 64};
     root.addComponent<engine::LayoutElement>().minHeight = 64;
-    engine::ui::image(root, engine::Color{0.95f, 0.9f, 0.81f, 1});
+    engine::ui::image(root, theme::paper);
     auto& row = root.addComponent<LogText_0>();
     row._text = engine::ui::text(root, "Text", {.size = {width - 40, 60}},
-                                 {.fontSize = theme::font::title - 8, .color = engine::Color{0.43f, 0.07f, 0.13f, 1}});
+                                 {.fontSize = theme::font::title - 8, .color = theme::inkRed});
     return row;
   });
 }

@@ -32,7 +32,7 @@ engine::Prefab<ILog> LogText_1::prefab(float width) {
   return engine::Prefab<ILog>("LogText_1", [width](engine::GameObject& root) -> ILog& {
     auto& row = root.addComponent<LogText_1>();
     engine::GameObject* icons = nullptr;
-    row._back = buildIconRow(root, row, width, 210, engine::Color{0.25f, 0.09f, 0.12f, 1}, "PanelOfIcon", 136, icons);
+    row._back = buildIconRow(root, row, width, 210, theme::logRow::death, "PanelOfIcon", 136, icons);
     row._panelOfIcon = icons;
     row._prefIcon = &icon;
     return row;

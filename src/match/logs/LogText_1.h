@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/Theme.h"
 #include "engine/prefab.h"
 #include "engine/ui/image.h"
 #include "match/logs/ILog.h"
@@ -12,7 +13,7 @@ class LogText_1 : public ILog {
   const engine::Prefab<IconCitizenUI>* _prefIcon = nullptr;
   engine::Handle<engine::GameObject> _panelOfIcon;
   engine::Handle<engine::Image> _back;
-  engine::Color color1{0.55f, 0.4f, 0.1f, 1};  // a redirected execution
+  engine::Color color1 = theme::logRow::redirected;
 
   ILog* create(const std::string& text, const json::Value& arRole,
                const std::vector<std::shared_ptr<Citizen>>& arCitizen, SPRITES& sprites) override;

@@ -21,7 +21,7 @@ engine::Prefab<ILog> LogText_2::prefab(float width) {
   return engine::Prefab<ILog>("LogText_2", [width](engine::GameObject& root) -> ILog& {
     auto& row = root.addComponent<LogText_2>();
     engine::GameObject* icons = nullptr;
-    buildIconRow(root, row, width, 184, engine::Color{0.1f, 0.16f, 0.28f, 1}, "PanelOfRole", 110, icons);
+    buildIconRow(root, row, width, 184, theme::logRow::acted, "PanelOfRole", 110, icons);
     row._panelOfRole = icons;
     row._prefIcon = &icon;
     return row;

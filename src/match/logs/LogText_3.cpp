@@ -59,7 +59,7 @@ LogText_3& LogText_3::build(engine::GameObject& root, float width) {
   element.minHeight = templateHeight;
   auto& row = root.addComponent<LogText_3>();
   row._layoutElement = element;
-  row._back = engine::ui::image(root, engine::Color{0.2f, 0.2f, 0.26f, 1});
+  row._back = engine::ui::image(root, theme::inset);
   row._image =
       panelkit::picture(root, "Image", {.anchor = {0, 0.5f}, .position = {8, 0}, .size = {44, 44}, .pivot = {0, 0.5f}});
   engine::GameObject& textBox = root.addChild("TextBox");

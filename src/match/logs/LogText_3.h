@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/Theme.h"
 #include "engine/prefab.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -12,9 +13,9 @@ class LogText_3 : public ILog {
   engine::Handle<engine::Image> _image;
   engine::Handle<engine::Image> _back;
   engine::Handle<engine::LayoutElement> _layoutElement;
-  engine::Color color1{0.16f, 0.42f, 0.24f, 1};  // a success
-  engine::Color color2{0.55f, 0.16f, 0.18f, 1};  // a failure
-  engine::Color color3{0.6f, 0.45f, 0.12f, 1};   // something found out
+  engine::Color color1 = theme::logRow::success;
+  engine::Color color2 = theme::logRow::failure;
+  engine::Color color3 = theme::logRow::found;
 
   // The text shown is the first record's "result"; the text argument is not used. arRole needs at
   // least one record.

@@ -29,12 +29,12 @@ NumberAlivePanel& NumberAlivePanel::create(engine::GameObject& parent, IGameCont
   auto& panel = root.addComponent<NumberAlivePanel>();
   panel._gameCotroller = gameController;
   ui::panel(root, "MafiaMark", {.anchor = {0, 0.5f}, .position = {16, 0}, .size = {40, 40}, .pivot = {0, 0.5f}},
-            panelkit::mafiaRed);
+            theme::mafia);
   panel._mafia =
       ui::text(root, "Mafia", {.anchor = {0, 0.5f}, .position = {64, 0}, .size = {64, 70}, .pivot = {0, 0.5f}},
                {.fontSize = theme::font::title, .color = theme::text});
   ui::panel(root, "MirnieMark", {.anchor = {0, 0.5f}, .position = {140, 0}, .size = {40, 40}, .pivot = {0, 0.5f}},
-            panelkit::townBlue);
+            theme::town);
   panel._mirnie =
       ui::text(root, "Mirnie", {.anchor = {0, 0.5f}, .position = {188, 0}, .size = {64, 70}, .pivot = {0, 0.5f}},
                {.fontSize = theme::font::title, .color = theme::text});

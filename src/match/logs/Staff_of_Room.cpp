@@ -65,8 +65,7 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
         engine::RectTransform::of(root).place(
             {.anchor = {1, 0}, .position = {10, -10}, .size = {72, 48}, .pivot = {1, 0}});
         ui::image(root, theme::accent);
-        ui::text(root, "Text", {.size = {72, 48}},
-                 {.fontSize = theme::font::caption + 4, .color = engine::Color{0, 0, 0, 1}});
+        ui::text(root, "Text", {.size = {72, 48}}, {.fontSize = theme::font::caption + 4, .color = theme::ink});
         return root;
       });
   static const engine::Prefab<DescriptionOfRole> description = descriptionOfRolePrefab(1660);
@@ -98,8 +97,8 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
     layout.childVAlign = engine::VAlign::Middle;
     panel = icons;
   };
-  side("Mafia", -445, panelkit::mafiaRed, roster._nickMafia, roster._panelMafia);
-  side("Mirnie", 445, panelkit::townBlue, roster._nickMirnie, roster._panelMirnie);
+  side("Mafia", -445, theme::mafia, roster._nickMafia, roster._panelMafia);
+  side("Mirnie", 445, theme::town, roster._nickMirnie, roster._panelMirnie);
   engine::GameObject& list = box.addChild("Descriptions");
   engine::RectTransform::of(list).stretch(theme::padding, theme::padding, theme::padding, 370);
   engine::ScrollRect& scroll = engine::ScrollRect::create(list);

@@ -148,7 +148,7 @@ IKillPanel& IKillPanel::create(engine::GameObject& parent, const std::string& na
         stage, std::string("Scenery") + std::to_string(i),
         {.position = {-820.0f + 540.0f * static_cast<float>(i), i % 2 ? 270.0f : -330.0f}, .size = {140, 140}});
     object.setSprite(scenery[i]);
-    object.color = isDay ? engine::Color{1, 1, 1, 0.5f} : engine::Color{0.7f, 0.75f, 1, 0.5f};
+    object.color = isDay ? theme::dayLight : theme::nightLight;
     panel.arObjectsOnScene.emplace_back(&object.gameObject());
   }
   for (int i = 0; i < places; ++i) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/widgets/Theme.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/render/renderer.h"
@@ -15,7 +16,7 @@ class OpponentSmile : public engine::Component, public IOpponentSmile {
   engine::Handle<engine::Text> _text;
   engine::Handle<engine::Image> _image;
   engine::Sprite _disconnectSprite;
-  engine::Color _disconnectSpriteColor{0.95f, 0.45f, 0.35f, 1};
+  engine::Color _disconnectSpriteColor = theme::alert;
 
   void playerDisconnect(const std::string& name) override;
 

@@ -361,7 +361,7 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   panel._panelChooseRole = choose;
   panel.textOfTitle = title(choose, "Title");
   engine::GameObject& pulse = ui::panel(choose, "AnimationForRole", column::row(bodyTop - 6, bodyHeight + 12),
-                                        engine::Color{0.85f, 0.62f, 0.2f, 0.18f});
+                                        theme::faded(theme::accent, 0.18f));
   pulse.setActive(false);
   panel._animationForRole = pulse;
   panel._panelRole = roleList(choose, "PanelRole");

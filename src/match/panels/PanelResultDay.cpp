@@ -134,8 +134,8 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   engine::GameObject& root = parent.addChild("PanelResultDay");
   auto& panel = root.addComponent<PanelResultDay>();
   const ResultPanelFrame frame =
-      buildResultPanelFrame(root, {.dim = {0.12f, 0.09f, 0.04f, 0.78f},
-                                   .back = {0.25f, 0.05f, 0.04f, 0.45f},
+      buildResultPanelFrame(root, {.dim = theme::dayDim,
+                                   .back = theme::dayBlood,
                                    .backAlpha = 0.45f,
                                    .actingWidth = 1300,
                                    .prepareClip = "PrepareForDie",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/Theme.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
@@ -42,7 +43,7 @@ class PanelResultDay : public engine::Component, public IPanelResultDay {
   engine::Handle<engine::Animation> _animation;  // "PrepareForDie", "Kill_0_Day"
   engine::Handle<engine::GameObject> _backGround;
   engine::Handle<engine::Text> _txtOfTeamHelp;
-  engine::Color _colorMafia{0.85f, 0.2f, 0.24f, 1};
+  engine::Color _colorMafia = theme::mafia;
 
   IGameController* _gameController = nullptr;
   SPRITES* _SPRITES = nullptr;

@@ -196,8 +196,8 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
   static const engine::Prefab<IconRole> icon = iconRolePrefab(110);
   engine::GameObject& root = parent.addChild("PanelResultNight");
   auto& panel = root.addComponent<PanelResultNight>();
-  const ResultPanelFrame frame = buildResultPanelFrame(root, {.dim = {0.02f, 0.03f, 0.08f, 0.82f},
-                                                              .back = {0.1f, 0.02f, 0.04f, 0.55f},
+  const ResultPanelFrame frame = buildResultPanelFrame(root, {.dim = theme::nightDim,
+                                                              .back = theme::nightBlood,
                                                               .backAlpha = 0.55f,
                                                               .actingWidth = 1100,
                                                               .prepareClip = "PrepareForKill",
@@ -218,7 +218,7 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
 
   engine::GameObject& back2 =
       ui::panel(root, "Resurected", {.anchor = {1, 0}, .position = {-30, 30}, .size = {560, 200}, .pivot = {1, 0}},
-                engine::Color{0.1f, 0.3f, 0.18f, 0.9f});
+                theme::logRow::revived);
   panelkit::fitText(back2, "Title", {.anchor = {0.5f, 1}, .position = {0, -6}, .size = {520, 50}, .pivot = {0.5f, 1}},
                     theme::font::caption, theme::text)
       .setText(Texts::get("Game_Code", "resurrected"));

@@ -249,9 +249,8 @@ PanelStartGame& PanelStartGame::create(engine::GameObject& parent) {
     layout.childHAlign = engine::HAlign::Center;
     layout.childVAlign = engine::VAlign::Middle;
     icons = row;
-    engine::GameObject& banBox =
-        ui::panel(box, "Ban", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {170, 170}, .pivot = {1, 0.5f}},
-                  engine::Color{0, 0, 0, 0});
+    engine::GameObject& banBox = ui::panel(
+        box, "Ban", {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {170, 170}, .pivot = {1, 0.5f}}, theme::clear);
     ban = IconRole::create(banBox, {.size = {140, 140}});
     if (top) ban->transform().setLocalEulerAngles({0, 0, 180});
     ban->gameObject().setActive(false);

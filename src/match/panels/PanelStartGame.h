@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/Theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -27,7 +28,7 @@ class PanelStartGame : public engine::Component, public IPanelStartGame {
   engine::Handle<engine::Text> _nameOfTeam1, _nameOfTeam2;
   engine::Handle<engine::Text> _txtPlayer1, _txtPlayer2;
   engine::Handle<engine::GameObject> _visionOfDekorPlayer1, _visionOfDekorPlayer2;
-  engine::Color colorMafia{0.85f, 0.2f, 0.24f, 1};
+  engine::Color colorMafia = theme::mafia;
   engine::Handle<engine::GameObject> _vs;
   engine::Handle<engine::Text> _textOfOpponentChoose;
   engine::Handle<PanelChooseRoleTournament> _panelChooseRole;

@@ -104,7 +104,7 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
   static const engine::Prefab<engine::Button> smile("Smile", [](engine::GameObject& root) -> engine::Button& {
     engine::RectTransform::of(root).sizeDelta = {120, 120};
-    ui::image(root, engine::Color{0.2f, 0.2f, 0.26f, 1});
+    ui::image(root, theme::inset);
     auto& button = root.addComponent<engine::Button>();
     panelkit::picture(root, "Image", {.size = {104, 104}}).raycastTarget = false;
     return button;
@@ -155,12 +155,12 @@ SmilePanel& SmilePanel::create(engine::GameObject& parent) {
 
   const auto bubble = [&](const char* name, const engine::ui::Place& place, engine::Handle<engine::GameObject>& object,
                           engine::Handle<engine::Text>& text, engine::Handle<engine::Image>& image) {
-    engine::GameObject& box = ui::panel(root, name, place, engine::Color{0.95f, 0.9f, 0.81f, 1});
+    engine::GameObject& box = ui::panel(root, name, place, theme::paper);
     image = panelkit::picture(box, "Image",
                               {.anchor = {0, 0.5f}, .position = {10, 0}, .size = {96, 96}, .pivot = {0, 0.5f}});
     text = panelkit::fitText(box, "Nick",
                              {.anchor = {0, 0.5f}, .position = {116, 0}, .size = {174, 96}, .pivot = {0, 0.5f}},
-                             theme::font::body, engine::Color{0.1f, 0.05f, 0.05f, 1}, 18);
+                             theme::font::body, theme::ink, 18);
     text->hAlign = engine::HAlign::Left;
     // A bubble stays up until the next smile; taps go through it to the buttons and doors under it.
     box.getComponent<engine::Image>()->raycastTarget = false;

@@ -1,4 +1,5 @@
 #include "match/table/FigureBuilder.h"
+#include "core/widgets/Theme.h"
 
 #include <memory>
 #include <stdexcept>
@@ -17,7 +18,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float px = FigureBuilder::unitsPerPixel;
-constexpr engine::Color backTint{0.78f, 0.78f, 0.78f, 1};
+constexpr engine::Color backTint = theme::farLimb;
 
 // A frame point (pixels, y down, feet at (100, 400)) in figure units.
 Vec3 frame(float x, float y) { return {(x - 100) * px, (400 - y) * px, 0}; }

@@ -25,10 +25,10 @@ engine::Prefab<DescriptionOfRole> descriptionOfRolePrefab(float width) {
         namespace ui = engine::ui;
         engine::RectTransform::of(root).sizeDelta = {width, 120};
         root.addComponent<engine::LayoutElement>().minHeight = 120;
-        ui::image(root, engine::Color{0.18f, 0.18f, 0.23f, 1});
+        ui::image(root, theme::inset);
         auto& row = root.addComponent<DescriptionOfRole>();
         engine::GameObject& frame = ui::panel(root, "RamkaMainRole", {.size = {width, 120}}, theme::gold);
-        ui::panel(frame, "Inner", {.size = {width - 8, 112}}, engine::Color{0.18f, 0.18f, 0.23f, 1});
+        ui::panel(frame, "Inner", {.size = {width - 8, 112}}, theme::inset);
         frame.setActive(false);
         row._ramkaMainRole = frame;
         row._iconRole =

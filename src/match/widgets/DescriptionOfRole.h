@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/widgets/Theme.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/prefab.h"
@@ -18,7 +19,7 @@ class DescriptionOfRole : public engine::Component {
   engine::Handle<IconRole> _iconRole;
   engine::Handle<engine::Text> _text;
   engine::Handle<engine::GameObject> _ramkaMainRole;
-  engine::Color _colorMain{1.0f, 0.84f, 0.0f, 1};
+  engine::Color _colorMain = theme::gold;
 
   void init(const std::shared_ptr<IRole>& role, SPRITES& sprites);
 };

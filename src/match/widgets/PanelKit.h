@@ -36,8 +36,6 @@ bool localIsMafia();
 void destroyChildren(engine::GameObject& object);
 
 // Layout pieces (canvas units of the 2000x1080 reference).
-inline constexpr engine::Color mafiaRed{0.72f, 0.16f, 0.2f, 1};
-inline constexpr engine::Color townBlue{0.35f, 0.62f, 0.95f, 1};
 // A child showing a picture (empty until set).
 engine::Image& picture(engine::GameObject& parent, std::string name, const engine::ui::Place& place);
 // A square picture button: an icon from the asset path on a panel-coloured square.

@@ -40,10 +40,10 @@ engine::Prefab<RoleIconButton> roleIconButtonPrefab(float faceSize, float width)
         element.preferredWidth = width;
         element.preferredHeight = faceSize;
         // The whole row takes the tap: the picture's face and the name beside it.
-        engine::ui::image(root, engine::Color{0.32f, 0.32f, 0.4f, 0.35f});
+        engine::ui::image(root, theme::faded(theme::panelBorder, 0.35f));
         engine::GameObject& face = root.addChild("Face");
         engine::RectTransform::of(face).place({.anchor = {0, 0.5f}, .size = {faceSize, faceSize}, .pivot = {0, 0.5f}});
-        engine::ui::image(face, engine::Color{0.2f, 0.2f, 0.26f, 0.01f});
+        engine::ui::image(face, theme::faded(theme::inset, 0.01f));
         auto& button = root.addComponent<RoleIconButton>();
         IconRole::buildParts(face, button);
         auto& click = root.addComponent<engine::Button>();

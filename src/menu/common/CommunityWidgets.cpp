@@ -60,12 +60,12 @@ engine::InputField& inputField(engine::GameObject& parent, std::string name, con
   engine::GameObject& box = engine::ui::panel(parent, std::move(name), place, {0.92f, 0.92f, 0.96f, 1});
   engine::Text& typed = engine::ui::text(
       box, "Text", {},
-      {.fontSize = theme::font::body, .color = {0.1f, 0.1f, 0.15f, 1}, .align = engine::HAlign::Left, .wrap = false});
+      {.fontSize = theme::font::body, .color = theme::fieldText, .align = engine::HAlign::Left, .wrap = false});
   engine::RectTransform::of(typed.gameObject()).stretch(20, 20);
   typed.setRichText(false);
   engine::Text& hint = engine::ui::text(
       box, "Placeholder", {},
-      {.fontSize = theme::font::body, .color = {0.45f, 0.45f, 0.5f, 1}, .align = engine::HAlign::Left, .wrap = false});
+      {.fontSize = theme::font::body, .color = theme::fieldHint, .align = engine::HAlign::Left, .wrap = false});
   engine::RectTransform::of(hint.gameObject()).stretch(20, 20);
   hint.setText(placeholder);
   auto& field = box.addComponent<engine::InputField>();

@@ -137,7 +137,7 @@ Chat& Chat::create(engine::GameObject& parent, FriendsPanel& friendsPanel) {
   auto& chat = root.addComponent<Chat>();
   chat.friendsPanel = friendsPanel;
 
-  engine::GameObject& lines = ui::panel(root, "Lines", {}, {0, 0, 0, 0.25f});
+  engine::GameObject& lines = ui::panel(root, "Lines", {}, theme::faded(theme::black, 0.25f));
   engine::RectTransform::of(lines).stretch(0, 0, theme::buttonHeight + theme::gap, 0);
   engine::ListView& list = engine::ListView::create(lines);
   if (auto* group = list.scrollRect->content->gameObject().getComponent<engine::VerticalLayoutGroup>()) {

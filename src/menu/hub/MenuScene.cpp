@@ -210,7 +210,7 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   menu._ui = uiRoot;
   GameObject& art = uiRoot.addChild("Skyline");
   RectTransform::of(art).place({.anchor = {0.5f, 0}, .position = {0, 150}, .size = {2000, 420}, .pivot = {0.5f, 0}});
-  ui::image(art, {1, 1, 1, 0.55f}).setSprite("UI/menu_skyline");
+  ui::image(art, theme::faded(theme::white, 0.55f)).setSprite("UI/menu_skyline");
 
   // Top bar: nick and admin line on the left, money, shop, friends, settings and log-out on the right.
   GameObject& bar =
@@ -240,9 +240,9 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   GameObject& gem = diamonds.addChild("Icon");
   RectTransform::of(gem).place({.anchor = {0, 0.5f}, .size = {64, 64}, .pivot = {0, 0.5f}});
   ui::image(gem, engine::Color::white()).setSprite("UI/icon_diamond");
-  menu._text_Diamond = ui::text(
-      diamonds, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {120, 70}, .pivot = {0, 0.5f}},
-      {.fontSize = theme::font::title, .color = {0.55f, 0.85f, 1, 1}, .align = engine::HAlign::Left, .wrap = false});
+  menu._text_Diamond =
+      ui::text(diamonds, "Text", {.anchor = {0, 0.5f}, .position = {76, 0}, .size = {120, 70}, .pivot = {0, 0.5f}},
+               {.fontSize = theme::font::title, .color = theme::diamond, .align = engine::HAlign::Left, .wrap = false});
   menu._diamonParent = diamonds;
   engine::Button& logout = topButton(bar, "Logout", menuText("Logout"), 30, theme::cancel);
   engine::Button& settings = topButton(bar, "Settings", menuText("Settings"), 290, theme::panelBorder);
@@ -284,7 +284,7 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
     GameObject& tab = tabs.addChild(tabKeys[i]);
     RectTransform::of(tab).place({.position = {x, 0}, .size = {310, 140}});
     auto& button = tab.addComponent<engine::Button>();
-    ui::image(tab, {0, 0, 0, 0});
+    ui::image(tab, theme::clear);
     GameObject& icon = tab.addChild("Icon");
     RectTransform::of(icon).place({.anchor = {0.5f, 1}, .position = {0, -10}, .size = {72, 72}, .pivot = {0.5f, 1}});
     engine::Image& image = ui::image(icon, {1, 1, 1, i == 0 ? 1.0f : 0.6f});

@@ -141,7 +141,7 @@ ELECTIONS& ELECTIONS::create(engine::GameObject& parent, AcceptMenuPanel& accept
              {.anchor = {1, 1}, .position = {-20, -20}, .size = {260, theme::buttonHeight}, .pivot = {1, 1}},
              {.color = theme::cancel, .label = {.fontSize = theme::font::button, .color = theme::text}})
       .onClick.connect(elections, &ELECTIONS::exitPlayerThatVote);
-  engine::GameObject& list = ui::panel(voters, "List", {}, {0, 0, 0, 0.25f});
+  engine::GameObject& list = ui::panel(voters, "List", {}, theme::faded(theme::black, 0.25f));
   engine::RectTransform::of(list).stretch(20, 20, 20, 170);
   auto& scroll = engine::ScrollRect::create(list);
   if (auto* group = scroll.content->gameObject().getComponent<engine::VerticalLayoutGroup>()) group->spacing = 8;

@@ -27,7 +27,7 @@ const engine::Prefab<LineInFindPlayer>& lineInFindPlayerTemplate() {
         engine::RectTransform::of(root).place({.size = {1200, LineInFindPlayer::rowHeight}});
         root.addComponent<engine::LayoutElement>().preferredHeight = LineInFindPlayer::rowHeight;
         auto& line = root.addComponent<LineInFindPlayer>();
-        engine::Button& button = ui::button(root, "Button", "", {}, {.color = {0, 0, 0, 0.6f}});
+        engine::Button& button = ui::button(root, "Button", "", {}, {.color = theme::faded(theme::black, 0.6f)});
         engine::RectTransform::of(button.gameObject()).stretch(0, 0, 6, 6);
         button.onClick.connect(line, &LineInFindPlayer::OnButtonClick);
         Rang& rang = Rang::create(root);

@@ -252,7 +252,7 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   heading(find, "DuelTitle");
   engine::GameObject& list = find.addChild("List");
   engine::RectTransform::of(list).stretch(60, 60, 140, 130);
-  ui::image(list, {0, 0, 0, 0.3f});
+  ui::image(list, theme::faded(theme::black, 0.3f));
   panel._contentOfScroll = engine::ScrollRect::create(list).content->gameObject();
   engine::GameObject& wait = find.addChild("Wait");
   engine::RectTransform::of(wait).place({.size = {1200, 260}});
@@ -267,7 +267,7 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   panel._wait = wait;
 
   // Waiting for the invited player's answer: over the list, below the exit button.
-  engine::GameObject& answer = ui::panel(find, "WaitAnswer", {}, {0.05f, 0.05f, 0.07f, 0.92f});
+  engine::GameObject& answer = ui::panel(find, "WaitAnswer", {}, theme::faded(theme::screenBackground, 0.92f));
   engine::RectTransform::of(answer).stretch();
   engine::GameObject& answerSpinner = answer.addChild("Spinner");
   engine::RectTransform::of(answerSpinner).place({.position = {0, 90}, .size = {160, 160}});

@@ -37,7 +37,7 @@ void RolePanel::setSelecting(bool isInTeam) {
   _isInTeam = isInTeam;
   show(_buttonDelete, isInTeam);
   show(_buttonAdd, !isInTeam);
-  _backPaint->color = {0, 0, 0, isInTeam ? 0.9f : 0.65f};
+  _backPaint->color = theme::faded(theme::black, isInTeam ? 0.9f : 0.65f);
 }
 
 void RolePanel::setBuy(bool isBuy) {
@@ -86,7 +86,7 @@ const engine::Prefab<RolePanel>& rolePanelTemplate() {
 
     engine::GameObject& back = root.addChild("Back");
     engine::RectTransform::of(back).stretch(0, 0, 6, 6);
-    row._backPaint = ui::image(back, {0, 0, 0, 0.65f});
+    row._backPaint = ui::image(back, theme::faded(theme::black, 0.65f));
 
     // The icon's frame stays as the row's frame (tinted with the purchase state); its main-role frame
     // is the row's main-role mark.

@@ -4,6 +4,7 @@
 
 #include "core/sprites/SPRITES.h"
 #include "core/widgets/Rang.h"
+#include "core/widgets/Theme.h"
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -24,9 +25,9 @@ class LineInTop : public engine::Component {
   engine::Handle<engine::Text> _nick;
   engine::Handle<engine::Text> _percent;
   // Frame colours of places 1, 2 and 3.
-  engine::Color _1st{1.0f, 0.84f, 0.0f, 1};
-  engine::Color _2st{0.78f, 0.8f, 0.84f, 1};
-  engine::Color _3st{0.8f, 0.5f, 0.25f, 1};
+  engine::Color _1st = theme::gold;
+  engine::Color _2st = theme::silver;
+  engine::Color _3st = theme::bronze;
 
   static constexpr float height = 78;
 
