@@ -502,6 +502,32 @@ def make_ui():
         f'<rect x="45" y="14" width="6" height="12" rx="3" fill="{GOLD}" transform="rotate({a} 48 48)"/>' for a in range(0, 360, 45))))
 
 
+# ---------------------------------------------------------------- background thumbnails (176 x 150)
+# The style list shows each room background as a small picture of it: a corner of the wall at half
+# size, cut from the background's own SVG (only the shapes that reach into the corner are kept).
+THUMB_W, THUMB_H, THUMB_SCALE = 176, 150, 2
+
+
+def make_back_thumbs():
+    import glob
+    import re
+    cut_w, cut_h = THUMB_W * THUMB_SCALE, THUMB_H * THUMB_SCALE
+    for file in sorted(glob.glob(os.path.join(ROOT, "Backs", "Back*.svg"))):
+        with open(file, encoding="utf-8") as f:
+            shapes = re.findall(r"<rect [^>]*/>", f.read())
+
+        def reaches(shape):
+            num = {k: float(v) for k, v in re.findall(r'\b(x|y|width|height)="(-?[0-9.]+)"', shape)}
+            x, y = num.get("x", 0), num.get("y", 0)
+            return x < cut_w and y < cut_h and x + num["width"] > 0 and y + num["height"] > 0
+
+        body = "".join(s for s in shapes if reaches(s))
+        name = os.path.splitext(os.path.basename(file))[0]
+        save("Backs/Thumbs/" + name,
+             f'<svg xmlns="http://www.w3.org/2000/svg" width="{THUMB_W}" height="{THUMB_H}" '
+             f'viewBox="0 0 {cut_w} {cut_h}">\n{body}\n</svg>\n')
+
+
 if __name__ == "__main__":
     make_actions()
     make_results()
@@ -510,4 +536,5 @@ if __name__ == "__main__":
     make_figures()
     make_effects()
     make_ui()
+    make_back_thumbs()
     print(f"{len(written)} pictures written")

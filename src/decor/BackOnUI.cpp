@@ -2,11 +2,16 @@
 
 #include "decor/BacksController.h"
 #include "decor/StyleSwatch.h"
+#include "engine/game_object.h"
+#include "engine/ui/build.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 void BackOnUI::init(std::shared_ptr<IDekorBack> back, BacksController& controller) {
   backObject = std::move(back);
   lightsController = &controller;
   if (_imgColor && backObject) _imgColor->color = backObject->color;
+  if (_imgPicture && backObject) _imgPicture->setSprite(thumbnailFolder + backObject->nameOfSprite);
   showItem(backObject);
 }
 
@@ -24,6 +29,11 @@ const engine::Prefab<BackOnUI>& prefabOf(BackOnUI*) {
     auto& button = root.addComponent<BackOnUI>();
     button.build(root);
     button._imgColor = &StyleSwatch::build(*button.pictureArea());
+    // The picture fills the swatch but for a frame of its colour.
+    engine::GameObject& picture = button._imgColor->gameObject().addChild("Picture");
+    engine::RectTransform::of(picture).stretch(8, 8, 8, 8);
+    button._imgPicture = &engine::ui::image(picture, engine::Color::white());
+    button._imgPicture->raycastTarget = false;
     return button;
   });
   return made;

@@ -8,10 +8,15 @@
 
 class BacksController;
 
-// One background button: a swatch in the background's colour and its buy buttons.
+// One background button: a swatch in the background's colour framing a small picture of the
+// background, and its buy buttons.
 class BackOnUI : public DekorItemButton {
  public:
+  // The thumbnail of background b is the asset thumbnailFolder + b.nameOfSprite.
+  static constexpr const char* thumbnailFolder = "Backs/Thumbs/";
+
   engine::Handle<engine::Image> _imgColor;
+  engine::Handle<engine::Image> _imgPicture;
   std::shared_ptr<IDekorBack> backObject;
   engine::Handle<BacksController> lightsController;
 

@@ -1,6 +1,9 @@
 // The wardrobe's layout: the panel, its editors, its dialog, its overlay and the room view. Every
 // layout number of the wardrobe lives here.
+#include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "core/sprites/SPRITES.h"
 #include "core/templates/DekorAssets.h"
@@ -90,6 +93,30 @@ constexpr PlaceSpot placeSpots[] = {
     {6, 6, 15},       {7, 7, 15},   {8, 8, 15},   {9.1f, 9, -15}, {9.2f, 9, 30},  {9, 9, 15},       {10, 10, 15},
     {11.1f, 11, -15}, {11, 11, 15}, {12, 12, 15}, {13, 13, 15},   {14, 14, 15},   {15.1f, 15, -15}, {15, 15, 15}};
 constexpr float doorWidth = 12, doorHeight = 18, objectHeight = 11;
+// A place's "+" marker and its tap area, in room units; neighbouring tap areas keep markerGap apart.
+constexpr float markerSize = 14.3f, markerGap = 3;
+
+// Marker heights over each place: a place whose marker would crowd one laid out before it on the
+// same floor gets its marker a row higher, so that every tap area stands apart.
+std::vector<float> markerLifts() {
+  std::vector<Vec2> centres;
+  std::vector<float> lifts;
+  for (const PlaceSpot& spot : placeSpots) {
+    const DoorSpot& door = spotOf(spot.door);
+    const Vec2 base{door.x + spot.dx, floorBottom(door.floor) + objectHeight / 2 + 1};
+    const auto crowded = [&](Vec2 at) {
+      for (const Vec2 other : centres)
+        if (std::fabs(other.x - at.x) < markerSize + markerGap && std::fabs(other.y - at.y) < markerSize + markerGap)
+          return true;
+      return false;
+    };
+    float lift = 0;
+    while (crowded({base.x, base.y + lift})) lift += markerSize + markerGap;
+    centres.push_back({base.x, base.y + lift});
+    lifts.push_back(lift);
+  }
+  return lifts;
+}
 
 engine::SpriteRenderer& sprite(GameObject& parent, std::string name, std::string_view picture, Vec3 at, Vec2 size,
                                engine::Color color, const char* layer, int order = 0) {
@@ -150,7 +177,9 @@ Room buildRoom(engine::Engine& engine, WARDROBE& wardrobe) {
   }
   WARDROBE* owner = &wardrobe;
   engine::Handle<WARDROBE> hub(owner);
-  for (const PlaceSpot& spot : placeSpots) {
+  const std::vector<float> lifts = markerLifts();
+  for (std::size_t i = 0; i < std::size(placeSpots); ++i) {
+    const PlaceSpot& spot = placeSpots[i];
     const DoorSpot& door = spotOf(spot.door);
     GameObject& object = room.content->addChild("Place" + std::to_string(static_cast<int>(spot.place * 10)));
     object.transform().setLocalPosition({door.x + spot.dx, floorBottom(door.floor) + objectHeight / 2 + 1, 0});
@@ -160,11 +189,16 @@ Room buildRoom(engine::Engine& engine, WARDROBE& wardrobe) {
     slot.wardrobe = [hub](PositionOfObjectInScene& position) {
       if (WARDROBE* w = hub.get()) w->onPositionClick(position);
     };
-    auto& mark = sprite(object, "Select", "Wardrobe/place_mark", {}, {1.3f, 1.3f}, theme::accent, "Doors", 5);
+    // The marker and its tap area, in the slot's own units (it is scaled to the object's height).
+    const Vec2 markerAt{0, lifts[i] / objectHeight};
+    constexpr float marker = markerSize / objectHeight;
+    auto& mark = sprite(object, "Select", "Wardrobe/place_mark", {markerAt.x, markerAt.y, 0}, {marker, marker},
+                        theme::accent, "Doors", 5);
     slot.imageToSelect = &mark.gameObject();
     mark.gameObject().setActive(false);
     auto& click = object.addComponent<engine::ClickTarget>();
-    click.size = {1.3f, 1.3f};
+    click.size = {marker, marker};
+    click.offset = markerAt;
     engine::Handle<PositionOfObjectInScene> target(&slot);
     click.onClick.connect(slot, [target] {
       if (PositionOfObjectInScene* s = target.get()) s->onClick();
@@ -324,7 +358,10 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
   preview.Back4 = piece(middle, "Back4", {0, 0.5f}, {4, 4}, -3, theme::accent);
   preview.Back7 = piece(middle, "Back7", {0, 0.5f}, {3, 5}, -6, theme::gold);
 
-  // Night/day and preview buttons in the top bar; the button that leaves the preview mode.
+  // Night/day and preview buttons in the top bar; the button that leaves the preview mode. The preview
+  // fills the screen with the room, so that button stands on the bare wall in the middle of the third
+  // floor, between its two doors, whatever the room's enlargement.
+  const Vec2 exitPreviewAt{0, (floorBottom(3) + floorHeight / 2) / worldPerCanvas};
   const ui::ButtonSpec topButton{.color = theme::panelBorder,
                                  .label = {.fontSize = theme::font::button, .color = theme::text}};
   engine::Button& close =
@@ -342,8 +379,7 @@ WARDROBE& WARDROBE::create(GameObject& parent, SPRITES& sprites) {
              {.anchor = {1, 0.5f}, .position = {-140, 0}, .size = {300, 76}, .pivot = {1, 0.5f}}, topButton)
       .onClick.connect(preview, &DekorPreview::onPreviewClick);
   engine::Button& exitPreview =
-      ui::button(strip, "ExitPreview", text("wardrobeExitPreview"),
-                 {.anchor = {1, 1}, .position = {-10, -10}, .size = {170, 64}, .pivot = {1, 1}},
+      ui::button(strip, "ExitPreview", text("wardrobeExitPreview"), {.position = exitPreviewAt, .size = {170, 64}},
                  {.color = theme::cancel, .label = {.fontSize = theme::font::body, .color = theme::text}});
   exitPreview.onClick.connect(preview, &DekorPreview::onPreviewExit);
   exitPreview.gameObject().setActive(false);

@@ -1,47 +1,67 @@
-// Pictures of the wardrobe, each editor and the room preview, for a look by eye.
+// Pictures of the wardrobe, each editor and the room preview, for a look by eye: at the reference
+// size, at half of it and on a wide phone, in both languages.
+#include <ostream>
+#include <tuple>
+
 #include "wardrobe_fixture.h"
+
+namespace engine {
+// Names a screen size in the test's listing as width x height.
+static void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+}  // namespace engine
 
 namespace {
 
-class WardrobeScreens : public WardrobeTest {
+using Shot = std::tuple<engine::ScreenSize, const char*>;
+
+class WardrobeScreens : public WardrobeTest, public ::testing::WithParamInterface<Shot> {
  protected:
-  WardrobeScreens() : WardrobeTest(offscreen()) {}
+  WardrobeScreens() : WardrobeTest(offscreen(), std::get<1>(GetParam())) {}
   static engine::TestEngineOptions offscreen() {
     engine::TestEngineOptions options;
     options.offscreen = true;
+    options.screen = std::get<0>(GetParam());
     return options;
+  }
+  void shot(const std::string& name) {
+    game.frames(3);
+    const engine::ScreenSize size = std::get<0>(GetParam());
+    savePng(name + "_" + language + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
   }
 };
 
-TEST_F(WardrobeScreens, EveryPanelOfTheWardrobe) {
+TEST_P(WardrobeScreens, EveryPanelOfTheWardrobe) {
   MyParametrs::dekorBuy = "5/1001";
   open();
-  game.frames(3);
-  savePng("wardrobe");
+  shot("wardrobe");
   wardrobe->onObjectsMenuOpen();
-  game.frames(3);
-  savePng("wardrobe_objects_places");
+  shot("wardrobe_objects_places");
   game.click(slot(9.2f).gameObject());
-  game.frames(3);
-  savePng("wardrobe_objects_list");
+  shot("wardrobe_objects_list");
   wardrobe->onBacksMenuOpen();
-  game.frames(3);
-  savePng("wardrobe_backs");
+  shot("wardrobe_backs");
   wardrobe->onDoorMenuOpen();
-  game.frames(3);
-  savePng("wardrobe_doors");
+  shot("wardrobe_doors");
   wardrobe->onLightMenuOpen();
-  game.frames(3);
-  savePng("wardrobe_lights_night");
+  shot("wardrobe_lights_night");
   wardrobe->show();
   wardrobe->dekorPreview->onPreviewClick();
-  game.frames(3);
-  savePng("wardrobe_preview");
+  shot("wardrobe_preview");
   wardrobe->dekorPreview->onPreviewExit();
   wardrobe->onBuyDekorClick("1002", "Серый камень", 30, 0);
-  game.frames(3);
-  savePng("wardrobe_buy_dialog");
+  shot("wardrobe_buy_dialog");
   EXPECT_TRUE(game.errors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WardrobeScreens,
+                         ::testing::Combine(::testing::Values(engine::ScreenSize{2000, 1080},
+                                                              engine::ScreenSize{1000, 540},
+                                                              engine::ScreenSize{2400, 1080}),
+                                            ::testing::Values("ru", "en")),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                           const engine::ScreenSize size = std::get<0>(info.param);
+                           return std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+                                  std::get<1>(info.param);
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/files/FileReader.h"
 #include "core/sprites/SPRITES.h"
@@ -34,13 +35,14 @@
 // canvas, the sprite registry, the error toast and the wardrobe panel.
 class WardrobeTest : public ::testing::Test {
  protected:
-  explicit WardrobeTest(engine::TestEngineOptions options = {}) : game(options) {}
+  explicit WardrobeTest(engine::TestEngineOptions options = {}, std::string language = "ru")
+      : game(options), language(std::move(language)) {}
 
   void SetUp() override {
     MyParametrs::resetAll();
     MyParametrs::nick = "Ivan";
     txt::resetForTests();
-    tables = std::make_shared<services::FileStringTables>(game->assets().root(), "ru", logging::LogSink{}, "en");
+    tables = std::make_shared<services::FileStringTables>(game->assets().root(), language, logging::LogSink{}, "en");
     Texts::use(tables);
     build();
   }
@@ -108,6 +110,7 @@ class WardrobeTest : public ::testing::Test {
   }
 
   engine::TestEngine game;
+  std::string language;
   std::shared_ptr<services::FileStringTables> tables;
   engine::Camera* camera = nullptr;
   engine::GameObject* canvas = nullptr;
