@@ -1,6 +1,8 @@
 // The object editor and the three style editors, driven through clicks on the room and the lists.
+#include "decor/BackOnUI.h"
 #include "decor/DoorInDekor.h"
 #include "decor/DropdownController.h"
+#include "engine/backend/picture_header.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -179,6 +181,25 @@ TEST_F(EditorTest, ChoosingEachStyleSavesItAndShowsItInTheRoom) {
   EXPECT_EQ(dekor.field("DekorBack").text(), "1002");
   EXPECT_EQ(dekor.field("DekorDoor").text(), "502");
   EXPECT_EQ(dekor.field("DekorLight").text(), "702");
+}
+
+// A background is listed as a small picture of it, framed in its swatch colour, not as a bare tile.
+TEST_F(EditorTest, EachBackgroundIsListedAsASmallPictureOfIt) {
+  open();
+  game.click("Canvas/WARDROBE/Categories/Backs");
+  game.frames(2);
+  const auto& buttons = wardrobe->backsController->_arCreatedButtons;
+  ASSERT_EQ(buttons.size(), 4u);
+  for (const auto& button : buttons) {
+    const IDekorBack& back = *button->backObject;
+    EXPECT_EQ(button->_imgColor->color, back.color) << back.serverName;
+    EXPECT_EQ(button->_imgPicture->spritePath(), BackOnUI::thumbnailFolder + back.nameOfSprite);
+    const auto file = game->assets().readText(button->_imgPicture->spritePath(), {".svg"});
+    ASSERT_TRUE(file) << back.serverName << ": the thumbnail is an asset";
+    const auto size = engine::svgSize(*file);
+    ASSERT_TRUE(size) << back.serverName << ": the thumbnail is a picture";
+    EXPECT_LE(size->width, 256) << "a thumbnail, not the room's whole picture";
+  }
 }
 
 TEST_F(EditorTest, SavedStylesApplyAtTheFirstLoadAndTheGlobalLightWaitsForTheNight) {

@@ -38,6 +38,7 @@ TEST_P(WardrobeScreens, EveryPanelOfTheWardrobe) {
   shot("wardrobe_objects_places");
   game.click(slot(9.2f).gameObject());
   shot("wardrobe_objects_list");
+  wardrobe->objectsController->onExitClick();
   wardrobe->onBacksMenuOpen();
   shot("wardrobe_backs");
   wardrobe->onDoorMenuOpen();
