@@ -10,6 +10,8 @@
 #include "menu/review/UpdatePanel.h"
 #include "menu/tops/STATS.h"
 #include "menu/tops/TOP.h"
+#include "menu/tournament/BoxOpenPanel.h"
+#include "menu/tournament/Reward.h"
 #include "menu/tournament/TOURNAMENT.h"
 #include "tops_fixture.h"
 
@@ -32,8 +34,10 @@ class TopsScreenshotTest : public TopsFixture {
     txt::resetForTests();
     Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), lang, logging::LogSink{}));
   }
+  static engine::CanvasRect rectOf(engine::GameObject& object) { return engine::RectTransform::of(object).rect(); }
   void TearDown() override {
     engine::setCurrentLanguage("en");
+    game.backend().setScreenSize({2000, 1080});
     TopsFixture::TearDown();
   }
 };
@@ -126,6 +130,72 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     notice.show();
     shot("update_notice" + suffix);
     game.engine().destroyImmediate(notice.gameObject());
+  }
+  EXPECT_TRUE(game.errors().empty());
+}
+
+// The rewards a box gave stand side by side, in the order they came, centred under the chest, with
+// no empty place between them; a box opened with none left shows only its message and button.
+TEST_F(TopsScreenshotTest, TheRewardsStandCentredUnderTheChestAndTheEmptyBoxShowsOnlyItsMessage) {
+  connect();
+  const char* const kinds[] = {R"({"type":"money","count":150})", R"({"type":"smile","count":9})",
+                               R"({"type":"diamond","count":3})", R"({"type":"door","count":1})",
+                               R"({"type":"money","count":20})"};
+  for (const char* lang : {"en", "ru"}) {
+    language(lang);
+    TOURNAMENT& tournament = TOURNAMENT::create(*canvas, sprites);
+    tournament.gameObject().setActive(true);
+    BoxOpenPanel& box = *tournament._boxOpenPanel;
+    for (const engine::ScreenSize size : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}}) {
+      game.backend().setScreenSize(size);
+      const std::string suffix =
+          std::string("_") + lang + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+      for (int count = 1; count <= 5; ++count) {
+        const std::string where = std::to_string(count) + " rewards" + suffix;
+        std::string rewards;
+        for (int i = 0; i < count; ++i) rewards += std::string(i ? "," : "") + kinds[i];
+        MyParametrs::boxTournament = 3;
+        box.open();
+        tournament.rewardComeFromBox(0, json::parse(R"({"result":0,"rewards":[)" + rewards +
+                                                    R"(],"boxTournament":2,"money":1,"diamond":1,"smileBuy":""})"));
+        game.seconds(1.3);
+        if (count == 4) shot("box_rewards" + suffix);
+        const engine::CanvasRect chest = rectOf(*box._openBoxPanel->findChild("Chest"));
+        float left = 0, right = 0;
+        int shown = 0;
+        for (const auto& widget : box.arPossibleRewards) {
+          if (!widget->gameObject().activeSelf()) continue;
+          const engine::CanvasRect r = rectOf(widget->gameObject());
+          EXPECT_NE(widget->_image->sprite(), nullptr) << where << ": a reward without its picture";
+          left = shown ? std::min(left, r.x) : r.x;
+          right = shown ? std::max(right, r.x + r.w) : r.x + r.w;
+          ++shown;
+        }
+        ASSERT_EQ(shown, count) << where;
+        EXPECT_NEAR((left + right) / 2, chest.x + chest.w / 2, 1.0f) << where << ": the row is off centre";
+        EXPECT_LE(right - left, 280.0f * count) << where << ": an empty place in the row";
+        // In the order the server gave them: the money of the first reward stands leftmost.
+        for (const auto& widget : box.arPossibleRewards) {
+          if (!widget->gameObject().activeSelf()) continue;
+          const engine::CanvasRect r = rectOf(widget->gameObject());
+          if (widget->_txtCount->text() == "+150") EXPECT_NEAR(r.x, left, 0.5f) << where;
+        }
+        box.gameObject().setActive(false);
+      }
+      MyParametrs::boxTournament = 0;
+      box.open();
+      shot("box_empty" + suffix);
+      // Only the message and its button show; nothing of the opening view.
+      EXPECT_FALSE(box._openBoxPanel->activeInHierarchy()) << suffix;
+      for (engine::Text* text : box.gameObject().getComponentsInChildren<engine::Text>()) {
+        engine::GameObject* view = text->gameObject().parent();
+        while (view && view != box._informationPanel.get()) view = view->parent();
+        EXPECT_TRUE(view || text->plainText().empty()) << suffix << ": \"" << text->plainText() << "\" shows";
+      }
+      box.gameObject().setActive(false);
+    }
+    tournament.gameObject().setActive(false);
+    game.engine().destroyImmediate(tournament.gameObject());
   }
   EXPECT_TRUE(game.errors().empty());
 }

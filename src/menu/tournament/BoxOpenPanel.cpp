@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int rewardWidgets = 5;
+constexpr float rewardStep = 280;  // from one reward's middle to the next one's
 constexpr const char* openClip = "OpenBox";
 
 bool send(const std::string& ev) {
@@ -43,6 +44,7 @@ void BoxOpenPanel::open() {
   gameObject().setActive(true);
   const bool noBox = MyParametrs::boxTournament == 0;
   _informationPanel->setActive(noBox);
+  _openBoxPanel->setActive(false);
   if (!noBox) openBox();
 }
 
@@ -102,7 +104,11 @@ void BoxOpenPanel::openBoxResultFromServer(const json::Value& reawards, std::fun
   if (shown < static_cast<int>(rewards.size()))
     MyDebug::Log("box with " + std::to_string(rewards.size()) + " rewards: " + std::to_string(shown) + " shown");
   const std::vector<engine::Handle<Reward>> chosen = getRandomElementsFromArray(arPossibleRewards, shown);
-  for (int k = 0; k < shown; ++k) chosen[k]->init(rewards[k], _arImagesOfSmiles);
+  // The shown rewards stand side by side in the middle of the row, in the order they came.
+  for (int k = 0; k < shown; ++k) {
+    chosen[k]->init(rewards[k], _arImagesOfSmiles);
+    engine::RectTransform::of(chosen[k]->gameObject()).setAnchoredPosition({rewardStep * (k - (shown - 1) / 2.0f), 0});
+  }
   // Kept only once every reward could be shown: a box answer refused half-way changes no balance.
   _callback = std::move(callback);
   waiting_ = false;
@@ -128,14 +134,15 @@ BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
       ui::panel(parent, "BoxOpenPanel", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::backdrop);
   auto& panel = root.addComponent<BoxOpenPanel>();
   engine::GameObject& box = ui::panel(root, "Box", {.size = {1500, 860}}, theme::panel);
-  engine::Text& title = ui::text(
-      box, "Title", {.anchor = {0.5f, 1}, .position = {0, -theme::padding}, .size = {1400, 80}, .pivot = {0.5f, 1}},
-      {.fontSize = theme::font::title, .color = theme::accent});
-  title.setText(Texts::get("Menu_Code", "boxTitle"));
 
+  // The opening view: its title, the chest and the row of rewards.
   engine::GameObject& opening = box.addChild("OpenBox");
   engine::RectTransform::of(opening).place({.anchor = {0.5f, 0.5f}, .size = {1500, 860}});
   panel._openBoxPanel = opening;
+  engine::Text& title = ui::text(
+      opening, "Title", {.anchor = {0.5f, 1}, .position = {0, -theme::padding}, .size = {1400, 80}, .pivot = {0.5f, 1}},
+      {.fontSize = theme::font::title, .color = theme::accent});
+  title.setText(Texts::get("Menu_Code", "boxTitle"));
   engine::GameObject& chest = opening.addChild("Chest");
   engine::RectTransform::of(chest).place(
       {.anchor = {0.5f, 1}, .position = {0, -130}, .size = {200, 200}, .pivot = {0.5f, 1}});
@@ -144,8 +151,7 @@ BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
   engine::RectTransform::of(row).place({.anchor = {0.5f, 0.5f}, .position = {0, -90}, .size = {1400, 340}});
   for (int i = 0; i < rewardWidgets; ++i) {
     Reward& reward = Reward::create(row, "Reward" + std::to_string(i));
-    engine::RectTransform::of(reward.gameObject())
-        .place({.position = {-560.0f + 280.0f * static_cast<float>(i), 0}, .size = {260, 320}});
+    engine::RectTransform::of(reward.gameObject()).place({.size = {rewardStep - 20, 320}});
     panel.arPossibleRewards.emplace_back(reward);
   }
   // The seven box smiles, kept as hidden pictures that the smile rewards copy.
@@ -164,7 +170,9 @@ BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
   panel._buttonExit = exit.gameObject();
   exit.gameObject().setActive(false);
 
-  engine::GameObject& info = ui::panel(box, "Information", {.anchor = {0.5f, 0.5f}, .size = {1500, 860}}, theme::panel);
+  // The no-box view stands alone in the box: the opening view is hidden while it shows.
+  engine::GameObject& info = box.addChild("Information");
+  engine::RectTransform::of(info).place({.anchor = {0.5f, 0.5f}, .size = {1500, 860}});
   engine::Text& none = ui::text(info, "Text", {.anchor = {0.5f, 0.5f}, .position = {0, 80}, .size = {1200, 300}},
                                 {.fontSize = theme::font::title, .color = theme::text});
   none.bestFit = true;
