@@ -265,4 +265,18 @@ TEST(FirstSightTest, TheChooserAndTheHintPanelFitBetweenTheMenuBars) {
   });
 }
 
+// The hub's top bar and tab bar run from edge to edge of every screen, a wide one too.
+TEST(FirstSightTest, TheHubBarsSpanTheWholeWidth) {
+  onEverySize([](FirstSight& s) {
+    s.openMenu();
+    s.screenshot("hub");
+    const CanvasRect screen = FirstSight::rectOf(s.game.find("Canvas"));
+    for (const char* bar : {"Canvas/Menu/MenuUI/TopBar", "Canvas/Menu/MenuUI/Tabs"}) {
+      const CanvasRect r = FirstSight::rectOf(s.game.find(bar));
+      EXPECT_NEAR(r.x, screen.x, 0.5f) << s.where(bar) << ": " << FirstSight::show(r);
+      EXPECT_NEAR(r.x + r.w, screen.x + screen.w, 0.5f) << s.where(bar) << ": " << FirstSight::show(r);
+    }
+  });
+}
+
 }  // namespace

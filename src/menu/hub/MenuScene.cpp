@@ -55,6 +55,15 @@ engine::Button& bigButton(GameObject& parent, const char* name, const std::strin
   return button;
 }
 
+// A bar along the top or bottom edge, as wide as the screen: a wide screen's canvas is wider than
+// the reference, and a bar of the reference width would leave stripes at its ends.
+void spanTheWidth(GameObject& bar) {
+  RectTransform& rect = RectTransform::of(bar);
+  rect.anchorMin.x = 0;
+  rect.anchorMax.x = 1;
+  rect.sizeDelta.x = 0;
+}
+
 GameObject& stretched(GameObject& parent, const char* name) {
   GameObject& object = parent.addChild(name);
   RectTransform::of(object).stretch();
@@ -215,6 +224,7 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   // Top bar: nick and admin line on the left, money, shop, friends, settings and log-out on the right.
   GameObject& bar =
       ui::panel(uiRoot, "TopBar", {.anchor = {0.5f, 1}, .size = {2000, 130}, .pivot = {0.5f, 1}}, theme::panel);
+  spanTheWidth(bar);
   engine::Text& nick =
       ui::text(bar, "Nick", {.anchor = {0, 0.5f}, .position = {40, 12}, .size = {420, 70}, .pivot = {0, 0.5f}},
                {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
@@ -276,6 +286,7 @@ void buildHub(GameObject& canvas, MenuSceneParts& parts) {
   // The tabs along the bottom.
   GameObject& tabs =
       ui::panel(uiRoot, "Tabs", {.anchor = {0.5f, 0}, .size = {2000, 150}, .pivot = {0.5f, 0}}, theme::panel);
+  spanTheWidth(tabs);
   const char* tabKeys[] = {"TabTeam", "TabStyles", "TabNews", "TabTournament", "TabTops", "TabWardrobe"};
   const char* tabIcons[] = {"UI/tab_team",       "UI/tab_styles", "UI/tab_news",
                             "UI/tab_tournament", "UI/tab_tops",   "UI/tab_wardrobe"};
