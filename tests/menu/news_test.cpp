@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include "community_fixture.h"
 #include "core/link/HandlerGuard.h"
 #include "core/widgets/MessageChat.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_case.h"
 #include "menu/common/IPanelEducation.h"
 #include "menu/news/ELECTIONS.h"
@@ -333,12 +336,43 @@ TEST_F(NewsScreenshotTest, TheNewsPanelIsDrawn) {
   expectRowsFitTheirText(*news->contentForMessage);
   screenshot("news_panel");
   screenshots("news_chat", [&] { game.frames(8); });
+  // At each size the news column stands below its tabs, and its texts neither overlap nor spill.
+  const auto rect = [](engine::GameObject& object) { return engine::RectTransform::of(object).rect(); };
+  const auto belowTabs = [&](const char* view) {
+    const engine::CanvasRect tabs = rect(news->_tabNews->gameObject());
+    const engine::CanvasRect column = rect(*news->_newsPage->parent());
+    EXPECT_LE(column.y + column.h, tabs.y) << view << " " << engine::RectTransform::of(*canvas).width();
+  };
+  screenshots("news_page", [&] {
+    game.frames(2);
+    belowTabs("news");
+    engine::GameObject& page = *news->_newsPage;
+    std::vector<engine::CanvasRect> parts;
+    for (const char* name : {"News1", "News2", "News3", "News4", "TitleMainRole", "MainRole"}) {
+      engine::GameObject& part = *page.findChild(name);
+      if (!part.activeSelf()) continue;
+      parts.push_back(rect(part));
+      if (auto* text = part.getComponent<engine::Text>()) {
+        engine::Renderer& renderer = *engine::RenderSystem::of(game.engine()).renderer();
+        const float k = text->rectTransform().canvas()->pixelsPerUnit();
+        engine::TextStyle style;
+        style.size = text->resolvedFontSize() * k;
+        style.wrap = text->wrap;
+        const engine::TextRun run{text->plainText(), text->color};
+        EXPECT_LE(renderer.measureText({&run, 1}, parts.back().w * k, style).y / k, parts.back().h + 0.5f) << name;
+      }
+    }
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i)
+      EXPECT_GE(parts[i].y, parts[i + 1].y + parts[i + 1].h) << "row " << i << " overlaps the next";
+  });
   news->onElectionsTabClick();
   game.frames(2);
   screenshot("news_elections");
+  screenshots("news_elections", [&] { belowTabs("elections"); });
   RolePanelToVote& don = votePanel(0).role->serverName() == "don" ? votePanel(0) : votePanel(1);
   news->_elections->openCandidateRole(don);
   screenshot("news_voters");
+  screenshots("news_voters");
   EXPECT_TRUE(game.errors().empty());
 }
 

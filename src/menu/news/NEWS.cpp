@@ -144,6 +144,13 @@ TabOfNews& makeTab(engine::GameObject& parent, std::string name, const std::stri
 
 }  // namespace
 
+namespace {
+
+// The main role's title and block along the bottom of the news page, with their margins.
+constexpr float mainRoleHeight = 340;
+
+}  // namespace
+
 NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel& acceptPanel) {
   namespace ui = engine::ui;
   engine::GameObject& root = parent.addChild("NEWS");
@@ -163,26 +170,34 @@ NEWS& NEWS::create(engine::GameObject& parent, SPRITES& sprites, AcceptMenuPanel
   engine::GameObject& pages = root.addChild("Pages");
   engine::RectTransform::of(pages).place(
       {.anchor = {0, 0}, .position = {theme::padding, theme::padding}, .size = {1140, 780}, .pivot = {0, 0}});
+  community::belowHeading(pages);
   engine::GameObject& page = ui::panel(pages, "NewsPage", {}, theme::panel);
   engine::RectTransform::of(page).stretch();
   const ui::TextSpec newsSpec{.fontSize = theme::font::body,
                               .color = theme::text,
                               .align = engine::HAlign::Left,
                               .vAlign = engine::VAlign::Middle};
+  // The four news share the page above the main role, a quarter of it each: on a wide screen,
+  // whose page is lower, they fit their texts to less height.
   engine::Handle<engine::Text>* texts[] = {&news._txtNews_1, &news._txtNews_2, &news._txtNews_3, &news._txtNews_4};
   for (int i = 0; i < 4; ++i) {
-    engine::Text& t = ui::text(page, "News" + std::to_string(i + 1),
-                               {.anchor = {0, 1},
-                                .position = {30, -20.0f - 105.0f * static_cast<float>(i)},
-                                .size = {1080, 95},
-                                .pivot = {0, 1}},
-                               newsSpec);
+    engine::Text& t = ui::text(page, "News" + std::to_string(i + 1), {}, newsSpec);
+    const auto n = static_cast<float>(i);
+    // Row n spans the n-th quarter of the page, moved to leave 20 above the first row and the main
+    // role's height below the last, less a gap of 10 between rows.
+    constexpr float top = 20, gap = 10, shift = (mainRoleHeight + top) / 4;
+    engine::RectTransform& rect = t.rectTransform();
+    rect.anchorMin = {0, 1 - (n + 1) / 4};
+    rect.anchorMax = {0, 1 - n / 4};
+    rect.pivot = {0, 1};
+    rect.sizeDelta = {1080, -(shift + gap)};
+    rect.setAnchoredPosition({30, -top + shift * n});
     t.bestFit = true;
     t.minFontSize = 22;
     *texts[i] = t;
   }
   news._titleMainRole =
-      ui::text(page, "TitleMainRole", {.anchor = {0, 1}, .position = {30, -450}, .size = {1080, 70}, .pivot = {0, 1}},
+      ui::text(page, "TitleMainRole", {.anchor = {0, 0}, .position = {30, 260}, .size = {1080, 70}, .pivot = {0, 0}},
                {.fontSize = theme::font::title, .color = theme::gold, .align = engine::HAlign::Left, .wrap = false});
   news._titleMainRole->bestFit = true;
   news._titleMainRole->minFontSize = theme::font::body;
