@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,12 +15,19 @@
 #include "core/text/txt.h"
 #include "core/widgets/ErrorMessage.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_case.h"
 #include "match/flow/PanelEducation.h"
+#include "menu/friends/FriendsPanel.h"
 #include "menu/hub/LoginController.h"
 #include "menu/hub/MenuController.h"
+#include "menu/news/NEWS.h"
 #include "menu/play/PanelChooseGameStyle.h"
+#include "menu/settings/SettingPanel.h"
+#include "menu/tops/STATS.h"
+#include "menu/tops/TOP.h"
+#include "menu/tournament/BoxOpenPanel.h"
 #include "menu/tournament/TOURNAMENT.h"
 #include "services/string_tables.h"
 #include "support/test_engine.h"
@@ -115,6 +125,28 @@ class FirstSight {
     const CanvasRect tabs = rectOf(game.find("Canvas/Menu/MenuUI/Tabs"));
     EXPECT_GE(box.y, tabs.y + tabs.h) << where(screen) << ": " << show(box) << " reaches into the tabs " << show(tabs);
     EXPECT_LE(box.y + box.h, bar.y) << where(screen) << ": " << show(box) << " reaches into the top bar " << show(bar);
+  }
+
+  // The largest colour difference between the pixels inside the button and the screen just left and
+  // right of it: a button the player can see stands out from what is around it.
+  float contrast(GameObject& button) {
+    engine::Renderer& renderer = *engine::RenderSystem::of(game.engine()).renderer();
+    const CanvasRect r = engine::RectTransform::of(button).rect();
+    const float k = engine::RectTransform::of(button).canvas()->pixelsPerUnit();
+    const engine::Vec2 middle = game.screenPointOf(button);
+    const float w = r.w * k, h = r.h * k;
+    const auto differ = [](engine::Color a, engine::Color b) {
+      return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    const auto pixel = [&](float x, float y) { return renderer.readPixel(static_cast<int>(x), static_cast<int>(y)); };
+    float best = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+      const engine::Color around = pixel(middle.x + side * (w / 2 + 6), middle.y);
+      for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j)
+          best = std::max(best, differ(pixel(middle.x + i * w / 6, middle.y + j * h / 6), around));
+    }
+    return best;
   }
 
   void openMenu() {
@@ -277,6 +309,82 @@ TEST(FirstSightTest, TheHubBarsSpanTheWholeWidth) {
       EXPECT_NEAR(r.x + r.w, screen.x + screen.w, 0.5f) << s.where(bar) << ": " << FirstSight::show(r);
     }
   });
+}
+
+// One full-screen panel of the menu: how the player opens it and the object that it shows.
+struct Panel {
+  const char* screen;
+  std::function<void(FirstSight&)> open;
+  std::function<GameObject&(FirstSight&)> shown;
+};
+
+template <typename T>
+GameObject& objectOf(FirstSight& s) {
+  return s.game->findObjectOfType<T>(true)->gameObject();
+}
+
+const Panel panels[] = {
+    {"team_editor", [](FirstSight& h) { h.game.click("Canvas/Menu/MenuUI/Tabs/TabTeam"); },
+     [](FirstSight& h) -> GameObject& { return h.game.find("Canvas/Slots/TeamEditor/Teams"); }},
+    {"premium_offer", [](FirstSight& h) { h.game.click("Canvas/Menu/MenuUI/TopBar/Shop"); },
+     [](FirstSight& h) -> GameObject& { return h.game.find("Canvas/Slots/Premium/Shop"); }},
+    {"premium_active",
+     [](FirstSight& h) {
+       MyParametrs::isGameMaster = "01.03.2026";
+       h.game.click("Canvas/Menu/MenuUI/TopBar/Shop");
+     },
+     [](FirstSight& h) -> GameObject& { return h.game.find("Canvas/Slots/Premium/Shop"); }},
+    {"settings", [](FirstSight& h) { h.game.click("Canvas/Menu/MenuUI/TopBar/Settings"); }, objectOf<SettingPanel>},
+    {"friends", [](FirstSight& h) { h.game.click("Canvas/Menu/MenuUI/TopBar/Friends"); }, objectOf<FriendsPanel>},
+    {"news",
+     [](FirstSight& h) {
+       h.game.click("Canvas/Menu/MenuUI/Tabs/TabNews");
+       h.game.log().clear();  // it asks the server for the news as it opens, and there is none here
+     },
+     objectOf<NEWS>},
+    {"tournament", [](FirstSight& h) { h.game.click("Canvas/Menu/MenuUI/Tabs/TabTournament"); }, objectOf<TOURNAMENT>},
+    {"box_none",
+     [](FirstSight& h) {
+       h.game.click("Canvas/Menu/MenuUI/Tabs/TabTournament");
+       h.game->findObjectOfType<TOURNAMENT>(true)->_boxOpenPanel->open();
+     },
+     objectOf<BoxOpenPanel>},
+    {"tops", [](FirstSight& h) { h.game.click("Canvas/Menu/MenuUI/Tabs/TabTops"); }, objectOf<TOP>},
+    {"stats",
+     [](FirstSight& h) {
+       h.game.click("Canvas/Menu/MenuUI/Tabs/TabTops");
+       h.game.frames(1);
+       h.game.click(*objectOf<TOP>(h).findChild("Stats"));
+     },
+     objectOf<STATS>},
+};
+
+// Every full-screen panel of the menu, opened as the player opens it, shows a close button that
+// stands out from the panel and lies on the screen, and a tap on it closes the panel.
+TEST(FirstSightTest, EveryFullScreenPanelHasAVisibleCloseButtonThatClosesIt) {
+  for (const engine::ScreenSize screen : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}})
+    for (const char* language : {"en", "ru"})
+      for (const Panel& panel : panels) {
+        FirstSight s(screen, language);
+        s.openMenu();
+        panel.open(s);
+        s.screenshot(panel.screen);
+        GameObject& shown = panel.shown(s);
+        ASSERT_TRUE(shown.activeInHierarchy()) << s.where(panel.screen);
+        engine::Button* close = nullptr;
+        for (engine::Button* button : shown.getComponentsInChildren<engine::Button>())
+          if (button->gameObject().name() == "Close" && button->isInteractable()) close = button;
+        ASSERT_NE(close, nullptr) << s.where(panel.screen) << ": no close button";
+        GameObject& button = close->gameObject();
+        const engine::Vec2 middle = s.game.screenPointOf(button);
+        EXPECT_TRUE(middle.x > 0 && middle.y > 0 && middle.x < screen.width && middle.y < screen.height)
+            << s.where(panel.screen) << ": the close button is off the screen";
+        EXPECT_GT(s.contrast(button), 0.25f) << s.where(panel.screen) << ": the close button does not show";
+        s.game.click(button);
+        s.game.frames(1);
+        EXPECT_FALSE(shown.activeInHierarchy()) << s.where(panel.screen) << ": the close button left it open";
+        EXPECT_TRUE(s.game.errors().empty()) << s.where(panel.screen);
+      }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "menu/common/CommunityWidgets.h"
 #include "menu/hub/MenuController.h"
 #include "menu/play/PanelChooseGameStyle.h"
 #include "menu/settings/SettingPanel.h"
@@ -89,14 +90,20 @@ void buildTeams(MenuSceneParts& parts, MenuController& menu, AcceptMenuPanel& di
 }
 
 void buildShop(MenuSceneParts& parts, MenuController& menu, AcceptMenuPanel& dialog) {
-  GameObject& area = centre(*parts.premium, "Shop");
+  // A full-screen panel over the hub, as the other panels of the top bar: the offer is taller than
+  // the room between the hub's bars.
+  GameObject& area = parts.premium->addChild("Shop");
+  engine::RectTransform::of(area).stretch();
+  ui::image(area, theme::screenBackground);
   SHOP& shop = SHOP::create(area, dialog);
-  closeButton(shop.gameObject(), area);
+  const engine::Handle<GameObject> shown(area);
+  community::closeButton(shop.gameObject()).onClick.connect(area, [shown] {
+    if (GameObject* a = shown.get()) a->setActive(false);
+  });
   area.setActive(false);
   menu._panelSHOP = shop;
   if (GameObject* shopButton = menu._btnShop.get())
     if (auto* button = shopButton->getComponent<engine::Button>()) {
-      const engine::Handle<GameObject> shown(area);
       button->onClick.connect(area, [shown] {
         if (GameObject* a = shown.get()) a->setActive(true);
       });
