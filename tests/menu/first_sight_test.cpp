@@ -359,8 +359,9 @@ const Panel panels[] = {
      objectOf<STATS>},
 };
 
-// Every full-screen panel of the menu, opened as the player opens it, shows a close button that
-// stands out from the panel and lies on the screen, and a tap on it closes the panel.
+// Every full-screen panel of the menu, opened as the player opens it, covers the screen and shows
+// a close button that stands out from the panel and lies wholly on the screen, and a tap on it
+// closes the panel.
 TEST(FirstSightTest, EveryFullScreenPanelHasAVisibleCloseButtonThatClosesIt) {
   for (const engine::ScreenSize screen : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}})
     for (const char* language : {"en", "ru"})
@@ -376,9 +377,17 @@ TEST(FirstSightTest, EveryFullScreenPanelHasAVisibleCloseButtonThatClosesIt) {
           if (button->gameObject().name() == "Close" && button->isInteractable()) close = button;
         ASSERT_NE(close, nullptr) << s.where(panel.screen) << ": no close button";
         GameObject& button = close->gameObject();
-        const engine::Vec2 middle = s.game.screenPointOf(button);
-        EXPECT_TRUE(middle.x > 0 && middle.y > 0 && middle.x < screen.width && middle.y < screen.height)
-            << s.where(panel.screen) << ": the close button is off the screen";
+        const CanvasRect whole = FirstSight::rectOf(s.game.find("Canvas"));
+        const CanvasRect r = FirstSight::rectOf(button);
+        EXPECT_TRUE(r.x >= whole.x && r.y >= whole.y && r.x + r.w <= whole.x + whole.w &&
+                    r.y + r.h <= whole.y + whole.h)
+            << s.where(panel.screen) << ": the close button " << FirstSight::show(r) << " runs off the screen";
+        // A full-screen panel covers the hub from edge to edge; the team editors stand between its bars.
+        const CanvasRect covered = FirstSight::rectOf(shown);
+        if (std::string(panel.screen) != "team_editor")
+          EXPECT_TRUE(covered.x <= whole.x && covered.y <= whole.y && covered.x + covered.w >= whole.x + whole.w &&
+                      covered.y + covered.h >= whole.y + whole.h)
+              << s.where(panel.screen) << ": " << FirstSight::show(covered) << " leaves the hub showing";
         EXPECT_GT(s.contrast(button), 0.25f) << s.where(panel.screen) << ": the close button does not show";
         s.game.click(button);
         s.game.frames(1);

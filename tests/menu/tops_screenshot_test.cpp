@@ -34,6 +34,14 @@ class TopsScreenshotTest : public TopsFixture {
     txt::resetForTests();
     Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), lang, logging::LogSink{}));
   }
+  // The screen at each size the screenshots are taken at, as "<name>_<width>x<height>".
+  void shots(const std::string& name) {
+    for (const engine::ScreenSize size : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}}) {
+      game.backend().setScreenSize(size);
+      shot(name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
+    }
+    game.backend().setScreenSize({2000, 1080});
+  }
   static engine::CanvasRect rectOf(engine::GameObject& object) { return engine::RectTransform::of(object).rect(); }
   void TearDown() override {
     engine::setCurrentLanguage("en");
@@ -77,9 +85,11 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     tournament.gameObject().setActive(true);
     tournament.tournamentInfoCome(tournamentRecord(false));
     shot("tournament_finished" + suffix);
+    shots("tournament_finished" + suffix);
     MyParametrs::isGameMaster = MyParametrs::NOGM;
     tournament.tournamentInfoCome(tournamentRecord(true));
     shot("tournament_running" + suffix);
+    shots("tournament_running" + suffix);
     BoxOpenPanel& box = *tournament._boxOpenPanel;
     box.open();
     tournament.rewardComeFromBox(
@@ -106,6 +116,7 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
                          .add("allPercent", json::Value::ofNumber(60 - (i % 5) * 4.1)));
     top.resultTop(players);
     shot("top" + suffix);
+    shots("top" + suffix);
     game.engine().destroyImmediate(top.gameObject());
 
     MyParametrs::mmr = 17;
@@ -116,6 +127,7 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     STATS& stats = STATS::create(*canvas, sprites);
     stats.gameObject().setActive(true);
     shot("stats" + suffix);
+    shots("stats" + suffix);
     game.engine().destroyImmediate(stats.gameObject());
 
     RevewPlease& review = RevewPlease::create(*canvas);

@@ -43,6 +43,7 @@ STATS& STATS::create(engine::GameObject& parent, ::SPRITES* sprites) {
   namespace ui = engine::ui;
   engine::GameObject& root =
       ui::panel(parent, "STATS", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::backdrop);
+  engine::RectTransform::of(root).stretch();  // over the whole screen, a wide one too
   root.setActive(false);
   auto& stats = root.addComponent<STATS>();
   if (sprites) stats.SPRITES = *sprites;

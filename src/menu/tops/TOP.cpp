@@ -13,6 +13,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "menu/common/CommunityWidgets.h"
 #include "menu/tops/LineInTop.h"
 
 namespace {
@@ -81,6 +82,9 @@ TOP& TOP::create(engine::GameObject& parent, ::SPRITES* sprites) {
   namespace ui = engine::ui;
   engine::GameObject& root =
       ui::panel(parent, "TOP", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::screenBackground);
+  // Over the whole screen, its title and close button along the top edge and the columns below
+  // them: on a wide screen, whose canvas is lower, the columns are shorter and scroll.
+  engine::RectTransform::of(root).stretch();
   root.setActive(false);
   auto& top = root.addComponent<TOP>();
   if (sprites) top.SPRITES = *sprites;
@@ -106,11 +110,12 @@ TOP& TOP::create(engine::GameObject& parent, ::SPRITES* sprites) {
                             {"All", Texts::get("Menu_Code", "topAll"), &top._arLineAll}};
   for (int c = 0; c < 3; ++c) {
     engine::GameObject& column = ui::panel(root, columns[c].name,
-                                           {.anchor = {0.5f, 1},
-                                            .position = {-640.0f + 640.0f * static_cast<float>(c), -140},
+                                           {.anchor = {0.5f, 0},
+                                            .position = {-640.0f + 640.0f * static_cast<float>(c), 20},
                                             .size = {620, 920},
-                                            .pivot = {0.5f, 1}},
+                                            .pivot = {0.5f, 0}},
                                            theme::panel);
+    community::belowHeading(column);
     engine::Text& heading =
         ui::text(column, "Heading", {.anchor = {0.5f, 1}, .position = {0, -10}, .size = {580, 70}, .pivot = {0.5f, 1}},
                  {.fontSize = theme::font::title, .color = theme::text});
@@ -118,8 +123,7 @@ TOP& TOP::create(engine::GameObject& parent, ::SPRITES* sprites) {
     heading.minFontSize = theme::font::body;
     heading.setText(columns[c].heading);
     engine::GameObject& lines = column.addChild("Lines");
-    engine::RectTransform::of(lines).place(
-        {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {600, 810}, .pivot = {0.5f, 1}});
+    engine::RectTransform::of(lines).stretch(10, 10, 20, 90);
     engine::ListView& list = engine::ListView::create(lines);
     list.rowFactory = [](engine::GameObject& content) -> engine::GameObject& {
       return lineInTopPrefab().instantiate(&content).gameObject();

@@ -132,6 +132,7 @@ BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
   engine::GameObject& root =
       ui::panel(parent, "BoxOpenPanel", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::backdrop);
+  engine::RectTransform::of(root).stretch();  // over the whole screen, a wide one too
   auto& panel = root.addComponent<BoxOpenPanel>();
   engine::GameObject& box = ui::panel(root, "Box", {.size = {1500, 860}}, theme::panel);
 

@@ -21,6 +21,17 @@ void send(const std::string& ev) {
   else MyDebug::Log("no server link: \"" + ev + "\" not sent");
 }
 
+// A column of a fixed width at x from the left or right edge (side 0 or 1) of its parent, as high as
+// the parent less the margins above and below it.
+void spanTheHeight(engine::GameObject& column, float x, float width, float top, float bottom, float side) {
+  engine::RectTransform& rect = engine::RectTransform::of(column);
+  rect.anchorMin = {side, 0};
+  rect.anchorMax = {side, 1};
+  rect.pivot = {side, 1};
+  rect.sizeDelta = {width, -(top + bottom)};
+  rect.setAnchoredPosition({x, -top});
+}
+
 }  // namespace
 
 void TOURNAMENT::onEnable() {
@@ -112,6 +123,9 @@ TOURNAMENT& TOURNAMENT::create(engine::GameObject& parent, ::SPRITES* sprites, e
   namespace ui = engine::ui;
   engine::GameObject& root =
       ui::panel(parent, "TOURNAMENT", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::screenBackground);
+  // Over the whole screen, its title and close button along the top edge and the rest below them:
+  // on a wide screen, whose canvas is lower, the information and the table are shorter.
+  engine::RectTransform::of(root).stretch();
   root.setActive(false);
   auto& panel = root.addComponent<TOURNAMENT>();
   if (timerInMenu) panel._txtTimerInMenu = *timerInMenu;
@@ -131,13 +145,13 @@ TOURNAMENT& TOURNAMENT::create(engine::GameObject& parent, ::SPRITES* sprites, e
   close.onClick.connect(panel, &TOURNAMENT::onExitClick);
 
   engine::GameObject& main = root.addChild("Main");
-  engine::RectTransform::of(main).place({.anchor = {0.5f, 0.5f}, .position = {0, -60}, .size = {2000, 960}});
+  engine::RectTransform::of(main).stretch(0, 0, 0, 120);
   panel._mainPanel = main;
   panel._canvas = main.addComponent<engine::CanvasGroup>();
 
   TournamentInfo& info = TournamentInfo::create(main, sprites);
-  engine::RectTransform::of(info.gameObject())
-      .place({.anchor = {0, 1}, .position = {60, -20}, .size = {700, 640}, .pivot = {0, 1}});
+  // From 20 below the top down to 40 above the box button.
+  spanTheHeight(info.gameObject(), 60, 700, 20, 300, 0);
   panel._tournamentInfo = info;
 
   // The box button: the chest, the count of boxes, and a shake when there are boxes to open.
@@ -165,8 +179,8 @@ TOURNAMENT& TOURNAMENT::create(engine::GameObject& parent, ::SPRITES* sprites, e
       boxButton.gameObject().addComponent<engine::Animation>(std::vector<engine::AnimationClip>{shake});
 
   // The table: a header, the participants, and the player's own row under them.
-  engine::GameObject& table = ui::panel(
-      main, "Table", {.anchor = {1, 1}, .position = {-60, -20}, .size = {1160, 900}, .pivot = {1, 1}}, theme::panel);
+  engine::GameObject& table = ui::panel(main, "Table", {}, theme::panel);
+  spanTheHeight(table, -60, 1160, 20, 40, 1);
   const ui::TextSpec head{.fontSize = theme::font::caption, .color = theme::mutedText};
   struct Column {
     const char* key;
@@ -183,8 +197,7 @@ TOURNAMENT& TOURNAMENT::create(engine::GameObject& parent, ::SPRITES* sprites, e
     t.setText(Texts::get("Menu_Code", c.key));
   }
   engine::GameObject& rows = table.addChild("Players");
-  engine::RectTransform::of(rows).place(
-      {.anchor = {0.5f, 1}, .position = {0, -80}, .size = {1160, 700}, .pivot = {0.5f, 1}});
+  engine::RectTransform::of(rows).stretch(0, 0, 120, 80);
   engine::ListView& list = engine::ListView::create(rows);
   list.rowFactory = [&panel](engine::GameObject& content) -> engine::GameObject& {
     return panel._playerTournamentPrefab->instantiate(&content).gameObject();

@@ -61,13 +61,14 @@ TournamentInfo& TournamentInfo::create(engine::GameObject& parent, ::SPRITES* sp
   engine::RectTransform::of(rang.gameObject())
       .place({.anchor = {1, 1}, .position = {-theme::padding, -335}, .size = {160, 200}, .pivot = {1, 1}});
   info._rang = rang;
-  info._tournamentTime = ui::text(
-      root, "TimeLeft", {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {640, 110}, .pivot = {0.5f, 0}},
-      {.fontSize = theme::font::heading, .color = theme::accent});
+  // Under the rank's caption, beside its badge: the box stays clear of the badge when a wide screen
+  // makes it lower.
+  const ui::Place bottomLine{.anchor = {0, 1}, .position = {theme::padding, -430}, .size = {450, 100}, .pivot = {0, 1}};
+  info._tournamentTime =
+      ui::text(root, "TimeLeft", bottomLine, {.fontSize = theme::font::heading, .color = theme::accent});
   info._tournamentTime->gameObject().setActive(false);
-  engine::Text& schedule = ui::text(
-      root, "Schedule", {.anchor = {0.5f, 0}, .position = {0, theme::padding}, .size = {640, 110}, .pivot = {0.5f, 0}},
-      {.fontSize = theme::font::body, .color = theme::mutedText});
+  engine::Text& schedule =
+      ui::text(root, "Schedule", bottomLine, {.fontSize = theme::font::body, .color = theme::mutedText});
   schedule.bestFit = true;
   schedule.minFontSize = theme::font::caption;
   schedule.setText(Texts::get("Menu_Code", "tournamentSchedule"));
