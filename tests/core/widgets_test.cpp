@@ -9,11 +9,15 @@
 #include "core/widgets/ErrorMessage.h"
 #include "core/widgets/MessageChat.h"
 #include "core/widgets/Rang.h"
+#include "core/widgets/Theme.h"
 #include "core/widgets/ToggleStreamer.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/build.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/particle_burst.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_case.h"
 #include "fake_pictures.h"
 #include "services/string_tables.h"
@@ -24,6 +28,7 @@ namespace {
 class WidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{}));
     canvas = &game.create("Canvas");
     canvas->addComponent<engine::Canvas>();
     MyParametrs::nick = "Ivan";
@@ -211,6 +216,83 @@ TEST_F(WidgetsTest, StreamerSwitchSetsTheModeAndShowsTheNotice) {
   game.click(object);
   EXPECT_TRUE(MyParametrs::isStreamerModeOn);
   EXPECT_TRUE(notice.activeSelf());
+}
+
+// The dialog over a busy screen, at the reference and at phone sizes, in both languages, with the
+// longest question it is given (the account deletion) and a longer one: its buttons are captioned
+// from the string tables, its box is opaque over a dimmed screen, a tap beside it reaches nothing
+// beneath, and the question, drawn smaller if need be, stays above the buttons.
+TEST(DialogScreenshotTest, TheDialogCoversTheScreenAndItsQuestionClearsTheButtons) {
+  struct Language {
+    const char* code;
+    const char* ok;
+    const char* no;
+  };
+  for (const engine::ScreenSize screen : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}})
+    for (const Language language : {Language{"en", "OK", "No"}, Language{"ru", "ОК", "Нет"}})
+      for (const int repeats : {1, 2}) {
+        const std::string name = std::string("dialog_") + language.code + (repeats == 2 ? "_long_" : "_") +
+                                 std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        SCOPED_TRACE(name);
+        engine::TestEngine game({.screen = screen, .offscreen = true});
+        engine::setCurrentLanguage(language.code);
+        Texts::use(
+            std::make_shared<services::FileStringTables>(game->assets().root(), language.code, logging::LogSink{}));
+        engine::GameObject& canvasObject = game.create("Canvas");
+        auto& canvas = canvasObject.addComponent<engine::Canvas>();
+        // The screen beneath: white, with a row of labels and a button over all of it.
+        engine::GameObject& beneath = engine::ui::panel(canvasObject, "Beneath", {}, theme::white);
+        engine::RectTransform::of(beneath).stretch();
+        int tapsBeneath = 0;
+        beneath.addComponent<engine::Button>().onClick.connect([&] { ++tapsBeneath; });
+        for (int i = 0; i < 6; ++i)
+          engine::ui::text(beneath, "Label" + std::to_string(i),
+                           {.anchor = {0.5f, 0.5f}, .position = {0, 300.0f - 120.0f * i}, .size = {1900, 100}},
+                           {.fontSize = theme::font::title, .color = theme::black})
+              .setText("Settings  Community  Video  Stream  Settings  Community");
+        AcceptMenuPanel& dialog = AcceptMenuPanel::create(canvasObject);
+        std::string question = Texts::get("Menu_Code", "DoYouRealyWhantToDeletAcc");
+        for (int i = 1; i < repeats; ++i) question += " " + question;
+        int answers = 0;
+        dialog.show(
+            question, [&] { ++answers; }, [&] { ++answers; });
+        game.frames(2);
+        engine::Renderer& renderer = *engine::RenderSystem::of(game.engine()).renderer();
+        EXPECT_TRUE(renderer.savePng(game->assets().root().parent_path() / "screenshots" / (name + ".png")));
+
+        EXPECT_EQ(game.textOf("Canvas/AcceptMenuPanel/Box/OK/Label"), language.ok);
+        EXPECT_EQ(game.textOf("Canvas/AcceptMenuPanel/Box/NO/Label"), language.no);
+
+        const float k = canvas.pixelsPerUnit();
+        const auto pixel = [&](engine::Vec2 canvasPoint) {
+          return renderer.readPixel(static_cast<int>(canvasPoint.x * k),
+                                    screen.height - 1 - static_cast<int>(canvasPoint.y * k));
+        };
+        const engine::CanvasRect box = engine::RectTransform::of(game.find("Canvas/AcceptMenuPanel/Box")).rect();
+        const engine::Color inBox = pixel({box.x + 8, box.y + box.h / 2});  // beside the labels beneath
+        EXPECT_NEAR(inBox.r, theme::modal.r, 0.01f);
+        EXPECT_NEAR(inBox.g, theme::modal.g, 0.01f);
+        EXPECT_NEAR(inBox.b, theme::modal.b, 0.01f);
+        const engine::Color dimmed = pixel({box.x / 2, 10});
+        EXPECT_NEAR(dimmed.r, 1 - theme::backdrop.a, 0.02f);
+
+        game.click(engine::Vec2{box.x * k / 2, 10});
+        EXPECT_EQ(tapsBeneath, 0);
+        EXPECT_TRUE(dialog.gameObject().activeSelf());
+
+        const engine::Text& text = *dialog._text;
+        const engine::CanvasRect area = engine::RectTransform::of(text.gameObject()).rect();
+        const engine::CanvasRect ok = engine::RectTransform::of(game.find("Canvas/AcceptMenuPanel/Box/OK")).rect();
+        EXPECT_GE(area.y, ok.y + ok.h);
+        engine::TextStyle style;
+        style.size = text.resolvedFontSize() * k;
+        const engine::TextRun run{text.plainText(), text.color};
+        EXPECT_LE(renderer.measureText({&run, 1}, area.w * k, style).y, area.h * k + 0.5f);
+        game.click("Canvas/AcceptMenuPanel/Box/NO");
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(tapsBeneath, 0);
+        engine::setCurrentLanguage("en");
+      }
 }
 
 TEST(WidgetsScreenshotTest, TheSharedWidgetsAreDrawn) {

@@ -1,5 +1,6 @@
 #include "core/widgets/AcceptMenuPanel.h"
 
+#include "core/text/Texts.h"
 #include "core/widgets/Theme.h"
 #include "engine/game_object.h"
 #include "engine/ui/build.h"
@@ -30,20 +31,32 @@ void AcceptMenuPanel::answer(const std::function<void()>& action) {
 
 AcceptMenuPanel& AcceptMenuPanel::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
+  // The question takes the box above the buttons; a long one is drawn smaller, never under them.
+  constexpr engine::Vec2 boxSize{1000, 520};
+  constexpr float buttonsBottom = 50, textTop = 40;
+  constexpr float textBottom = buttonsBottom + theme::buttonHeight + theme::padding;
   engine::GameObject& root = parent.addChild("AcceptMenuPanel");
   engine::RectTransform::of(root).stretch();
-  ui::image(root, theme::backdrop);
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {900, 420}}, theme::panel);
+  ui::image(root, theme::backdrop);  // dims the screen beneath and takes its taps
+  engine::GameObject& box = ui::panel(root, "Box", {.size = boxSize}, theme::modal);
   auto& panel = root.addComponent<AcceptMenuPanel>();
-  panel._text =
-      ui::text(box, "Text", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {820, 230}, .pivot = {0.5f, 1}},
-               {.fontSize = theme::font::title, .color = theme::text});
-  const engine::Vec2 buttonSize{300, theme::buttonHeight};
+  panel._text = ui::text(box, "Text",
+                         {.anchor = {0.5f, 1},
+                          .position = {0, -textTop},
+                          .size = {boxSize.x - 2 * theme::padding, boxSize.y - textTop - textBottom},
+                          .pivot = {0.5f, 1}},
+                         {.fontSize = theme::font::title, .color = theme::text});
+  panel._text->bestFit = true;
+  panel._text->minFontSize = theme::font::caption;
+  const engine::Vec2 buttonSize{320, theme::buttonHeight};
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
-  ui::button(box, "OK", "OK", {.anchor = {0.5f, 0}, .position = {-200, 80}, .size = buttonSize, .pivot = {0.5f, 0}},
+  const auto word = [](std::string_view key) { return Texts::get("Game_Code", key); };
+  ui::button(box, "OK", word("Accept_OK"),
+             {.anchor = {0.5f, 0}, .position = {-210, buttonsBottom}, .size = buttonSize, .pivot = {0.5f, 0}},
              {.color = theme::confirm, .label = label})
       .onClick.connect(panel, &AcceptMenuPanel::onClickOK);
-  ui::button(box, "NO", "NO", {.anchor = {0.5f, 0}, .position = {200, 80}, .size = buttonSize, .pivot = {0.5f, 0}},
+  ui::button(box, "NO", word("Accept_NO"),
+             {.anchor = {0.5f, 0}, .position = {210, buttonsBottom}, .size = buttonSize, .pivot = {0.5f, 0}},
              {.color = theme::cancel, .label = label})
       .onClick.connect(panel, &AcceptMenuPanel::onClickNO);
   root.setActive(false);

@@ -25,8 +25,9 @@ class AcceptMenuPanel : public engine::Component {
   void onClickOK();
   void onClickNO();
 
-  // The dialog with its layout under a canvas object, hidden: a dimmed backdrop, a box with the
-  // question and the buttons "OK" and "NO" bound to onClickOK and onClickNO.
+  // The dialog with its layout under a canvas object, hidden: a dimming backdrop that takes the taps
+  // meant for the screen beneath, an opaque box with the question and the buttons "OK" and "NO"
+  // (captioned from the string tables) bound to onClickOK and onClickNO.
   static AcceptMenuPanel& create(engine::GameObject& parent);
 
  private:

@@ -14,6 +14,8 @@ inline constexpr engine::Color screenBackground{0.05f, 0.05f, 0.07f, 1};
 inline constexpr engine::Color backdrop{0, 0, 0, 0.6f};
 // Boxes, dialogs, toasts, and the lines around them.
 inline constexpr engine::Color panel{0.13f, 0.13f, 0.17f, 0.95f};
+// A modal box (a dialog, a reward box): opaque, so nothing of the screen beneath shows through.
+inline constexpr engine::Color modal{panel.r, panel.g, panel.b, 1};
 inline constexpr engine::Color panelBorder{0.32f, 0.32f, 0.4f, 1};
 // Selection, highlights, the one action a screen is about.
 inline constexpr engine::Color accent{0.85f, 0.62f, 0.2f, 1};

@@ -124,7 +124,7 @@ PanelEducation& PanelEducation::create(engine::GameObject& parent) {
   auto& panel = root.addComponent<PanelEducation>();
   tap.onClick.connect(panel, &PanelEducation::onClick);
   engine::GameObject& card = ui::panel(
-      root, "Card", {.anchor = {0.5f, 0}, .position = {0, 90}, .size = {1500, 330}, .pivot = {0.5f, 0}}, theme::panel);
+      root, "Card", {.anchor = {0.5f, 0}, .position = {0, 90}, .size = {1500, 330}, .pivot = {0.5f, 0}}, theme::modal);
   ui::panel(card, "Accent", {.anchor = {0, 0.5f}, .size = {14, 330}, .pivot = {0, 0.5f}}, theme::accent);
   panel._textOfHelp =
       ui::text(card, "Text", {.anchor = {0.5f, 1}, .position = {10, -30}, .size = {1380, 220}, .pivot = {0.5f, 1}},

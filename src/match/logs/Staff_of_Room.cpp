@@ -73,7 +73,7 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
   engine::GameObject& root = parent.addChild("Staff_of_Room");
   engine::RectTransform::of(root).stretch();
   ui::image(root, theme::backdrop);
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1800, 1020}}, theme::panel);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1800, 1020}}, theme::modal);
   auto& roster = root.addComponent<Staff_of_Room>();
   ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -16}, .size = {1200, 70}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::accent})

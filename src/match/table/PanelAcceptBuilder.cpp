@@ -89,8 +89,7 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
   PanelAccept& card = root.addComponent<PanelAccept>();
 
   // Opaque: the action panel's texts under the card must not show through its own.
-  engine::GameObject& box =
-      ui::panel(root, "Box", {.size = boxSize}, engine::Color{theme::panel.r, theme::panel.g, theme::panel.b, 1});
+  engine::GameObject& box = ui::panel(root, "Box", {.size = boxSize}, theme::modal);
   ui::panel(box, "Border", {.anchor = {0.5f, 1}, .size = {boxSize.x, 8}, .pivot = {0.5f, 1}}, theme::panelBorder);
 
   // The citizen.

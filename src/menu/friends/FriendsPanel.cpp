@@ -337,7 +337,7 @@ FriendsPanel& FriendsPanel::create(engine::GameObject& parent, SPRITES& sprites,
   engine::GameObject& window = root.addChild("WindowAddFriend");
   engine::RectTransform::of(window).stretch();
   ui::image(window, theme::backdrop);
-  engine::GameObject& box = ui::panel(window, "Box", {.size = {1000, 420}}, theme::panel);
+  engine::GameObject& box = ui::panel(window, "Box", {.size = {1000, 420}}, theme::modal);
   ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {900, 80}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::text})
       .setText(Texts::get("Menu_Code", "FriendsAddTitle"));

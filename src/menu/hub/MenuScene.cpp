@@ -143,7 +143,7 @@ void buildSignIn(GameObject& canvas, MenuSceneParts& parts, engine::Engine& game
   // The nickname panel of a first sign-in.
   GameObject& nickRoot = stretched(uiRoot, "CreateAccount");
   ui::image(nickRoot, theme::backdrop);
-  GameObject& box = ui::panel(nickRoot, "Box", {.position = {0, -60}, .size = {1100, 620}}, theme::panel);
+  GameObject& box = ui::panel(nickRoot, "Box", {.position = {0, -60}, .size = {1100, 620}}, theme::modal);
   auto& create = nickRoot.addComponent<CreateAccount>();
   parts.createAccount = &create;
   controller._createAccount = create;

@@ -159,7 +159,7 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
 
   // The box keeps clear of the menu's top bar (130) and tab bar (150), which the backdrop dims, and
   // takes the height between them, so that it fits wide screens too (a shorter canvas).
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1700, 0}}, theme::panel);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1700, 0}}, theme::modal);
   {
     constexpr float below = 150 + theme::gap, above = 130 + theme::gap;
     engine::RectTransform& rect = engine::RectTransform::of(box);

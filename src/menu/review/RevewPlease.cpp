@@ -40,7 +40,7 @@ RevewPlease& RevewPlease::create(engine::GameObject& parent) {
   root.setActive(false);
   auto& prompt = root.addComponent<RevewPlease>();
   prompt.reviewManagerScript = script;
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1100, 640}}, theme::panel);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1100, 640}}, theme::modal);
   for (int i = 0; i < 5; ++i) {
     engine::GameObject& star = box.addChild("Star" + std::to_string(i));
     engine::RectTransform::of(star).place({.anchor = {0.5f, 1},

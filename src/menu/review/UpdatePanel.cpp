@@ -30,7 +30,7 @@ UpdatePanel& UpdatePanel::create(engine::GameObject& parent, std::string updateN
   root.setActive(false);
   auto& notice = root.addComponent<UpdatePanel>();
   notice.updateName = std::move(updateName);
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1300, 760}}, theme::panel);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1300, 760}}, theme::modal);
   engine::Text& title = ui::text(
       box, "Title", {.anchor = {0.5f, 1}, .position = {0, -theme::padding}, .size = {1200, 90}, .pivot = {0.5f, 1}},
       {.fontSize = theme::font::heading, .color = theme::accent});

@@ -117,7 +117,7 @@ SettingPanel& SettingPanel::create(engine::GameObject& parent, AcceptMenuPanel& 
   auto& panel = root.addComponent<SettingPanel>();
   panel._acceptPanel = accept;
   panel._errorMessage = errorMessage;
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1400, 940}}, theme::panel);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1400, 940}}, theme::modal);
 
   engine::GameObject& gear = box.addChild("Gear");
   engine::RectTransform::of(gear).place({.anchor = {0, 1}, .position = {40, -30}, .size = {90, 90}, .pivot = {0, 1}});

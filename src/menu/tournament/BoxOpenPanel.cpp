@@ -134,7 +134,7 @@ BoxOpenPanel& BoxOpenPanel::create(engine::GameObject& parent) {
       ui::panel(parent, "BoxOpenPanel", {.anchor = {0.5f, 0.5f}, .size = {2000, 1080}}, theme::backdrop);
   engine::RectTransform::of(root).stretch();  // over the whole screen, a wide one too
   auto& panel = root.addComponent<BoxOpenPanel>();
-  engine::GameObject& box = ui::panel(root, "Box", {.size = {1500, 860}}, theme::panel);
+  engine::GameObject& box = ui::panel(root, "Box", {.size = {1500, 860}}, theme::modal);
 
   // The opening view: its title, the chest and the row of rewards.
   engine::GameObject& opening = box.addChild("OpenBox");
