@@ -223,4 +223,45 @@ TEST(TextFitRendered, ShrinksRussianTextToItsBox) {
   EXPECT_TRUE(t.errors().empty());
 }
 
+// A one-line text too wide for its box ends in "…" after the last code point that leaves room for it
+// (monospaced: at size 20 a code point is 10 wide), also after best fit shrank it to its minimum, and
+// is measured again only when it changes.
+TEST_F(TextFit, ALineTooWideEndsInAnEllipsis) {
+  struct Case {
+    const char* name;
+    std::string text;
+    float width;
+    bool bestFit;
+    std::string shown, drawn;
+  };
+  const std::vector<Case> cases{
+      {"a line that fits is kept", "Ivan", 100, false, "Ivan", " [Ivan|"},
+      {"a line that fits exactly is kept", "0123456789", 100, false, "0123456789", " [0123456789|"},
+      {"a long line keeps what fits with the mark", "A_very_long_nickname", 100, false, "A_very_lo…", " [A_very_lo|"},
+      {"Cyrillic is cut at a letter, not a byte", "Константинопольский", 100, false, "Константи…", " [Константи|"},
+      {"best fit shrinks to the minimum first", "A_very_long_nickname", 150, true, "A_very_long_ni…",
+       " [A_very_long_ni|"},
+      {"tagged runs are cut across", "<color=red>abcdef</color>ghijklmn", 100, false, "abcdefghi…", "ghi|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (GameObject* o : canvas.children()) t->destroyImmediate(*o);
+    Text& text = label({c.width, 40});
+    text.fontSize = 20;
+    text.minFontSize = 20;
+    text.bestFit = c.bestFit;
+    if (c.bestFit) text.fontSize = 30;
+    text.wrap = false;
+    text.ellipsis = true;
+    text.setText(c.text);
+    EXPECT_EQ(drawnSize(), 20);
+    EXPECT_EQ(text.shownText(), c.shown);
+    const std::string& call = r.calls.back().rfind("text ", 0) == 0 ? r.calls.back() : r.calls.front();
+    EXPECT_NE(call.find(c.drawn), std::string::npos) << call;
+    r.measures = 0;
+    drawnSize();
+    EXPECT_EQ(r.measures, 0);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/text/txt.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_case.h"
 #include "menu/review/RevewPlease.h"
 #include "menu/review/UpdatePanel.h"
@@ -117,6 +119,24 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     top.resultTop(players);
     shot("top" + suffix);
     shots("top" + suffix);
+    // The long nick keeps one line in each list, shortened with an ellipsis; the others are whole.
+    int cut = 0, whole = 0;
+    const std::function<void(engine::GameObject&)> nicks = [&](engine::GameObject& object) {
+      if (const engine::Text* text = object.getComponent<engine::Text>(); text && object.name() == "Nick") {
+        if (text->text() == "A_very_long_nickname_here") {
+          EXPECT_TRUE(text->shownText().starts_with("A_very_long_")) << text->shownText();
+          EXPECT_TRUE(text->shownText().ends_with("\u2026")) << text->shownText();
+          ++cut;
+        } else if (!text->text().empty()) {
+          EXPECT_EQ(text->shownText(), text->text());
+          ++whole;
+        }
+      }
+      for (engine::GameObject* child : object.children()) nicks(*child);
+    };
+    nicks(top.gameObject());
+    EXPECT_EQ(cut, 3);
+    EXPECT_EQ(whole, 27);
     game.engine().destroyImmediate(top.gameObject());
 
     MyParametrs::mmr = 17;

@@ -17,6 +17,7 @@ Text& addText(GameObject& object, const TextSpec& spec) {
   text.hAlign = spec.align;
   text.vAlign = spec.vAlign;
   text.wrap = spec.wrap;
+  text.ellipsis = spec.ellipsis;
   text.raycastTarget = false;
   return text;
 }

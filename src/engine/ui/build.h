@@ -25,6 +25,8 @@ struct TextSpec {
   HAlign align = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
+  // With wrap off: a line too wide for its rectangle is cut and ended with "…" (Text::ellipsis).
+  bool ellipsis = false;
 };
 
 // How a button looks: its background colour and its caption, which fills the button.

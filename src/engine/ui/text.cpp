@@ -33,6 +33,22 @@ std::string Text::plainText() const { return engine::plainText(runs_); }
 
 namespace {
 
+constexpr std::string_view ellipsisMark = "\u2026";
+
+}  // namespace
+
+std::string Text::shownText() const {
+  std::string shown = plainText();
+  if (!ellipsis || !cut_.valid || cut_.count == std::string::npos) return shown;
+  std::size_t bytes = 0;
+  for (std::size_t n = 0; n < cut_.count && bytes < shown.size(); ++n)
+    bytes += codePointLength(static_cast<unsigned char>(shown[bytes]));
+  shown.resize(std::min(bytes, shown.size()));
+  return shown.append(ellipsisMark);
+}
+
+namespace {
+
 // Advances in ems on the wide side of the bundled font (an ASCII character, any other character:
 // Cyrillic is wider) and its line height, for measuring without a renderer.
 constexpr float asciiAdvance = 0.62f, otherAdvance = 0.74f, lineHeight = 1.17f;
@@ -82,12 +98,58 @@ void Text::draw(UiDrawContext& context) {
     }
     size = fit_.size;
   }
+  if (ellipsis) {
+    const float width = rectTransform().size().x * context.canvas.pixelsPerUnit();
+    const float pixelSize = size * context.canvas.pixelsPerUnit();
+    if (!cut_.valid || cut_.revision != revision_ || cut_.width != width || cut_.pixelSize != pixelSize)
+      cut_ = {revision_, width, pixelSize, true, cutFor(context.renderer, context.runs, width, pixelSize)};
+    if (cut_.count != std::string::npos) cut(context.runs, cut_.count);
+  }
   TextStyle style;
   style.size = size * context.pixelsPerUnit;
   style.hAlign = hAlign;
   style.vAlign = vAlign;
   style.wrap = wrap;
   context.renderer.drawText(context.runs, context.rect, style);
+}
+
+void Text::cut(std::vector<TextRun>& runs, std::size_t count) {
+  std::size_t kept = 0;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    std::string_view& text = runs[r].text;
+    std::size_t bytes = 0;
+    while (bytes < text.size() && kept < count) {
+      bytes += codePointLength(static_cast<unsigned char>(text[bytes]));
+      ++kept;
+    }
+    if (kept == count) {
+      text = text.substr(0, std::min(bytes, text.size()));
+      runs.resize(r + 1);
+      runs.push_back({ellipsisMark, runs[r].color});
+      return;
+    }
+  }
+}
+
+std::size_t Text::cutFor(Renderer& renderer, std::span<const TextRun> runs, float width, float pixelSize) const {
+  TextStyle style;
+  style.size = pixelSize;
+  style.wrap = false;
+  if (renderer.measureText(runs, width, style).x <= width + 0.5f) return std::string::npos;
+  std::size_t total = 0;
+  for (const auto& run : runs)
+    for (std::size_t i = 0; i < run.text.size(); i += codePointLength(static_cast<unsigned char>(run.text[i]))) ++total;
+  // The longest start that fits with the mark, by bisection (a longer start never takes less room).
+  std::size_t lo = 0, hi = total;
+  std::vector<TextRun> trial;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    trial.assign(runs.begin(), runs.end());
+    cut(trial, mid);
+    if (renderer.measureText(trial, width, style).x <= width + 0.5f) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
 }
 
 float Text::fitSize(Renderer& renderer, std::span<const TextRun> runs, Vec2 box, float pixelsPerUnit) const {

@@ -25,6 +25,10 @@ class Text final : public Graphic {
   // the canvas scale or a size setting changed.
   bool bestFit = false;
   float minFontSize = 10;
+  // A line too wide for the rectangle at the drawn size (after bestFit shrank it) is cut after the
+  // last code point that leaves room for "…", which ends it: for one-line texts (wrap off) such as
+  // names in a list. Measured like bestFit, only when something it depends on changed.
+  bool ellipsis = false;
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
@@ -32,6 +36,8 @@ class Text final : public Graphic {
   void setRichText(bool on);
   // The text as shown, without tags.
   std::string plainText() const;
+  // The text as the last drawing showed it: plainText(), cut and ended with "…" when ellipsis shortened it.
+  std::string shownText() const;
   const std::vector<RichTextRun>& runs() const { return runs_; }
   // The font size (canvas units) of the last drawing: fontSize unless bestFit shrank it; fontSize
   // too before the first drawing.
@@ -45,6 +51,11 @@ class Text final : public Graphic {
  private:
   void parse();
   float fitSize(Renderer& renderer, std::span<const TextRun> runs, Vec2 box, float pixelsPerUnit) const;
+  // How many code points of the runs fit in width with "…" after them; npos when all fit without it.
+  std::size_t cutFor(Renderer& renderer, std::span<const TextRun> runs, float width, float pixelSize) const;
+  // Keeps the first count code points of the runs and ends them with a run of "…" (the views stay
+  // on the texts they came from).
+  static void cut(std::vector<TextRun>& runs, std::size_t count);
 
   // What the fitted size was measured for, and the size.
   struct Fit {
@@ -61,6 +72,14 @@ class Text final : public Graphic {
   std::vector<RichTextRun> runs_;
   unsigned revision_ = 0;  // counts changes of the runs
   Fit fit_;
+  // What the ellipsis cut was measured for, and the cut.
+  struct Cut {
+    unsigned revision = 0;
+    float width = 0, pixelSize = 0;
+    bool valid = false;
+    std::size_t count = std::string::npos;
+  };
+  Cut cut_;
 };
 
 }  // namespace engine

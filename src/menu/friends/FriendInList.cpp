@@ -137,7 +137,11 @@ FriendInList& FriendInList::instantiate(engine::GameObject& parent) {
 
     friendRow._txtName =
         ui::text(root, "Name", {.anchor = {0, 0.5f}, .position = {150, 0}, .size = {420, 80}, .pivot = {0, 0.5f}},
-                 {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+                 {.fontSize = theme::font::body,
+                  .color = theme::text,
+                  .align = engine::HAlign::Left,
+                  .wrap = false,
+                  .ellipsis = true});
     friendRow._txtName->bestFit = true;
     friendRow._txtName->minFontSize = theme::font::caption;
     friendRow._txtName->setRichText(false);

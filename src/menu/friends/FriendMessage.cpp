@@ -51,9 +51,12 @@ FriendMessage& FriendMessage::create(engine::GameObject& parent, FriendsPanel& f
   auto& popup = root.addComponent<FriendMessage>();
   popup.menuController = friendsPanel;
   community::picture(root, "Icon", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {90, 90}}, "UI/icon_chat");
-  popup.nick =
-      ui::text(root, "Nick", {.anchor = {0, 1}, .position = {160, -20}, .size = {540, 60}, .pivot = {0, 1}},
-               {.fontSize = theme::font::body, .color = theme::accent, .align = engine::HAlign::Left, .wrap = false});
+  popup.nick = ui::text(root, "Nick", {.anchor = {0, 1}, .position = {160, -20}, .size = {540, 60}, .pivot = {0, 1}},
+                        {.fontSize = theme::font::body,
+                         .color = theme::accent,
+                         .align = engine::HAlign::Left,
+                         .wrap = false,
+                         .ellipsis = true});
   popup.nick->setRichText(false);
   popup.text = ui::text(root, "Text", {.anchor = {0, 1}, .position = {160, -85}, .size = {540, 125}, .pivot = {0, 1}},
                         {.fontSize = theme::font::body,

@@ -76,9 +76,12 @@ PanelRelaishiinshipFriends& PanelRelaishiinshipFriends::create(engine::GameObjec
   info._imgRang = Rang::create(rangSlot);
   info._imgRang->gameObject().transform().setLocalScale({0.85f, 0.85f, 1});
 
-  info._txtNick =
-      ui::text(root, "Nick", {.anchor = {0, 1}, .position = {220, -30}, .size = {480, 80}, .pivot = {0, 1}},
-               {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+  info._txtNick = ui::text(root, "Nick", {.anchor = {0, 1}, .position = {220, -30}, .size = {480, 80}, .pivot = {0, 1}},
+                           {.fontSize = theme::font::title,
+                            .color = theme::text,
+                            .align = engine::HAlign::Left,
+                            .wrap = false,
+                            .ellipsis = true});
   info._txtNick->bestFit = true;
   info._txtNick->minFontSize = theme::font::body;
   info._txtNick->setRichText(false);

@@ -35,9 +35,13 @@ const engine::Prefab<LineInFindPlayer>& lineInFindPlayerTemplate() {
             .place({.anchor = {0, 0.5f}, .position = {30, 0}, .size = {160, 200}, .pivot = {0, 0.5f}});
         rang.gameObject().transform().setLocalScale({0.65f, 0.65f, 1});
         line._rang = rang;
-        line._nick = ui::text(
-            root, "Nick", {.anchor = {0, 0.5f}, .position = {170, 0}, .size = {800, 100}, .pivot = {0, 0.5f}},
-            {.fontSize = theme::font::title, .color = theme::text, .align = engine::HAlign::Left, .wrap = false});
+        line._nick =
+            ui::text(root, "Nick", {.anchor = {0, 0.5f}, .position = {170, 0}, .size = {800, 100}, .pivot = {0, 0.5f}},
+                     {.fontSize = theme::font::title,
+                      .color = theme::text,
+                      .align = engine::HAlign::Left,
+                      .wrap = false,
+                      .ellipsis = true});
         line._nick->bestFit = true;
         line._nick->minFontSize = theme::font::body;
         line._percent = ui::text(

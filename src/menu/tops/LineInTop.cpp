@@ -37,9 +37,13 @@ const engine::Prefab<LineInTop>& lineInTopPrefab() {
     line._rang = rang;
     line._nick =
         ui::text(root, "Nick", {.anchor = {0, 0.5f}, .position = {160, 0}, .size = {300, 64}, .pivot = {0, 0.5f}},
-                 {.fontSize = theme::font::body, .color = theme::text, .align = engine::HAlign::Left});
+                 {.fontSize = theme::font::body,
+                  .color = theme::text,
+                  .align = engine::HAlign::Left,
+                  .wrap = false,
+                  .ellipsis = true});
     line._nick->bestFit = true;
-    line._nick->minFontSize = 20;
+    line._nick->minFontSize = theme::font::caption;  // smaller is unreadable on a phone: cut instead
     line._percent =
         ui::text(root, "Percent", {.anchor = {1, 0.5f}, .position = {-12, 0}, .size = {120, 64}, .pivot = {1, 0.5f}},
                  {.fontSize = theme::font::body, .color = theme::gold, .align = engine::HAlign::Right});

@@ -86,6 +86,8 @@ const engine::Prefab<PlayerTournament>& playerTournamentPrefab() {
         medal.setActive(false);
         ui::TextSpec nick = cell;
         nick.align = engine::HAlign::Left;
+        nick.wrap = false;
+        nick.ellipsis = true;
         player._txtNick = ui::text(
             buy, "Nick", {.anchor = {0, 0.5f}, .position = {215, 0}, .size = {560, 70}, .pivot = {0, 0.5f}}, nick);
         player._txtNick->bestFit = true;
