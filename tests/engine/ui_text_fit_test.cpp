@@ -264,4 +264,40 @@ TEST_F(TextFit, ALineTooWideEndsInAnEllipsis) {
   }
 }
 
+// Balanced lines: the text is drawn in the narrowest part of its box that takes no more lines, placed
+// by its alignment (monospaced: at size 20 a code point is 10 wide; 200 wide holds 20 of them).
+TEST_F(TextFit, BalancedLinesLeaveNoWordAlone) {
+  struct Case {
+    const char* name;
+    std::string text;
+    engine::HAlign align;
+    std::string rect;
+  };
+  const std::vector<Case> cases{
+      {"one line keeps the box", "aaaa bbbb", engine::HAlign::Center, "(0,"},
+      // Whole width: "aaaa bbbb cccc dddd" and "eeee"; at 140 "aaaa bbbb cccc" and "dddd eeee".
+      {"two lines are evened out, centred", "aaaa bbbb cccc dddd eeee", engine::HAlign::Center, "(30,"},
+      {"right-aligned to the right edge", "aaaa bbbb cccc dddd eeee", engine::HAlign::Right, "(60,"},
+      {"left-aligned to the left edge", "aaaa bbbb cccc dddd eeee", engine::HAlign::Left, "(0,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (GameObject* o : canvas.children()) t->destroyImmediate(*o);
+    Text& text = label({200, 100});
+    text.fontSize = 20;
+    text.hAlign = c.align;
+    text.balanced = true;
+    text.setText(c.text);
+    drawnSize();
+    ASSERT_FALSE(r.calls.empty());
+    const std::string& call = r.calls.back();
+    const std::string width = c.text.size() > 10 ? " 140x" : " 200x";
+    EXPECT_NE(call.find(width), std::string::npos) << call;
+    EXPECT_NE(call.find("text " + c.rect), std::string::npos) << call;
+    r.measures = 0;
+    drawnSize();
+    EXPECT_EQ(r.measures, 0);
+  }
+}
+
 }  // namespace

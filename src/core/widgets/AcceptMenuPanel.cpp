@@ -48,6 +48,7 @@ AcceptMenuPanel& AcceptMenuPanel::create(engine::GameObject& parent) {
                          {.fontSize = theme::font::title, .color = theme::text});
   panel._text->bestFit = true;
   panel._text->minFontSize = theme::font::caption;
+  panel._text->balanced = true;
   const engine::Vec2 buttonSize{320, theme::buttonHeight};
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
   const auto word = [](std::string_view key) { return Texts::get("Game_Code", key); };

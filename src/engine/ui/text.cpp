@@ -105,12 +105,25 @@ void Text::draw(UiDrawContext& context) {
       cut_ = {revision_, width, pixelSize, true, cutFor(context.renderer, context.runs, width, pixelSize)};
     if (cut_.count != std::string::npos) cut(context.runs, cut_.count);
   }
+  RectF rect = context.rect;
+  if (balanced && wrap && !ellipsis) {
+    const float k = context.canvas.pixelsPerUnit();
+    const float width = rectTransform().size().x * k, pixelSize = size * k;
+    if (!balance_.valid || balance_.revision != revision_ || balance_.width != width || balance_.pixelSize != pixelSize)
+      balance_ = {revision_, width, pixelSize, true, balancedWidth(context.renderer, context.runs, width, pixelSize)};
+    // The same narrowing on the drawn rectangle, which a scale animation may size otherwise.
+    const float narrowed = context.rect.w * (width > 0 ? balance_.balanced / width : 1);
+    const float spare = context.rect.w - narrowed;
+    if (hAlign == HAlign::Center) rect.x += spare / 2;
+    else if (hAlign == HAlign::Right) rect.x += spare;
+    rect.w = narrowed;
+  }
   TextStyle style;
   style.size = size * context.pixelsPerUnit;
   style.hAlign = hAlign;
   style.vAlign = vAlign;
   style.wrap = wrap;
-  context.renderer.drawText(context.runs, context.rect, style);
+  context.renderer.drawText(context.runs, rect, style);
 }
 
 void Text::cut(std::vector<TextRun>& runs, std::size_t count) {
@@ -129,6 +142,25 @@ void Text::cut(std::vector<TextRun>& runs, std::size_t count) {
       return;
     }
   }
+}
+
+float Text::balancedWidth(Renderer& renderer, std::span<const TextRun> runs, float width, float pixelSize) {
+  TextStyle style;
+  style.size = pixelSize;
+  style.wrap = true;
+  const float height = renderer.measureText(runs, width, style).y;
+  style.wrap = false;
+  if (height <= renderer.measureText(runs, width, style).y + 0.5f) return width;  // one line
+  style.wrap = true;
+  // The narrowest whole pixel width with no more lines, by bisection (a narrower box never takes
+  // fewer lines); no narrower than half the width, where a long word would have to break.
+  int lo = static_cast<int>(std::ceil(width / 2)), hi = static_cast<int>(std::floor(width));
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (renderer.measureText(runs, static_cast<float>(mid), style).y <= height + 0.5f) hi = mid;
+    else lo = mid + 1;
+  }
+  return std::min(width, static_cast<float>(hi));
 }
 
 std::size_t Text::cutFor(Renderer& renderer, std::span<const TextRun> runs, float width, float pixelSize) const {

@@ -29,6 +29,10 @@ class Text final : public Graphic {
   // last code point that leaves room for "…", which ends it: for one-line texts (wrap off) such as
   // names in a list. Measured like bestFit, only when something it depends on changed.
   bool ellipsis = false;
+  // Wrapped lines of even length: the text is wrapped in the narrowest part of the rectangle (kept
+  // centred as hAlign places it) that takes no more lines than the whole width, so that no word is
+  // left alone on the last line. Measured like bestFit, only when something it depends on changed.
+  bool balanced = false;
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
@@ -56,6 +60,8 @@ class Text final : public Graphic {
   // Keeps the first count code points of the runs and ends them with a run of "…" (the views stay
   // on the texts they came from).
   static void cut(std::vector<TextRun>& runs, std::size_t count);
+  // The narrowest width (pixels) at which the runs wrap into as few lines as in width.
+  static float balancedWidth(Renderer& renderer, std::span<const TextRun> runs, float width, float pixelSize);
 
   // What the fitted size was measured for, and the size.
   struct Fit {
@@ -80,6 +86,14 @@ class Text final : public Graphic {
     std::size_t count = std::string::npos;
   };
   Cut cut_;
+  // What the balanced width was measured for, and the width.
+  struct Balance {
+    unsigned revision = 0;
+    float width = 0, pixelSize = 0;
+    bool valid = false;
+    float balanced = 0;
+  };
+  Balance balance_;
 };
 
 }  // namespace engine

@@ -394,18 +394,18 @@ PanelNightAction& PanelNightAction::create(engine::GameObject& parent) {
   panel._waiting = panelkit::waitingView(root);
 
   // The buttons' rows at the bottom: back on the left, the end of the turn on the right, and by day
-  // the way to the day panel above it.
+  // the way to the day panel above it; the right ones are wider, for their longer captions.
   engine::Button& end = panelkit::columnButton(root, "ButtonEndTurn", Texts::get("Game_Code", "endTurn"),
-                                               column::buttonRow(0, 1), theme::confirm);
+                                               column::buttonRow(0, 1, column::wideButtonWidth), theme::confirm);
   end.onClick.connect(panel, &PanelNightAction::onButtonEndTurn);
   panel._buttonEndTurn = end.gameObject();
   end.gameObject().setActive(false);  // shown by the opening, except at a table of eight
   engine::Button& exit = panelkit::columnButton(root, "ButtonExitChoosingRole", Texts::get("Game_Code", "back"),
-                                                column::buttonRow(0, -1), theme::cancel);
+                                                column::buttonRow(0, -1, column::narrowButtonWidth), theme::cancel);
   exit.onClick.connect(panel, &PanelNightAction::onButtonExitChooseTargetForRole);
   panel._buttonExitChoosingRole = exit.gameObject();
   engine::Button& day = panelkit::columnButton(root, "ButtonDayAction", Texts::get("Game_Code", "toDayPanel"),
-                                               column::buttonRow(1, 1), theme::panelBorder);
+                                               column::buttonRow(1, 1, column::wideButtonWidth), theme::panelBorder);
   day.onClick.connect(panel, &PanelNightAction::onButtonDayRoleAction);
   panel._buttonDayAction = day.gameObject();
   day.gameObject().setActive(false);

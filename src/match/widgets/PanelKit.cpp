@@ -73,6 +73,7 @@ engine::Text& fitText(engine::GameObject& parent, std::string name, const engine
   engine::Text& text = engine::ui::text(parent, std::move(name), place, {.fontSize = fontSize, .color = color});
   text.bestFit = true;
   text.minFontSize = minFontSize;
+  text.balanced = true;  // no word left alone on a last line
   return text;
 }
 
@@ -131,7 +132,7 @@ engine::ui::Place row(float y, float height, float widgetWidth, float x) {
 }
 
 engine::ui::Place buttonRow(int row, int side, float buttonWidth) {
-  const float x = static_cast<float>(side) * (buttonWidth + theme::gap) / 2;
+  const float x = static_cast<float>(side) * (inner - buttonWidth) / 2;  // against its side's edge
   const float y = padding + static_cast<float>(row) * (theme::buttonHeight + theme::gap);
   return {.anchor = {0.5f, 0}, .position = {x, y}, .size = {buttonWidth, theme::buttonHeight}, .pivot = {0.5f, 0}};
 }
@@ -157,8 +158,10 @@ engine::Button& columnButton(engine::GameObject& parent, std::string name, std::
   if (engine::GameObject* caption = button.gameObject().findChild("Label")) {
     engine::RectTransform::of(*caption).stretch(12, 12, 4, 4);
     if (auto* text = caption->getComponent<engine::Text>()) {
+      // One line: a caption broken in two reads as two buttons.
+      text->wrap = false;
       text->bestFit = true;
-      text->minFontSize = theme::font::body;
+      text->minFontSize = theme::font::caption;
     }
   }
   return button;

@@ -41,7 +41,7 @@ engine::Image& picture(engine::GameObject& parent, std::string name, const engin
 // A square picture button: an icon from the asset path on a panel-coloured square.
 engine::Button& iconButton(engine::GameObject& parent, std::string name, std::string_view iconPath,
                            const engine::ui::Place& place, engine::Color color = theme::panelBorder);
-// A text that shrinks to fit its rectangle.
+// A text that shrinks to fit its rectangle, its lines balanced.
 engine::Text& fitText(engine::GameObject& parent, std::string name, const engine::ui::Place& place, float fontSize,
                       engine::Color color = theme::text, float minFontSize = 18);
 // The height a text takes wrapped into lines of the given width at fontSize (canvas units), for rows
@@ -59,16 +59,20 @@ inline constexpr float height = 1080 - top;  // on the reference screen
 inline constexpr float padding = 20;
 inline constexpr float inner = width - 2 * padding;
 inline constexpr float buttonWidth = (inner - theme::gap) / 2;  // two buttons side by side
+// Two buttons side by side where one caption is long: the wide and the narrow one.
+inline constexpr float wideButtonWidth = 320;
+inline constexpr float narrowButtonWidth = inner - theme::gap - wideButtonWidth;
 // The place of a widget of the given height whose top edge is `y` below the column's top, centred
 // (or shifted by x).
 engine::ui::Place row(float y, float height, float widgetWidth = inner, float x = 0);
-// The place of a button on the bottom rows: row 0 is the lowest; side -1 is the left half, 1 the
-// right half, 0 the middle.
+// The place of a button on the bottom rows: row 0 is the lowest; side -1 against the left edge, 1
+// against the right edge, 0 in the middle.
 engine::ui::Place buttonRow(int row, int side, float buttonWidth = column::buttonWidth);
 }  // namespace column
 // The column object under parent, placed, with no graphic.
 engine::GameObject& middleColumn(engine::GameObject& parent, std::string name);
-// A button of the column: its caption wraps and shrinks from the button size down to the body size.
+// A button of the column: its caption keeps one line and shrinks from the button size down to the
+// caption size.
 engine::Button& columnButton(engine::GameObject& parent, std::string name, std::string label,
                              const engine::ui::Place& place, engine::Color color);
 // The action panels' hidden "Waiting" view: a box in the column's middle with the waiting icon and
