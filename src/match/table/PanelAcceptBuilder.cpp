@@ -140,6 +140,7 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
                                   {.fontSize = theme::font::heading, .color = theme::text});
   prompt.bestFit = true;
   prompt.minFontSize = theme::font::body;
+  prompt.balanced = true;
   card._textOfAction = prompt;
   engine::Button& ok =
       ui::button(okNo, "OK", word("Accept_OK"),
@@ -156,6 +157,7 @@ PanelAccept& PanelAccept::create(engine::GameObject& parent) {
                                   {.fontSize = theme::font::title, .color = theme::mutedText});
   reason.bestFit = true;
   reason.minFontSize = theme::font::body;
+  reason.balanced = true;
   reason.gameObject().setActive(false);
   card._textNoAction = reason;
 
