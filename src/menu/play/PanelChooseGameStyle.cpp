@@ -206,7 +206,8 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   const Card cards[] = {{"Duel", "StyleDuel", "StyleDuelAbout", styleDuel, theme::cancel},
                         {"Rating", "StyleRating", "StyleRatingAbout", styleRating, theme::confirm},
                         {"Tournament", "StyleTournament", "StyleTournamentAbout", styleTournament, theme::accent}};
-  // The cards fill the height between the title and the exit button.
+  // The cards fill the height between the title and the exit button; their texts keep the padding.
+  constexpr float cardWidth = 460;
   for (int i = 0; i < 3; ++i) {
     const Card& card = cards[i];
     engine::Button& button = ui::button(styles, card.name, "", {}, {.color = card.color});
@@ -214,20 +215,22 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
       engine::RectTransform& rect = engine::RectTransform::of(button.gameObject());
       rect.anchorMin = {0.5f, 0};
       rect.anchorMax = {0.5f, 1};
-      rect.sizeDelta = {460, -(125 + 135)};
+      rect.sizeDelta = {cardWidth, -(125 + 135)};
       rect.setAnchoredPosition({-520.0f + 520.0f * static_cast<float>(i), (135 - 125) / 2.0f});
     }
     const int style = card.style;
     button.onClick.connect(panel, [&panel, style] { panel.OnChooseGameStyle(style); });
-    engine::Text& title = ui::text(button.gameObject(), "Name",
-                                   {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {420, 90}, .pivot = {0.5f, 1}},
-                                   {.fontSize = theme::font::heading, .color = theme::text});
+    engine::Text& title = ui::text(
+        button.gameObject(), "Name",
+        {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {cardWidth - 2 * theme::padding, 90}, .pivot = {0.5f, 1}},
+        {.fontSize = theme::font::heading, .color = theme::text});
     title.bestFit = true;
     title.minFontSize = theme::font::button;
     title.setText(Texts::get("Menu_Code", card.title));
-    engine::Text& about = ui::text(button.gameObject(), "About",
-                                   {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {400, 160}, .pivot = {0.5f, 0}},
-                                   {.fontSize = theme::font::body, .color = theme::text});
+    engine::Text& about = ui::text(
+        button.gameObject(), "About",
+        {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {cardWidth - 2 * theme::padding, 160}, .pivot = {0.5f, 0}},
+        {.fontSize = theme::font::body, .color = theme::text});
     about.bestFit = true;
     about.minFontSize = theme::font::caption;
     about.setText(Texts::get("Menu_Code", card.about));
