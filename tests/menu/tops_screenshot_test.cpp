@@ -36,11 +36,13 @@ class TopsScreenshotTest : public TopsFixture {
     txt::resetForTests();
     Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), lang, logging::LogSink{}));
   }
-  // The screen at each size the screenshots are taken at, as "<name>_<width>x<height>".
-  void shots(const std::string& name) {
+  // The screen at each size the screenshots are taken at, as "<name>_<width>x<height>", and the
+  // check (when given) of what each drew.
+  void shots(const std::string& name, const std::function<void()>& check = {}) {
     for (const engine::ScreenSize size : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}}) {
       game.backend().setScreenSize(size);
       shot(name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
+      if (check) check();
     }
     game.backend().setScreenSize({2000, 1080});
   }
@@ -118,10 +120,9 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
                          .add("allPercent", json::Value::ofNumber(60 - (i % 5) * 4.1)));
     top.resultTop(players);
     shot("top" + suffix);
-    shots("top" + suffix);
     // The long nick keeps one line in each list, shortened with an ellipsis; the others are whole.
-    int cut = 0, whole = 0;
-    const std::function<void(engine::GameObject&)> nicks = [&](engine::GameObject& object) {
+    const std::function<void(engine::GameObject&, int&, int&)> nicks = [&](engine::GameObject& object, int& cut,
+                                                                           int& whole) {
       if (const engine::Text* text = object.getComponent<engine::Text>(); text && object.name() == "Nick") {
         if (text->text() == "A_very_long_nickname_here") {
           EXPECT_TRUE(text->shownText().starts_with("A_very_long_")) << text->shownText();
@@ -132,11 +133,14 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
           ++whole;
         }
       }
-      for (engine::GameObject* child : object.children()) nicks(*child);
+      for (engine::GameObject* child : object.children()) nicks(*child, cut, whole);
     };
-    nicks(top.gameObject());
-    EXPECT_EQ(cut, 3);
-    EXPECT_EQ(whole, 27);
+    shots("top" + suffix, [&] {
+      int cut = 0, whole = 0;
+      nicks(top.gameObject(), cut, whole);
+      EXPECT_EQ(cut, 3);
+      EXPECT_EQ(whole, 27);
+    });
     game.engine().destroyImmediate(top.gameObject());
 
     MyParametrs::mmr = 17;
