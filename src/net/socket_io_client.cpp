@@ -33,6 +33,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
@@ -400,7 +401,8 @@ struct ClientImpl {
   const ClientConfig config;
   const Address address;
   const std::shared_ptr<Dispatcher> dispatcher;
-  ssl::context tls{ssl::context::tls_client};
+  // Made only for a TLS address: making one starts OpenSSL, a few milliseconds of the client's start.
+  std::optional<ssl::context> tls;
   asio::io_context ioc{1};
   asio::executor_work_guard<asio::io_context::executor_type> work{ioc.get_executor()};
   TaskChain chain{ioc};  // after ioc: its tasks hold sessions, whose sockets need the io_context
@@ -771,14 +773,15 @@ ClientImpl::ClientImpl(ClientConfig configIn, Address addressIn)
       address(std::move(addressIn)),
       dispatcher(std::make_shared<Dispatcher>(config.post)) {
   if (address.tls) {
-    tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                    ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-    tls.set_verify_mode(ssl::verify_peer);
+    tls.emplace(ssl::context::tls_client);
+    tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    tls->set_verify_mode(ssl::verify_peer);
     error_code ec;
-    tls.set_default_verify_paths(ec);
+    tls->set_default_verify_paths(ec);
     if (ec) log(LogLevel::Warning, "Cannot load the system's trusted certificates: " + ec.message());
     if (!config.caFile.empty()) {
-      tls.load_verify_file(config.caFile, ec);
+      tls->load_verify_file(config.caFile, ec);
       if (ec) throw std::runtime_error("Cannot load the CA file " + config.caFile + ": " + ec.message());
     }
   }
@@ -856,7 +859,7 @@ void ClientImpl::doEmit(const std::string& name, std::string frame) {
 void ClientImpl::startAttempt() {
   reconnectPending = false;
   const ChainExecutor executor(chain, ioc);
-  if (address.tls) session = std::make_shared<SessionT<true>>(*this, executor, tls);
+  if (address.tls) session = std::make_shared<SessionT<true>>(*this, executor, *tls);
   else session = std::make_shared<SessionT<false>>(*this, executor);
   session->start();
 }
