@@ -8,10 +8,11 @@
 // Built twice, each for the events of one scene: fuzz_handlers for the menu's, on a "Menu" scene,
 // and fuzz_handlers_game (FUZZ_HANDLERS_GAME) for the match's, on a "Game" scene of a 15-citizen
 // room; the other scene's events are left to the other. Before each input the client's state is
-// restored (the signed-in profile, the link connected) and the scene is kept from the input before,
-// so that an input costs its events and not a scene's build; it is built afresh when a handler left
-// another scene and after inputsPerScene inputs, so that what earlier inputs left in it stays
-// bounded.
+// restored (the player's state as the scene had it new, the link connected) and the scene is kept
+// from the input before, so that an input costs its events and not a scene's build; it is built
+// afresh when a handler left another scene and after inputsPerScene inputs, so that what earlier
+// inputs left in it stays bounded.
+//
 // A failure is any line the log writes at error level (an exception that escaped a handler's guard,
 // a failed task or hook) or two guard lines for one event; it traps after printing it. One found on
 // a kept scene counts when the input fails on its own too, run again on a fresh scene (a failure
@@ -196,7 +197,9 @@ class Client {
 
   // The events on the restored client, on a fresh scene or the one kept; the failure found, if any.
   std::string play(const std::vector<std::pair<const Handled*, std::string>>& events, bool freshScene) {
-    MyParametrs::fields = signedIn;
+    // The player's state as the scene had it when it was new: signed in, and in a match its room
+    // and local player.
+    MyParametrs::fields = freshScene ? signedIn : sceneFields_;
     if (!link->IsConnected()) deliver("connect", "");
     game.log().clear();
     if (freshScene) open(targetScene);
@@ -231,6 +234,7 @@ class Client {
     game.loadScene(scene == SceneOf::Game ? "Game" : "Menu");
     game.frames(3);
     inputsOnScene_ = 0;
+    sceneFields_ = MyParametrs::fields;
   }
 
   // Delivers as the network thread does and runs the frame that hands it over; the handler's work
@@ -255,6 +259,7 @@ class Client {
   mutable engine::TestEngine game;
   SocketIOComponent* link = nullptr;
   MyParametrs::Fields signedIn;
+  MyParametrs::Fields sceneFields_;  // as the kept scene had them new
   int inputsOnScene_ = 0;
   int passedOver_ = 0;  // failures that needed earlier inputs
 };
