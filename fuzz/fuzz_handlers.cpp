@@ -212,8 +212,8 @@ class Client {
       if (auto failure = checkLog(before, event->name); !failure.empty()) return failure;
     }
     // Game time for what the handlers started (timers, banners, the shakes, the scene changes).
-    for (int i = 0; i < 8; ++i) {
-      game.backend().advanceClock(0.5);
+    for (int i = 0; i < 4; ++i) {
+      game.backend().advanceClock(1.0);
       game->step();
     }
     if (std::getenv("FUZZ_HANDLERS_LOG"))
