@@ -8,6 +8,7 @@
 #include "engine/anim/tintable.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/engine.h"
+#include "support.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ std::shared_ptr<const engine::AnimatorController> walker() {
 void animatedFigures(benchmark::State& state) {
   auto backend = std::make_unique<engine::HeadlessBackend>();
   engine::HeadlessBackend& clock = *backend;
+  const bench::TempDir data("mafia-bench-anim-sampling");
   engine::EngineConfig config;
   config.randomSeed = 1;
-  config.dataDir = std::filesystem::temp_directory_path();
+  config.dataDir = data.path();
   engine::Engine game(std::move(backend), config);
   const auto controller = walker();
   long long steps = 0;

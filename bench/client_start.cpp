@@ -1,8 +1,13 @@
-// From process start to the sign-in screen's first drawn frame: the client executable is started
-// under SDL's offscreen video driver (unless SDL_VIDEODRIVER says otherwise) and timed from just
-// before it is spawned to the moment its log line "First frame drawn after N ms" arrives (it writes
-// that line once, right after its first present). Best of several rounds after one warm-up start;
-// the client's own figure (from entering main) is printed beside it.
+// From process start to the sign-in screen's first drawn frame, beside the same for a bare SDL
+// window (bench/start/bare_window.cpp): each executable is started under SDL's offscreen video
+// driver (unless SDL_VIDEODRIVER says otherwise) and timed from just before it is spawned to the
+// moment its log line "First frame drawn after N ms" arrives (written once, right after its first
+// present). The two alternate, after one warm-up start each; the median, least and greatest are
+// printed, and the client's own figure (from entering main) beside them. The sound device is the
+// machine's own (SDL_AUDIODRIVER as set). Exits with 1 when the client's median is over 4 times the
+// bare window's. MAFIA_BENCH_SHORT=1: 3 rounds.
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,13 +19,17 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "support.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kRounds = 10;
-constexpr double kTargetMs = 200;
+const int kRounds = bench::rounds(21, 3);
+constexpr double kTargetRatio = 4;
+constexpr auto kGiveUp = std::chrono::seconds(20);
 constexpr const char* kLine = "First frame drawn after ";
 
 struct Start {
@@ -28,7 +37,7 @@ struct Start {
   double clientMs = 0;  // the client's own figure, from entering main
 };
 
-Start startOnce() {
+Start startOnce(const char* program) {
   int fds[2];
   if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
   posix_spawn_file_actions_t actions;
@@ -36,19 +45,31 @@ Start startOnce() {
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
-  char* argv[] = {const_cast<char*>(MAFIA_CLIENT_PATH), const_cast<char*>("--frames"), const_cast<char*>("3"), nullptr};
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>("--frames"), const_cast<char*>("3"), nullptr};
   const auto started = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int failed = posix_spawn(&pid, MAFIA_CLIENT_PATH, &actions, nullptr, argv, environ);
+  const int failed = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
-  if (failed != 0) throw std::runtime_error(std::string("cannot start ") + MAFIA_CLIENT_PATH);
+  if (failed != 0) throw std::runtime_error(std::string("cannot start ") + program);
 
   Start result;
   std::string output;
   char chunk[4096];
   bool seen = false;
-  for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
+  // A start that hangs is ended after kGiveUp and reported.
+  bool hung = false;
+  for (;;) {
+    pollfd ready{fds[0], POLLIN, 0};
+    const auto left = kGiveUp - (std::chrono::steady_clock::now() - started);
+    if (left <= decltype(left)::zero() ||
+        ::poll(&ready, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count())) == 0) {
+      hung = true;
+      ::kill(pid, SIGKILL);
+      break;
+    }
+    const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
+    if (n <= 0) break;
     output.append(chunk, static_cast<std::size_t>(n));
     if (const auto at = output.find(kLine);
         !seen && at != std::string::npos && output.find('\n', at) != std::string::npos) {
@@ -60,7 +81,10 @@ Start startOnce() {
   ::close(fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  if (!seen) throw std::runtime_error("the client wrote no \"" + std::string(kLine) + "...\" line:\n" + output);
+  if (hung) throw std::runtime_error(std::string(program) + " did not end in time:\n" + output);
+  if (!seen)
+    throw std::runtime_error(std::string(program) + " wrote no \"" + kLine + "...\" line (exit status " +
+                             std::to_string(status) + "):\n" + output);
   return result;
 }
 
@@ -69,19 +93,29 @@ Start startOnce() {
 int main() {
   try {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    startOnce();  // warm-up: the executable and assets in the page cache
-    Start best{1e9, 1e9};
+    startOnce(MAFIA_BARE_WINDOW_PATH);  // warm-up: the executables and assets in the page cache
+    startOnce(MAFIA_CLIENT_PATH);
+    std::vector<double> bare, client, clientOwn;
     for (int round = 0; round < kRounds; ++round) {
-      const Start s = startOnce();
-      best.wallMs = std::min(best.wallMs, s.wallMs);
-      best.clientMs = std::min(best.clientMs, s.clientMs);
+      bare.push_back(startOnce(MAFIA_BARE_WINDOW_PATH).wallMs);
+      const Start s = startOnce(MAFIA_CLIENT_PATH);
+      client.push_back(s.wallMs);
+      clientOwn.push_back(s.clientMs);
     }
-    std::printf("process start to the sign-in screen's first drawn frame (SDL_VIDEODRIVER=%s), best of %d\n",
-                std::getenv("SDL_VIDEODRIVER"), kRounds);
-    std::printf("spawn to first frame: %.1f ms (target < %.0f ms): %s\n", best.wallMs, kTargetMs,
-                best.wallMs < kTargetMs ? "met" : "missed");
-    std::printf("main to first frame, as the client logs it: %.0f ms\n", best.clientMs);
-    return best.wallMs < kTargetMs ? 0 : 1;
+    const auto bareSpread = bench::Spread::of(bare), clientSpread = bench::Spread::of(client);
+    const char* audio = std::getenv("SDL_AUDIODRIVER");
+    std::printf("process start to the first drawn frame (SDL_VIDEODRIVER=%s, SDL_AUDIODRIVER=%s), %d rounds each\n",
+                std::getenv("SDL_VIDEODRIVER"), audio ? audio : "(unset)", kRounds);
+    std::printf("%-37s %s\n", "program", "ms: median (min-max)");
+    std::printf("%-37s %s\n", "bare SDL window", bench::describe(bareSpread, 1).c_str());
+    std::printf("%-37s %s\n", "client, sign-in screen", bench::describe(clientSpread, 1).c_str());
+    std::printf("%-37s %s\n", "client, main to frame (its own log)",
+                bench::describe(bench::Spread::of(clientOwn), 0).c_str());
+    const double ratio = clientSpread.median / bareSpread.median;
+    const bool met = ratio <= kTargetRatio;
+    std::printf("client / bare window, of the medians = %.2f (target <= %.0f): %s\n", ratio, kTargetRatio,
+                met ? "met" : "missed");
+    return bench::verdict(met);
   } catch (const std::exception& e) {
     std::cerr << "client_start: " << e.what() << '\n';
     return 2;

@@ -5,6 +5,7 @@
 
 #include "engine/backend/headless_backend.h"
 #include "engine/engine.h"
+#include "support.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ struct Ticker : engine::Component {
 void engineFrame(benchmark::State& state) {
   auto backend = std::make_unique<engine::HeadlessBackend>();
   engine::HeadlessBackend& clock = *backend;
+  const bench::TempDir data("mafia-bench-engine-frame");
   engine::EngineConfig config;
   config.randomSeed = 1;
-  config.dataDir = std::filesystem::temp_directory_path();
+  config.dataDir = data.path();
   engine::Engine game(std::move(backend), config);
   game.registerScene("Bench", [](engine::Engine& e) {
     engine::GameObject& root = e.createObject("Root");

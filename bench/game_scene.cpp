@@ -3,15 +3,16 @@
 // receipt of "gameStart" to the match scene's "gameLoaded" (the frames it took are a counter).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/backend/headless_backend.h"
 #include "offline_client.h"
+#include "support.h"
 
 namespace {
 
 struct Client {
+  bench::TempDir data{"mafia-bench-game-scene"};
   engine::HeadlessBackend* clock = nullptr;
   std::unique_ptr<engine::Engine> game;
   SocketIOComponent* link = nullptr;
@@ -21,8 +22,7 @@ struct Client {
     clock = backend.get();
     engine::EngineConfig config;
     config.randomSeed = 1;
-    config.dataDir = std::filesystem::temp_directory_path() / "mafia-bench-game-scene";
-    std::filesystem::create_directories(config.dataDir);
+    config.dataDir = data.path();
     game = std::make_unique<engine::Engine>(std::move(backend), config);
     link = &bench::installClient(*game);
     link->receive("connect", "");
@@ -51,29 +51,33 @@ void gameSceneUpdate(benchmark::State& state) {
   for (auto _ : state) client.frames(1);
   Model::arTargetsOfNight().clear();
 }
-BENCHMARK(gameSceneUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(gameSceneUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(bench::rounds(5, 1))->ReportAggregatesOnly(true);
 
 void gameStartToGameLoaded(benchmark::State& state) {
   Client client;
-  int frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto frame = [&] { client.frames(1); };
+  try {
+    // A first match once, untimed: it opens the hint panel, which is tapped away.
     client.game->loadScene("Menu");
     client.frames(3);
-    state.ResumeTiming();
-    client.link->receive("gameStart", bench::room);
-    frames = 0;
-    do {
-      client.frames(1);
-      ++frames;
-    } while (client.game->activeSceneName() != "Game" || MyParametrs::roomFromServer.isObject());
+    bench::startMatch(*client.game, *client.link, frame);
+    int frames = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      client.game->loadScene("Menu");
+      client.frames(3);
+      state.ResumeTiming();
+      frames = bench::startMatch(*client.game, *client.link, frame);
+    }
+    state.counters["frames"] = frames;
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
   }
-  state.counters["frames"] = frames;
 }
 BENCHMARK(gameStartToGameLoaded)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(3)
+    ->Iterations(bench::rounds(10, 1))
+    ->Repetitions(bench::rounds(3, 1))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/backend/sdl_backend.h"
 #include "engine/render/render_system.h"
 #include "offline_client.h"
+#include "support.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ void gameSceneWindow(benchmark::State& state) {
     state.SkipWithError(e.what());
     return;
   }
+  const bench::TempDir data("mafia-bench-window");
   engine::EngineConfig config;
   config.randomSeed = 1;
-  config.dataDir = std::filesystem::temp_directory_path() / "mafia-bench-window";
-  std::filesystem::create_directories(config.dataDir);
+  config.dataDir = data.path();
   engine::Engine game(std::move(backend), config);
   engine::RenderSystem::of(game);
   SocketIOComponent& link = bench::installClient(game);
@@ -59,6 +59,10 @@ void gameSceneWindow(benchmark::State& state) {
   Model::arTargetsOfNight().clear();
   MyParametrs::resetAll();
 }
-BENCHMARK(gameSceneWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->UseRealTime();
+BENCHMARK(gameSceneWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(bench::shortMode() ? 0.05 : 3.0)
+    ->Repetitions(bench::rounds(3, 1))
+    ->UseRealTime();
 
 }  // namespace

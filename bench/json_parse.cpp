@@ -67,5 +67,3 @@ void BM_JsonParseWriteRoom(benchmark::State& state) {
 BENCHMARK(BM_JsonParseWriteRoom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,8 +3,8 @@
 // window size under SDL's offscreen driver, its menu opened as signed in (link and nick set), then a whole 15-citizen
 // match from "gameStart" through a night, a day, chat and smiles to "gameFinish" and its end screens, and back to the
 // menu. Game time runs at 60 frames a second without waiting. Each round is a fresh process (fork), which reports its
-// VmHWM from /proc/self/status; the best of the rounds is printed beside the target. --in-process plays one round
-// without forking (for heaptrack or massif).
+// VmHWM from /proc/self/status; the best of the rounds is printed beside the target (MAFIA_BENCH_SHORT=1: one
+// round). --in-process plays one round without forking (for heaptrack or massif).
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,10 +20,11 @@
 #include "engine/backend/sdl_backend.h"
 #include "engine/render/render_system.h"
 #include "offline_client.h"
+#include "support.h"
 
 namespace {
 
-constexpr int kRounds = 3;
+const int kRounds = bench::rounds(3, 1);
 constexpr double kTargetMb = 80;
 
 // The SDL window with game time that advances one frame per step, so a match plays in seconds.
@@ -51,10 +51,10 @@ long playMatch() {
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
   auto backend = std::make_unique<SteppedBackend>(engine::SdlBackendOptions{"Mafia duel bench", 1000, 540});
   SteppedBackend& clock = *backend;
+  const bench::TempDir data("mafia-bench-match-memory");
   engine::EngineConfig config;
   config.randomSeed = 1;
-  config.dataDir = std::filesystem::temp_directory_path() / "mafia-bench-match-memory";
-  std::filesystem::create_directories(config.dataDir);
+  config.dataDir = data.path();
   engine::Engine game(std::move(backend), config);
   engine::RenderSystem::of(game);
   SocketIOComponent& link = bench::installClient(game);
@@ -75,10 +75,7 @@ long playMatch() {
   game.loadScene("Menu");
   frames(3);
 
-  link.receive("gameStart", bench::room);
-  for (int i = 0; i < 600 && (game.activeSceneName() != "Game" || MyParametrs::roomFromServer.isObject()); ++i)
-    frames(1);
-  if (game.activeSceneName() != "Game") throw std::runtime_error("the match did not start: " + game.activeSceneName());
+  bench::startMatch(game, link, [&] { frames(1); });
   frames(120);
   for (const auto& [event, payload] : bench::matchEvents) {
     link.receive(event, payload);
@@ -139,5 +136,5 @@ int main(int argc, char** argv) {
       "peak resident memory over a whole match (VmHWM, SDL_VIDEODRIVER=%s), best of %d: %.1f MB "
       "(target < %.0f MB): %s\n",
       std::getenv("SDL_VIDEODRIVER"), kRounds, mb, kTargetMb, mb < kTargetMb ? "met" : "missed");
-  return mb < kTargetMb ? 0 : 1;
+  return bench::verdict(mb < kTargetMb);
 }

@@ -20,15 +20,17 @@
 #include "match/table/TableBuilder.h"
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
+#include "support.h"
 
 namespace {
 
 void matchTable(benchmark::State& state) {
   auto backend = std::make_unique<engine::HeadlessBackend>();
   engine::HeadlessBackend& clock = *backend;
+  const bench::TempDir data("mafia-bench-match-table");
   engine::EngineConfig config;
   config.randomSeed = 1;
-  config.dataDir = std::filesystem::temp_directory_path();
+  config.dataDir = data.path();
   engine::Engine game(std::move(backend), config);
   MyParametrs::roomFromServer = json::Value::object().add("randomLampForAnimate", 1);
   AllCitizens citizens;
@@ -65,6 +67,6 @@ void matchTable(benchmark::State& state) {
   }
   Model::arTargetsOfNight().clear();
 }
-BENCHMARK(matchTable)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(matchTable)->Unit(benchmark::kMicrosecond)->Repetitions(bench::rounds(5, 1))->ReportAggregatesOnly(true);
 
 }  // namespace

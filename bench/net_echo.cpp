@@ -2,7 +2,7 @@
 // other on loopback against the same scripted peer server: echo round trip (median and 99th
 // percentile) and events received per second, from the first to the last of a burst that the
 // server writes in one piece. Prints both clients' figures; exits with 1 when ours
-// is slower on either.
+// is slower on either. MAFIA_BENCH_SHORT=1: one short round.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,15 +17,16 @@
 
 #include "net/socket_io_client.h"
 #include "peer_support/peer_server.h"
+#include "support.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUp = 200;
-constexpr int kRoundTrips = 5000;
-constexpr int kEvents = 50000;
-constexpr int kRounds = 5;
+const int kRoundTrips = bench::rounds(5000, 500);
+const int kEvents = bench::rounds(50000, 5000);
+const int kRounds = bench::rounds(5, 1);
 
 struct Figures {
   double medianUs = 0;
@@ -155,7 +156,7 @@ int main() {
     const bool asFast = ours.medianUs <= theirs.medianUs && ours.p99Us <= theirs.p99Us &&
                         ours.eventsPerSecond >= theirs.eventsPerSecond;
     std::printf("ours at least as fast on every figure: %s\n", asFast ? "yes" : "no");
-    return asFast ? 0 : 1;
+    return bench::verdict(asFast);
   } catch (const std::exception& e) {
     std::cerr << "net_echo: " << e.what() << '\n';
     return 2;

@@ -1,11 +1,13 @@
 // CPU time per received event: our socket.io client and the official JavaScript socket.io-client
 // (bench/net/flood.js), one after the other on loopback against the same scripted peer server, each
-// receiving a flood of 200,000 events that the server writes in one piece. Each side's figure is its
-// whole process's user plus system time (getrusage; node's process.cpuUsage) from asking for the
-// flood to its last event, over the number of events; best of the rounds. The JavaScript handler is
+// receiving a flood of 200,000 events that the server paces as a busy server would: 2,000 events
+// written per turn of its event loop. Each side's figure is its whole process's user plus system
+// time (getrusage; node's process.cpuUsage) from asking for the flood to its last event, over the
+// number of events; the rounds alternate between the two, and the median, least and greatest are
+// printed (MAFIA_BENCH_SHORT=1: one short round). The JavaScript handler is
 // given the event's argument parsed into an object, so ours parses its payload into a json::Value.
 // Our main thread sleeps on a condition variable between tasks, as node's loop sleeps in epoll.
-// Exits with 1 when ours takes more than half of theirs.
+// Exits with 1 when ours takes more than half of theirs (the medians).
 #include <sys/resource.h>
 
 #include <chrono>
@@ -18,15 +20,18 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "json/json.h"
 #include "net/socket_io_client.h"
 #include "peer_support/peer_server.h"
+#include "support.h"
 
 namespace {
 
-constexpr int kEvents = 200000;
-constexpr int kRounds = 5;
+const int kEvents = bench::rounds(200000, 20000);
+const int kRounds = bench::rounds(7, 1);
+constexpr int kPerTurn = 2000;
 
 struct Figures {
   double cpuUsPerEvent = 0;
@@ -113,10 +118,6 @@ Figures measureJavaScript(const std::string& address) {
   return {figures.at("cpuUs").get<double>() / kEvents, figures.at("wallMs").get<double>()};
 }
 
-void keepBest(Figures& best, const Figures& round) {
-  if (best.cpuUsPerEvent == 0 || round.cpuUsPerEvent < best.cpuUsPerEvent) best = round;
-}
-
 }  // namespace
 
 int main() {
@@ -128,23 +129,35 @@ int main() {
                                                       {"send", "n"},
                                                       {"repeat", kEvents},
                                                       {"burst", true},
+                                                      {"perTurn", kPerTurn},
                                                       {"data", {{"i", "$i"}, {"name", "player"}, {"score", 12.5}}}}})
                                   .dump();
     if (const auto failed = server.run(rules); !failed.empty()) throw std::runtime_error(failed);
 
-    Figures ours, theirs;
+    std::vector<double> oursCpu, theirsCpu, oursWall, theirsWall;
     for (int round = 0; round < kRounds; ++round) {
-      keepBest(ours, measureOurs(server.address()));
-      keepBest(theirs, measureJavaScript(server.address()));
+      const Figures o = measureOurs(server.address());
+      const Figures t = measureJavaScript(server.address());
+      oursCpu.push_back(o.cpuUsPerEvent);
+      oursWall.push_back(o.wallMs);
+      theirsCpu.push_back(t.cpuUsPerEvent);
+      theirsWall.push_back(t.wallMs);
     }
-    std::printf("%d events, process user+system CPU time, best of %d rounds each\n", kEvents, kRounds);
-    std::printf("%-26s %14s %12s\n", "client", "CPU/event (us)", "wall (ms)");
-    std::printf("%-26s %14.3f %12.1f\n", "ours (C++)", ours.cpuUsPerEvent, ours.wallMs);
-    std::printf("%-26s %14.3f %12.1f\n", "socket.io-client (JS)", theirs.cpuUsPerEvent, theirs.wallMs);
-    const double ratio = ours.cpuUsPerEvent / theirs.cpuUsPerEvent;
+    const auto ours = bench::Spread::of(oursCpu), theirs = bench::Spread::of(theirsCpu);
+    std::printf("%d events paced %d per turn of the server's loop; process user+system CPU time; %d rounds each\n",
+                kEvents, kPerTurn, kRounds);
+    std::printf("%-24s %-28s %s\n", "client", "CPU/event us: median (min-max)", "wall ms: median (min-max)");
+    std::printf("%-24s %-28s %s\n", "ours (C++)", bench::describe(ours, 3).c_str(),
+                bench::describe(bench::Spread::of(oursWall), 1).c_str());
+    std::printf("%-24s %-28s %s\n", "socket.io-client (JS)", bench::describe(theirs, 3).c_str(),
+                bench::describe(bench::Spread::of(theirsWall), 1).c_str());
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) ratios.push_back(oursCpu[round] / theirsCpu[round]);
+    const double ratio = ours.median / theirs.median;
     const bool met = ratio <= 0.5;
-    std::printf("ours / theirs = %.2f (target <= 0.50): %s\n", ratio, met ? "met" : "missed");
-    return met ? 0 : 1;
+    std::printf("ours / theirs, of the medians = %.2f (target <= 0.50): %s; round by round %s\n", ratio,
+                met ? "met" : "missed", bench::describe(bench::Spread::of(ratios), 2).c_str());
+    return bench::verdict(met);
   } catch (const std::exception& e) {
     std::cerr << "net_flood: " << e.what() << '\n';
     return 2;

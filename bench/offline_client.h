@@ -2,6 +2,7 @@
 // The client with its own "Menu" and "Game" scenes on any engine, its server link offline, signed in
 // through the sign-in screen; events are handed to the link as its network thread would.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/scenes.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text_case.h"
 #include "json/json.h"
 #include "match/flow/GameScene.h"
+#include "match/flow/PanelEducation.h"
 #include "match/model/AllCitizens.h"
 #include "match/model/Citizen.h"
 #include "match/table/BackGround.h"
@@ -75,6 +77,21 @@ inline SocketIOComponent& installClient(engine::Engine& game) {
   link.offline = true;
   registerScenes(game, [](engine::Engine& e) { buildGameScene(e); });
   return link;
+}
+
+// Hands "gameStart" to the menu and plays frames until the match scene has taken the room,
+// tapping away the hint panel that a first match opens, as a player would. Returns the frames it
+// took; throws after maxFrames.
+template <class PlayFrame>
+int startMatch(engine::Engine& game, SocketIOComponent& link, PlayFrame playFrame, int maxFrames = 600) {
+  link.receive("gameStart", room);
+  for (int frames = 1; frames <= maxFrames; ++frames) {
+    playFrame();
+    for (PanelEducation* hint : game.findObjectsOfType<PanelEducation>()) hint->onClick();
+    if (game.activeSceneName() == "Game" && !MyParametrs::roomFromServer.isObject()) return frames;
+  }
+  throw std::runtime_error("the match did not start within " + std::to_string(maxFrames) + " frames (scene \"" +
+                           game.activeSceneName() + "\")");
 }
 
 inline std::string resultLogin() {

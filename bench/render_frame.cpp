@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "support.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ struct Countdown : engine::Component {
 };
 
 struct World {
+  bench::TempDir data{"mafia-bench-render-frame"};
   std::unique_ptr<engine::Engine> game;
   engine::HeadlessBackend* backend = nullptr;
 };
@@ -52,7 +54,7 @@ std::unique_ptr<World> makeWorld(bool offscreen) {
   world->backend = backend.get();
   engine::EngineConfig config;
   config.randomSeed = 7;
-  config.dataDir = std::filesystem::temp_directory_path();
+  config.dataDir = world->data.path();
   world->game = std::make_unique<engine::Engine>(std::move(backend), config);
   engine::Engine& e = *world->game;
   auto& render = engine::RenderSystem::of(e);

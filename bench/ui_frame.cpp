@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "support.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void buildScreen(engine::Engine& e) {
 }
 
 struct Screen {
+  bench::TempDir data{"mafia-bench-ui-frame"};
   engine::HeadlessBackend* clock = nullptr;
   std::unique_ptr<engine::Engine> game;
   Screen() {
@@ -80,7 +82,7 @@ struct Screen {
     clock = backend.get();
     engine::EngineConfig config;
     config.randomSeed = 1;
-    config.dataDir = std::filesystem::temp_directory_path();
+    config.dataDir = data.path();
     game = std::make_unique<engine::Engine>(std::move(backend), config);
     game->registerScene("Bench", buildScreen);
     game->loadScene("Bench");

@@ -14,6 +14,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "support.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void bindRow(engine::GameObject& row, const std::string& message) {
 }
 
 struct Chat {
+  bench::TempDir data{"mafia-bench-ui-list"};
   engine::HeadlessBackend* clock = nullptr;
   std::unique_ptr<engine::Engine> game;
   engine::GameObject* view = nullptr;
@@ -44,7 +46,7 @@ struct Chat {
     clock = backend.get();
     engine::EngineConfig config;
     config.randomSeed = 1;
-    config.dataDir = std::filesystem::temp_directory_path();
+    config.dataDir = data.path();
     game = std::make_unique<engine::Engine>(std::move(backend), config);
     engine::GameObject& canvas = game->createObject("Canvas");
     canvas.addComponent<engine::Canvas>();

@@ -1,14 +1,22 @@
 // Fuzzes every handler of a received server event in one running client: the headless engine with
 // the client's own "Menu" and "Game" scenes, signed in once through the sign-in screen, its server
 // link offline. Each input is a few lines "eventName<TAB>payload"; a line's name picks the event
-// (a name that is none of the handled ones picks one by its hash), the rest of the line is the
-// payload text as the server would send it. The link hands each event over as its network thread
-// does, and the client runs frames and game time after it.
+// (a name that is none of the handled ones picks one of the target's scene by its hash), the rest
+// of the line is the payload text as the server would send it. The link hands each event over as
+// its network thread does, and the client runs frames and game time after it.
 //
-// Before each input the client is brought back to one state: the signed-in profile, the link
-// connected, a fresh "Menu" scene (menu events) or a fresh "Game" scene on a 15-citizen room (match
-// events). A failure is any line the log writes at error level (an exception that escaped a handler's
-// guard, a failed task or hook) or two guard lines for one event; either traps after printing it.
+// Built twice, each for the events of one scene: fuzz_handlers for the menu's, on a "Menu" scene,
+// and fuzz_handlers_game (FUZZ_HANDLERS_GAME) for the match's, on a "Game" scene of a 15-citizen
+// room; the other scene's events are left to the other. Before each input the client's state is
+// restored (the player's state as the scene had it new, the link connected) and the scene is kept
+// from the input before, so that an input costs its events and not a scene's build; it is built
+// afresh when a handler left another scene and after inputsPerScene inputs, so that what earlier
+// inputs left in it stays bounded.
+//
+// A failure is any line the log writes at error level (an exception that escaped a handler's guard,
+// a failed task or hook) or two guard lines for one event; it traps after printing it. One found on
+// a kept scene counts when the input fails on its own too, run again on a fresh scene (a failure
+// that needs earlier inputs is printed and passed over: its input alone does not show it).
 #include <SDL.h>
 
 #include <array>
@@ -91,6 +99,13 @@ constexpr std::array<Handled, 42> handled{{
 }};
 
 constexpr std::size_t maxEventsPerInput = 12;
+constexpr int inputsPerScene = 32;
+
+#ifdef FUZZ_HANDLERS_GAME
+constexpr SceneOf targetScene = SceneOf::Game;
+#else
+constexpr SceneOf targetScene = SceneOf::Menu;
+#endif
 
 using sample::profile;
 using sample::room;
@@ -135,7 +150,7 @@ class Client {
     game.frames(3);
     if (!menuShown()) fail("the client did not reach the menu after signing in");
     signedIn = MyParametrs::fields;
-    checkLog(0);
+    if (auto failure = checkLog(0); !failure.empty()) fail(failure);
   }
 
   void run(const std::uint8_t* data, std::size_t size) {
@@ -152,24 +167,15 @@ class Client {
     }
     if (events.empty()) return;
 
-    MyParametrs::fields = signedIn;
-    if (!link->IsConnected()) deliver("connect", "");
-    game.log().clear();
-    open(events.front().first->scene);
-    for (const auto& [event, payload] : events) {
-      if (sceneNow() != event->scene) open(event->scene);
-      const std::size_t before = game.log().lines().size();
-      deliver(event->name, payload);
-      checkLog(before, event->name);
-    }
-    // Game time for what the handlers started (timers, banners, the shakes, the scene changes).
-    for (int i = 0; i < 16; ++i) {
-      game.backend().advanceClock(0.25);
-      game->step();
-    }
-    checkLog(0);
-    if (std::getenv("FUZZ_HANDLERS_LOG"))
-      for (const auto& line : game.log().lines()) std::fprintf(stderr, "  %s\n", line.text.c_str());
+    const bool keptScene = sceneNow() == targetScene && inputsOnScene_ < inputsPerScene;
+    const std::string failure = play(events, !keptScene);
+    if (failure.empty()) return;
+    if (!keptScene) fail(failure);
+    // Found on a kept scene: it counts when the input fails on its own, on a fresh scene.
+    if (const std::string alone = play(events, true); !alone.empty()) fail(alone + " (on a fresh scene)");
+    if (++passedOver_ <= 10)
+      std::fprintf(stderr, "fuzz_handlers: after earlier inputs only, not counted%s: %s\n",
+                   passedOver_ == 10 ? " (the last one shown)" : "", failure.c_str());
   }
 
  private:
@@ -178,9 +184,41 @@ class Client {
   static const Handled* pick(std::string_view name) {
     for (const Handled& h : handled)
       if (name == h.name) return &h;
+    static const std::vector<const Handled*> ofScene = [] {
+      std::vector<const Handled*> events;
+      for (const Handled& h : handled)
+        if (h.scene == targetScene) events.push_back(&h);
+      return events;
+    }();
     std::size_t hash = 5381;
     for (const char c : name) hash = hash * 33 + static_cast<unsigned char>(c);
-    return &handled[hash % handled.size()];
+    return ofScene[hash % ofScene.size()];
+  }
+
+  // The events on the restored client, on a fresh scene or the one kept; the failure found, if any.
+  std::string play(const std::vector<std::pair<const Handled*, std::string>>& events, bool freshScene) {
+    // The player's state as the scene had it when it was new: signed in, and in a match its room
+    // and local player.
+    MyParametrs::fields = freshScene ? signedIn : sceneFields_;
+    if (!link->IsConnected()) deliver("connect", "");
+    game.log().clear();
+    if (freshScene) open(targetScene);
+    ++inputsOnScene_;
+    for (const auto& [event, payload] : events) {
+      if (event->scene != targetScene) continue;  // the other target's
+      if (sceneNow() != targetScene) open(targetScene);
+      const std::size_t before = game.log().lines().size();
+      deliver(event->name, payload);
+      if (auto failure = checkLog(before, event->name); !failure.empty()) return failure;
+    }
+    // Game time for what the handlers started (timers, banners, the shakes, the scene changes).
+    for (int i = 0; i < 4; ++i) {
+      game.backend().advanceClock(1.0);
+      game->step();
+    }
+    if (std::getenv("FUZZ_HANDLERS_LOG"))
+      for (const auto& line : game.log().lines()) std::fprintf(stderr, "  %s\n", line.text.c_str());
+    return checkLog(0);
   }
 
   SceneOf sceneNow() const { return game.engine().activeSceneName() == "Game" ? SceneOf::Game : SceneOf::Menu; }
@@ -195,27 +233,35 @@ class Client {
     if (scene == SceneOf::Game) MyParametrs::roomFromServer = json::parse(room);
     game.loadScene(scene == SceneOf::Game ? "Game" : "Menu");
     game.frames(3);
+    inputsOnScene_ = 0;
+    sceneFields_ = MyParametrs::fields;
   }
 
-  // Delivers as the network thread does and runs the frames in which the handler's work goes on.
+  // Delivers as the network thread does and runs the frame that hands it over; the handler's work
+  // goes on in the frames of the events after it and in the game time after the input.
   void deliver(const char* name, const std::string& payload) {
     link->receive(name, payload);
-    game.frames(3);
+    game.frames(1);
   }
 
-  void checkLog(std::size_t from, const char* event = nullptr) {
+  // What the log shows wrong from line from on; empty when nothing.
+  std::string checkLog(std::size_t from, const char* event = nullptr) {
     const auto lines = game.log().lines();
     int guards = 0;
     for (std::size_t i = from; i < lines.size(); ++i) {
-      if (lines[i].level == engine::LogLevel::Error) fail("error line: " + lines[i].text);
+      if (lines[i].level == engine::LogLevel::Error) return "error line: " + lines[i].text;
       if (isGuardLine(lines[i].text)) ++guards;
     }
-    if (event && guards > 1) fail(std::string("\"") + event + "\" wrote " + std::to_string(guards) + " guard lines");
+    if (event && guards > 1) return std::string("\"") + event + "\" wrote " + std::to_string(guards) + " guard lines";
+    return "";
   }
 
   mutable engine::TestEngine game;
   SocketIOComponent* link = nullptr;
   MyParametrs::Fields signedIn;
+  MyParametrs::Fields sceneFields_;  // as the kept scene had them new
+  int inputsOnScene_ = 0;
+  int passedOver_ = 0;  // failures that needed earlier inputs
 };
 
 }  // namespace

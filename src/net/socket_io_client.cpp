@@ -33,6 +33,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
@@ -58,6 +59,8 @@ namespace {
 constexpr const char* kTarget = "/socket.io/?EIO=4&transport=websocket";
 constexpr std::int64_t kDefaultMaxPayload = 1000000;
 constexpr std::size_t kReadChunk = 64 * 1024;
+// The most read from the socket at once: what it holds, up to this.
+constexpr std::size_t kSocketBlock = 64 * 1024;
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
 
 // Names the client raises itself; the server may not raise them, nor the game send them.
@@ -398,7 +401,8 @@ struct ClientImpl {
   const ClientConfig config;
   const Address address;
   const std::shared_ptr<Dispatcher> dispatcher;
-  ssl::context tls{ssl::context::tls_client};
+  // Made only for a TLS address: making one starts OpenSSL, a few milliseconds of the client's start.
+  std::optional<ssl::context> tls;
   asio::io_context ioc{1};
   asio::executor_work_guard<asio::io_context::executor_type> work{ioc.get_executor()};
   TaskChain chain{ioc};  // after ioc: its tasks hold sessions, whose sockets need the io_context
@@ -442,11 +446,44 @@ class ReadWatch {
   void on_timer() const noexcept {}
 };
 
+// A stream that reads its next layer in blocks of up to kSocketBlock bytes and hands them out as
+// asked. The WebSocket stream asks for at most 1,536 bytes at a time; without this, a flood of
+// small frames would cost a system call per 1,536 bytes.
+template <class Next>
+class BlockReader : public beast::buffered_read_stream<Next, beast::flat_static_buffer<kSocketBlock>> {
+  using Base = beast::buffered_read_stream<Next, beast::flat_static_buffer<kSocketBlock>>;
+
+ public:
+  template <class... Args>
+  explicit BlockReader(Args&&... args) : Base(std::forward<Args>(args)...) {
+    this->capacity(kSocketBlock);
+  }
+
+  // For the TLS stream above.
+  using lowest_layer_type = beast::lowest_layer_type<Next>;
+  lowest_layer_type& lowest_layer() noexcept { return beast::get_lowest_layer(this->next_layer()); }
+  const lowest_layer_type& lowest_layer() const noexcept { return beast::get_lowest_layer(this->next_layer()); }
+};
+
+// The WebSocket close ends the layer below the reader.
+template <class Next>
+void teardown(beast::role_type role, BlockReader<Next>& stream, error_code& ec) {
+  using websocket::teardown;
+  teardown(role, stream.next_layer(), ec);
+}
+
+template <class Next, class Handler>
+void async_teardown(beast::role_type role, BlockReader<Next>& stream, Handler&& handler) {
+  using websocket::async_teardown;
+  async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
 template <bool Tls>
 class SessionT final : public Session, public std::enable_shared_from_this<SessionT<Tls>> {
   // A TCP stream whose handlers run through the client's task chain.
   using Tcp = beast::basic_stream<tcp, ChainExecutor, ReadWatch>;
-  using Next = std::conditional_t<Tls, beast::ssl_stream<Tcp>, Tcp>;
+  // Read in blocks: under TLS below the decryption, so that the socket is read in blocks too.
+  using Next = std::conditional_t<Tls, beast::ssl_stream<BlockReader<Tcp>>, BlockReader<Tcp>>;
 
  public:
   template <class... Args>
@@ -736,14 +773,15 @@ ClientImpl::ClientImpl(ClientConfig configIn, Address addressIn)
       address(std::move(addressIn)),
       dispatcher(std::make_shared<Dispatcher>(config.post)) {
   if (address.tls) {
-    tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                    ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-    tls.set_verify_mode(ssl::verify_peer);
+    tls.emplace(ssl::context::tls_client);
+    tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    tls->set_verify_mode(ssl::verify_peer);
     error_code ec;
-    tls.set_default_verify_paths(ec);
+    tls->set_default_verify_paths(ec);
     if (ec) log(LogLevel::Warning, "Cannot load the system's trusted certificates: " + ec.message());
     if (!config.caFile.empty()) {
-      tls.load_verify_file(config.caFile, ec);
+      tls->load_verify_file(config.caFile, ec);
       if (ec) throw std::runtime_error("Cannot load the CA file " + config.caFile + ": " + ec.message());
     }
   }
@@ -821,7 +859,7 @@ void ClientImpl::doEmit(const std::string& name, std::string frame) {
 void ClientImpl::startAttempt() {
   reconnectPending = false;
   const ChainExecutor executor(chain, ioc);
-  if (address.tls) session = std::make_shared<SessionT<true>>(*this, executor, tls);
+  if (address.tls) session = std::make_shared<SessionT<true>>(*this, executor, *tls);
   else session = std::make_shared<SessionT<false>>(*this, executor);
   session->start();
 }

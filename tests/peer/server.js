@@ -151,7 +151,7 @@ function onConnection(socket) {
     for (const rule of rules) {
       if (rule.on !== name) continue;
       if (rule.burst) {
-        burst(socket, rule.send, rule.data, rule.repeat);
+        burst(socket, rule.send, rule.data, rule.repeat, rule.perTurn);
         continue;
       }
       for (let i = 0; i < rule.repeat; i++) {
@@ -213,20 +213,28 @@ function withIndex(data, i) {
 }
 
 // Sends the event count times as WebSocket frames made up front and written to the connection in one
-// piece, so that the time a client takes to receive them is its own, not the server's.
-function burst(socket, name, data, count) {
-  const frames = [];
-  for (let i = 0; i < count; i++) {
-    if (opts.record) out(`EMIT ${socket.connectionNumber} ${JSON.stringify(name)}`);
-    const args = data === undefined ? [name] : [name, withIndex(data, i)];
-    const payload = Buffer.from("42" + JSON.stringify(args));
-    const n = payload.length;
-    const header = n < 126 ? Buffer.from([0x81, n])
-      : n < 65536 ? Buffer.from([0x81, 126, n >> 8, n & 255])
-      : Buffer.concat([Buffer.from([0x81, 127]), (() => { const b = Buffer.alloc(8); b.writeBigUInt64BE(BigInt(n)); return b; })()]);
-    frames.push(header, payload);
-  }
-  socket.conn.transport.socket._socket.write(Buffer.concat(frames));
+// piece, so that the time a client takes to receive them is its own, not the server's. With perTurn,
+// perTurn frames are made and written per turn of the event loop instead, as a busy server sends.
+function burst(socket, name, data, count, perTurn) {
+  const raw = socket.conn.transport.socket._socket;
+  const piece = perTurn > 0 ? perTurn : count;
+  const writeFrom = (first) => {
+    const frames = [];
+    const end = Math.min(count, first + piece);
+    for (let i = first; i < end; i++) {
+      if (opts.record) out(`EMIT ${socket.connectionNumber} ${JSON.stringify(name)}`);
+      const args = data === undefined ? [name] : [name, withIndex(data, i)];
+      const payload = Buffer.from("42" + JSON.stringify(args));
+      const n = payload.length;
+      const header = n < 126 ? Buffer.from([0x81, n])
+        : n < 65536 ? Buffer.from([0x81, 126, n >> 8, n & 255])
+        : Buffer.concat([Buffer.from([0x81, 127]), (() => { const b = Buffer.alloc(8); b.writeBigUInt64BE(BigInt(n)); return b; })()]);
+      frames.push(header, payload);
+    }
+    raw.write(Buffer.concat(frames));
+    if (end < count) setImmediate(() => { if (!raw.destroyed) writeFrom(end); });
+  };
+  writeFrom(0);
 }
 
 function silence(socket) {
@@ -264,7 +272,7 @@ async function runStep(step) {
     const repeat = step.repeat ?? 1;
     for (const socket of targets(step)) {
       if (step.burst) {
-        burst(socket, step.send, step.data, repeat);
+        burst(socket, step.send, step.data, repeat, step.perTurn);
         continue;
       }
       for (let i = 0; i < repeat; i++) {
@@ -275,7 +283,7 @@ async function runStep(step) {
     }
   } else if (step.on !== undefined) {
     rules.push({ on: step.on, send: step.send, data: step.data, echo: !!step.echo, repeat: step.repeat ?? 1,
-                 burst: !!step.burst });
+                 burst: !!step.burst, perTurn: step.perTurn });
   } else if (step.raw !== undefined) {
     for (const socket of targets(step)) socket.conn.write(step.raw);
   } else if (step.rawFrame !== undefined) {

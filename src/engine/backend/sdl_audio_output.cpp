@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/background_output.h"
 #include "engine/backend/sdl_backend.h"
 #include "engine/log.h"
 
@@ -123,6 +124,10 @@ std::unique_ptr<AudioOutput> openSdlAudioOutput() {
   }
 }
 
-std::unique_ptr<AudioOutput> SdlBackend::createAudioOutput() { return openSdlAudioOutput(); }
+// Opened off the path to the first frame: finding out that there is no device can take a tenth of
+// a second.
+std::unique_ptr<AudioOutput> SdlBackend::createAudioOutput() {
+  return std::make_unique<BackgroundAudioOutput>(openSdlAudioOutput);
+}
 
 }  // namespace engine
