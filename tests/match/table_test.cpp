@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/sprites/SPRITES.h"
 #include "core/sprites/SpritesLoader.h"
 #include "core/state/MyParametrs.h"
@@ -307,6 +310,19 @@ TEST(BackGroundTest, EightAndFifteenTablesTakeTheirPlacesAndSlots) {
       EXPECT_FLOAT_EQ(door.transform().position().x, at.x);
       EXPECT_EQ(door._florNumber, BackGround::floorOfSlot(places[k] + 1).flor);
     }
+    // Each lamp hangs over a shown door, and no two over the same one.
+    std::vector<engine::Vec3> lit;
+    for (const auto& lamp : t.back->_arLamps) {
+      const engine::Vec3 at = lamp->transform().position();
+      const auto door = std::find_if(places.begin(), places.end(), [&](int p) {
+        const engine::Vec3 d = t.back->arPlaceseForCitizens[p]->transform().position();
+        return std::abs(d.x - at.x) < 0.01f && std::abs(d.y + BackGround::lampAboveDoor - at.y) < 0.01f;
+      });
+      EXPECT_NE(door, places.end()) << count << " doors: a lamp at " << at.x << "," << at.y << " lights no door";
+      for (const engine::Vec3& other : lit) EXPECT_FALSE(other.x == at.x && other.y == at.y) << count;
+      lit.push_back(at);
+    }
+    EXPECT_EQ(lit.size(), 6u);
     EXPECT_EQ(log.count(engine::LogLevel::Warning), count > 15 ? 1u : 0u) << count;
   }
 }

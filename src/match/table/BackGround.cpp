@@ -1,6 +1,7 @@
 #include "match/table/BackGround.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/sprites/SPRITES.h"
 #include "core/state/MyParametrs.h"
@@ -41,6 +42,23 @@ std::vector<int> BackGround::placesFor(std::size_t count) {
     ++p;
   }
   return places;
+}
+
+std::vector<int> BackGround::lampPlacesFor(std::size_t count, std::size_t lampCount) {
+  // The full house: over the middle doors of the rows of three, the doors of the second floor and
+  // the inner doors of the ground floor; the table of 8: over six of its doors, on all four floors.
+  constexpr std::array<int, 6> fullHouse{2, 12, 5, 14, 8, 10};
+  constexpr std::array<int, 6> smallTable{2, 11, 4, 0, 8, 9};
+  const std::vector<int> shown = placesFor(count);
+  std::vector<int> lamps;
+  if (shown.empty()) return lamps;
+  const auto& wanted = count >= placeCount ? fullHouse : smallTable;
+  for (std::size_t i = 0; i < lampCount; ++i) {
+    const int place = i < wanted.size() ? wanted[i] : shown[i % shown.size()];
+    // A table that shows none of that place's doors hangs the lamp over one of its own.
+    lamps.push_back(std::find(shown.begin(), shown.end(), place) != shown.end() ? place : shown[i % shown.size()]);
+  }
+  return lamps;
 }
 
 void BackGround::setFlorParametr(IconCitizen& iconCitizen, int numberOfSlot) {
@@ -201,6 +219,14 @@ void BackGround::locatePlayers() {
     if (p < static_cast<int>(arPlaceseForCitizens.size()) && arPlaceseForCitizens[p])
       icon.transform().setPosition(arPlaceseForCitizens[p]->transform().position());
     setFlorParametr(icon, p + 1);
+  }
+  // Each lamp lights a door of this table.
+  const std::vector<int> lamps = lampPlacesFor(arAllIcons.size(), _arLamps.size());
+  for (std::size_t i = 0; i < lamps.size(); ++i) {
+    const auto place = static_cast<std::size_t>(lamps[i]);
+    if (!_arLamps[i] || place >= arPlaceseForCitizens.size() || !arPlaceseForCitizens[place]) continue;
+    const engine::Vec3 door = arPlaceseForCitizens[place]->transform().position();
+    _arLamps[i]->transform().setPosition({door.x, door.y + lampAboveDoor, door.z});
   }
 }
 

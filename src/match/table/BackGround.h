@@ -78,6 +78,11 @@ class BackGround : public engine::Component, public IBackGround {
   static Floor floorOfSlot(int numberOfSlot);
   // The place index of each door of a table of that many citizens (at most 15 are placed).
   static std::vector<int> placesFor(std::size_t citizenCount);
+  // The door place each lamp hangs over, by lamp number, on a table of that many citizens: every
+  // place is one of placesFor(citizenCount); empty when no door is shown.
+  static std::vector<int> lampPlacesFor(std::size_t citizenCount, std::size_t lampCount);
+  // How high above its door's centre a lamp hangs (world units): under the ceiling of the door's floor.
+  static constexpr float lampAboveDoor = 1.3f;
   void setFlorParametr(IconCitizen& iconCitizen, int numberOfSlot);
   void locate();
   void locatePlayers();

@@ -20,8 +20,11 @@ using engine::Vec3;
 constexpr float px = FigureBuilder::unitsPerPixel;
 constexpr engine::Color backTint = theme::farLimb;
 
-// A frame point (pixels, y down, feet at (100, 400)) in figure units.
-Vec3 frame(float x, float y) { return {(x - 100) * px, (400 - y) * px, 0}; }
+// A frame point (pixels, y down, feet at (100, 400)) in figure units. The figure is drawn a little
+// behind its root, the point it walks to: at its stand point beside a door, 0.9 from the door's
+// centre, its body then stands on the wall between the door's frame and the next door's.
+constexpr float drawnBehind = 24;
+Vec3 frame(float x, float y) { return {(x - 100 - drawnBehind) * px, (400 - y) * px, 0}; }
 
 struct Figure {
   engine::GameObject* root;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include <cmath>
 #include "core/widgets/Theme.h"
 #include "engine/engine.h"
 #include "engine/input/click_target.h"
@@ -35,9 +34,18 @@ engine::SpriteRenderer& sprite(engine::GameObject& parent, const std::string& na
   return renderer;
 }
 
-// The decor catalogue's place numbers: n beside door slot n, n.1 and n.2 as variants.
-constexpr std::array<float, 21> decorPlaces{1,    1.1f, 2,  3,  3.1f,  4,  5,  6,  7,  8,    9,
-                                            9.1f, 9.2f, 10, 11, 11.1f, 12, 13, 14, 15, 15.1f};
+// The decor catalogue's places: place n stands on the floor of door slot n, n.1 and n.2 as variants,
+// each at an x (world) on free wall, clear of every door's frame for an object up to 1.45 wide (the
+// carpet of place 15, 2.7 wide, has its own): on the floors of three doors a side, the house's
+// middle; on the floors of one door, the wall between that door and the middle.
+struct DecorPlace {
+  float place, x;
+};
+constexpr std::array<DecorPlace, 21> decorPlaces{{
+    {1, -4.4f}, {1.1f, -3.2f}, {2, -0.8f},  {3, -1.45f},  {3.1f, -0.8f}, {4, -2.1f},  {5, 2.1f},
+    {6, 1.45f}, {7, 0.8f},     {8, 4.4f},   {9, 4.4f},    {9.1f, 3.2f},  {9.2f, 2},   {10, 1.3f},
+    {11, 3.9f}, {11.1f, 2.6f}, {12, -2.1f}, {13, -1.45f}, {14, -0.8f},   {15, -3.9f}, {15.1f, -2.5f},
+}};
 
 // Door places (world), index = slot - 1: floors bottom to top, slots going round the house.
 constexpr std::array<engine::Vec2, 15> doorPlaces{{
@@ -194,6 +202,7 @@ BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
   back._back6 = pieces[5];
   back._back7 = pieces[6];
   back._globalLight = &root.addComponent<engine::GlobalLight2D>();
+  // The lamps; once the doors are placed, each is hung over a door of the table (BackGround).
   const std::array<engine::Vec2, 6> lamps{{{-6, 4.9f}, {0, 4.9f}, {6, 4.9f}, {-6, -0.2f}, {6, -0.2f}, {0, -2.8f}}};
   for (std::size_t i = 0; i < lamps.size(); ++i) {
     engine::GameObject& lamp = root.addChild("Lamp" + std::to_string(i));
@@ -212,15 +221,10 @@ BackGround& TableBuilder::buildBackGround(engine::GameObject& parent) {
     back.arPlaceseForCitizens.emplace_back(&place);
   }
   back._prefCitizen = &iconCitizen();
-  // Decor slots: place n stands beside door slot n, towards the middle of the house; n.1 on the door's
-  // other side; n.2 further in.
+  // Decor slots, standing on their door's floor.
   auto& objects = root.addComponent<BackGroundObjects>();
-  for (const float place : decorPlaces) {
+  for (const auto& [place, x] : decorPlaces) {
     const int slot = static_cast<int>(place);
-    const int variant = static_cast<int>(std::lround((place - static_cast<float>(slot)) * 10));
-    const engine::Vec2 door = doorPlaces[static_cast<std::size_t>(slot - 1)];
-    const float inwards = door.x < 0 ? 1.0f : -1.0f;
-    const float x = door.x + inwards * (variant == 0 ? 1.0f : variant == 1 ? -1.0f : 2.2f);
     const float floorY = Model::florBaseY[BackGround::floorOfSlot(slot).flor - 1];
     engine::GameObject& slotObject = root.addChild("DecorPlace" + PlaceKey::of(place));
     slotObject.transform().setLocalPosition({x, floorY + 0.5f, 0});
