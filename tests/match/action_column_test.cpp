@@ -270,6 +270,11 @@ TEST_P(ActionColumnTest, EveryDoorTakesItsTapWhateverThePanelsShow) {
   t->game.click(*day->_buttonDayAction);
   ASSERT_TRUE(night->isShown());
   check("mafia_day_roles");
+  // The slots follow the count of the title, four by day after the town's three at night.
+  std::size_t slotsShown = 0;
+  for (const auto& slot : night->_arSlotsOfMadeActions) slotsShown += slot->gameObject().activeSelf() ? 1 : 0;
+  EXPECT_EQ(slotsShown, 4u);
+  EXPECT_EQ(night->maxNumberAction, 4);
   night->hide();
 
   // The town's vote, then its wait for the opponent.

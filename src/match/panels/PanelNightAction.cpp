@@ -105,12 +105,12 @@ void PanelNightAction::init(std::shared_ptr<json::Value> arRoles, IGameControlle
   arRolesIcon.clear();
   panelkit::destroyChildren(*_panelRole);
   if (_panelRole2) panelkit::destroyChildren(*_panelRole2);
-  if (isNight)
-    for (std::size_t i = 0; i < _arSlotsOfMadeActions.size(); ++i)
-      if (SlotForAction* slot = _arSlotsOfMadeActions[i].get()) {
-        slot->reset();
-        slot->gameObject().setActive(static_cast<int>(i) < maxNumberAction);
-      }
+  // A slot for each move the phase counts; by day the slots keep what the night put in them.
+  for (std::size_t i = 0; i < _arSlotsOfMadeActions.size(); ++i)
+    if (SlotForAction* slot = _arSlotsOfMadeActions[i].get()) {
+      if (isNight) slot->reset();
+      slot->gameObject().setActive(static_cast<int>(i) < maxNumberAction);
+    }
   const bool listed = _arRolesToAct->isArray() && _arRolesToAct->size() > 0;
   if (!((listed && !isNight) || (listed && isNight && !mafia) || (isNight && mafia))) {
     setShown(_panelChooseRole, false);
