@@ -210,6 +210,21 @@ TEST_F(LogShotTest, TheLogAndTheRosterAreDrawnByNightAndByDay) {
   roster.open(controller);
   back.color = engine::Color{0.04f, 0.07f, 0.14f, 1};
   screenshot("roster_night");
+  // The frame of the player's own role lies exactly on its row.
+  int framed = 0;
+  for (const auto& row : roster._panelDescription->children()) {
+    engine::GameObject* frame = row->findChild("RamkaMainRole");
+    ASSERT_NE(frame, nullptr);
+    if (!frame->activeSelf()) continue;
+    ++framed;
+    const engine::CanvasRect rowRect = engine::RectTransform::of(*row).rect();
+    const engine::CanvasRect frameRect = engine::RectTransform::of(*frame).rect();
+    EXPECT_NEAR(frameRect.x, rowRect.x, 0.5f);
+    EXPECT_NEAR(frameRect.y, rowRect.y, 0.5f);
+    EXPECT_NEAR(frameRect.w, rowRect.w, 0.5f);
+    EXPECT_NEAR(frameRect.h, rowRect.h, 0.5f);
+  }
+  EXPECT_EQ(framed, 1);
   back.color = engine::Color{0.78f, 0.72f, 0.6f, 1};
   screenshot("roster_day");
   EXPECT_TRUE(game.errors().empty()) << game.errors().front();

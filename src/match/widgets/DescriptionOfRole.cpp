@@ -27,8 +27,11 @@ engine::Prefab<DescriptionOfRole> descriptionOfRolePrefab(float width) {
         root.addComponent<engine::LayoutElement>().minHeight = 120;
         ui::image(root, theme::inset);
         auto& row = root.addComponent<DescriptionOfRole>();
+        // The frame of the player's own role lies on the row, however wide the list makes it.
         engine::GameObject& frame = ui::panel(root, "RamkaMainRole", {.size = {width, 120}}, theme::gold);
-        ui::panel(frame, "Inner", {.size = {width - 8, 112}}, theme::inset);
+        engine::RectTransform::of(frame).stretch();
+        engine::GameObject& inner = ui::panel(frame, "Inner", {.size = {width - 8, 112}}, theme::inset);
+        engine::RectTransform::of(inner).stretch(4, 4, 4, 4);
         frame.setActive(false);
         row._ramkaMainRole = frame;
         row._iconRole =
