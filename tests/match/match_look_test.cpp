@@ -138,13 +138,21 @@ TEST_P(MatchLookTest, AMafiaMatchFromTheStartToTheEnd) {
     engine::RectTransform& rt = engine::RectTransform::of(game.find(path));
     return rt.canvas()->toScreen(rt.rect());
   };
-  const engine::RectF send = onScreen("Canvas/EndGame/ChatAfterEnd/Send");
-  const engine::RectF smile = onScreen("Canvas/SmilePanel/BtnOfSmiles");
-  EXPECT_TRUE(send.x + send.w <= smile.x || smile.x + smile.w <= send.x || send.y + send.h <= smile.y ||
-              smile.y + smile.h <= send.y);
+  const auto apart = [](const engine::RectF& a, const engine::RectF& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  };
+  EXPECT_TRUE(apart(onScreen("Canvas/EndGame/ChatAfterEnd/Send"), onScreen("Canvas/SmilePanel/BtnOfSmiles")));
+  // The end panels leave the match's two top buttons uncovered.
+  const auto clearOfTheTopButtons = [&](const char* panel) {
+    for (const char* button : {"Canvas/ButtonStaffOfRoom", "Canvas/ButtonLog"})
+      EXPECT_TRUE(apart(onScreen(panel), onScreen(button))) << panel << " covers " << button;
+  };
+  clearOfTheTopButtons("Canvas/EndGame/Panel1");
+  clearOfTheTopButtons("Canvas/EndGame/ChatAfterEnd");
   game.click("Canvas/EndGame/Panel1/Next");
   game.seconds(1.35);
   shot("end_star");
+  clearOfTheTopButtons("Canvas/EndGame/Panel2EndGame");
   // A star lost, as a lost match plays it.
   game.seconds(1.0);
   game.get<panel2EndGame>("Canvas/EndGame/Panel2EndGame")._arStars.at(0)->playAnim("starMinus");

@@ -196,6 +196,14 @@ TEST_P(MatchScreenTest, TheSmallWidgetsLeaveEveryDoorFree) {
   send("finishNight", R"({"arNightDie":[{"number":5}],"arNightDieRole":[{"role":"mirnie"}],"stepsMafia":[],
       "stepsMirnie":[{"actingCitizen":"sherif","result":"Citizen 4 is the Don","resultType":1}],
       "newRoleKnow":[],"allActForAllVision":[],"newAliveCitizens":[]})");
+  // The result's headline leaves the doors free: on a night without deaths the table shows round it.
+  ASSERT_TRUE(runUntil([&] { return shown("PanelResultNight/HeadlineColumn/Headline"); })) << "the result opens";
+  game.seconds(0.6);
+  const RectF headline = game.get<engine::Canvas>("Canvas").toScreen(
+      engine::RectTransform::of(game.find("Canvas/PanelResultNight/HeadlineColumn/Headline")).rect());
+  for (const auto& [door, doorRect] : doors())
+    EXPECT_FALSE(overlap(headline, doorRect))
+        << "the headline " << show(headline) << " covers " << door << " " << show(doorRect);
   ASSERT_TRUE(runUntil([&] { return !shown("PanelResultNight"); }, 60s)) << "the night's result ends";
   send("dayStart", R"({"actingRole":[],"numberActForMafia":0})");
   ASSERT_TRUE(runUntil([&] { return shown("PanelDayAction/PanelOfLogs"); })) << "the day opens";

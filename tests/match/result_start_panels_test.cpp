@@ -407,11 +407,15 @@ TEST_F(StartTest, ThePickAndBanSendsItsChoicesInTheirWireForms) {
       R"({"playerNowPick":"Ivan","buyRole":"detective","setMafia":"","setMirnie":"doc","mafiaBan":"","mirnieBan":"sherif"})");
   EXPECT_EQ(candidates(), (std::vector<std::string>{"detective", "vor", "journalist", "witness"}));
   EXPECT_EQ(start->_panelChooseRole->_textOfIShouldChoose->text(), txt::chooseRole());
+  // No empty countdown box before the first tick.
+  engine::GameObject& clock = *start->_panelChooseRole->_txtTime->gameObject().parent();
+  EXPECT_FALSE(clock.activeSelf());
   serverSends("pickTimerTic", R"({"time":12})",
               [&](const SocketIOEvent& e) { start->timerTic(e.data.field("time").toInt()); });
   serverSends("pickTimerTic", R"({"time":-1})",
               [&](const SocketIOEvent& e) { start->timerTic(e.data.field("time").toInt()); });
   EXPECT_EQ(start->_panelChooseRole->_txtTime->text(), "12");
+  EXPECT_TRUE(clock.activeSelf());
   game.click(candidate("vor"));
   EXPECT_TRUE(start->_panelChooseRole->_panelAccept->activeSelf());
   EXPECT_EQ(start->_panelChooseRole->_textDescription->text(), IRole::createRole("vor")->description());

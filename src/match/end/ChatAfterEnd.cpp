@@ -31,8 +31,8 @@ ChatAfterEnd& ChatAfterEnd::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
   // Beside the first end panel, clear of the corner where the match's smile button stands.
   engine::GameObject& root =
-      ui::panel(parent, "ChatAfterEnd",
-                {.anchor = {1, 0.5f}, .position = {-170, 0}, .size = {750, 900}, .pivot = {1, 0.5f}}, theme::panel);
+      ui::panel(parent, "ChatAfterEnd", {.anchor = {1, 0}, .position = {-170, 30}, .size = {750, 900}, .pivot = {1, 0}},
+                theme::panel);
   auto& chat = root.addComponent<ChatAfterEnd>();
   ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -20}, .size = {700, 70}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::accent})

@@ -118,8 +118,9 @@ EndGame& EndGame::create(engine::GameObject& parent) {
   ui::image(root, theme::backdrop);
   auto& end = root.addComponent<EndGame>();
   const ui::TextSpec label{.fontSize = theme::font::button, .color = theme::text};
+  // The end panels stand on the bottom margin, their tops clear of the match's roster and log buttons.
   engine::GameObject& panel1 = ui::panel(
-      root, "Panel1", {.anchor = {0, 0.5f}, .position = {60, 0}, .size = {980, 900}, .pivot = {0, 0.5f}}, theme::panel);
+      root, "Panel1", {.anchor = {0, 0}, .position = {60, 30}, .size = {980, 900}, .pivot = {0, 0}}, theme::panel);
   end._panel1 = &panel1;
   end._emblem =
       ui::panel(panel1, "Emblem", {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {340, 340}, .pivot = {0.5f, 1}},

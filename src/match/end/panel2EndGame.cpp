@@ -74,7 +74,9 @@ void panel2EndGame::updateRang(int index) {
 
 panel2EndGame& panel2EndGame::create(engine::GameObject& parent) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::panel(parent, "Panel2EndGame", {.size = {1300, 920}}, theme::panel);
+  engine::GameObject& root =
+      ui::panel(parent, "Panel2EndGame",
+                {.anchor = {0.5f, 0}, .position = {0, 30}, .size = {1300, 900}, .pivot = {0.5f, 0}}, theme::panel);
   auto& panel = root.addComponent<panel2EndGame>();
   panel._title =
       ui::text(root, "Title", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {1200, 110}, .pivot = {0.5f, 1}},

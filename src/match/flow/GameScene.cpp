@@ -1,5 +1,7 @@
 #include "match/flow/GameScene.h"
 
+#include <string_view>
+
 #include "core/sprites/SPRITES.h"
 #include "core/sprites/SpritesLoader.h"
 #include "core/text/txt.h"
@@ -115,6 +117,10 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   }
   if (!parts.panelResultNight) parts.panelResultNight = &PanelResultNight::create(canvasObject);
   if (!parts.panelResultDay) parts.panelResultDay = &PanelResultDay::create(canvasObject);
+  // The results' headlines stand in the middle column too.
+  for (const char* path : {"PanelResultNight/HeadlineColumn", "PanelResultDay/HeadlineColumn"})
+    if (engine::GameObject* headline = canvasObject.findChild(path))
+      headline->addComponent<ColumnFit>().width = panelkit::column::width;
   if (!parts.staffOfRoom) parts.staffOfRoom = &Staff_of_Room::create(canvasObject);
   if (!parts.log) parts.log = &PanelLogsOfAction::create(canvasObject, true);
   if (!parts.panelStartGame) parts.panelStartGame = &PanelStartGame::create(canvasObject);
@@ -125,12 +131,16 @@ void buildGameScene(engine::Engine& game, const GameSceneParts& given) {
   EndGame& endGame = EndGame::create(canvasObject);
   // The first end panel and the chat stand side by side (980 and 750 wide, margins of 60 and 170, the
   // right one clear of the smile button's corner, and a gap of 40): both shrink on a screen narrower
-  // than that row.
-  for (const char* path : {"Panel1", "ChatAfterEnd"})
+  // than that row. The end panels are 900 high between a bottom margin of 30 and the top buttons'
+  // 150: each shrinks on a canvas lower than that.
+  for (const char* path : {"Panel1", "ChatAfterEnd", "Panel2EndGame"})
     if (engine::GameObject* panel = endGame.gameObject().findChild(path)) {
       auto& fit = panel->addComponent<FitToWidth>();
-      fit.fixedWidth = 270;
-      fit.scaledWidth = 1730;
+      const bool second = std::string_view(path) == "Panel2EndGame";
+      fit.fixedWidth = second ? 100 : 270;
+      fit.scaledWidth = second ? 1300 : 1730;
+      fit.fixedHeight = 180;
+      fit.scaledHeight = 900;
     }
   PanelEducation& education = PanelEducation::create(canvasObject);
 

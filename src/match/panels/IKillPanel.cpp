@@ -141,20 +141,26 @@ IKillPanel& IKillPanel::create(engine::GameObject& parent, const std::string& na
   panel._prefDieCitizen = &door;
   engine::GameObject& stage = root.addChild("Stage");
   engine::RectTransform::of(stage).stretch();
-  // Scenery in the free corners: the upper row stays clear of the headline bar and the cards.
+  // The dead's cards in a row; the scenery flanks that row, two pieces on each side, standing on
+  // the cards' bottom line.
+  constexpr float cardPitch = 360, cardY = 40, cardHalfWidth = 110, cardHalfHeight = 150, scenerySize = 140;
+  const float rowHalfWidth = static_cast<float>(places - 1) / 2 * cardPitch + cardHalfWidth;
   const char* scenery[] = {"Effects/ghost", "Effects/skull", "Effects/slash", "UI/death_skull"};
   for (int i = 0; i < 4; ++i) {
-    engine::Image& object = panelkit::picture(
-        stage, std::string("Scenery") + std::to_string(i),
-        {.position = {-820.0f + 540.0f * static_cast<float>(i), i % 2 ? 270.0f : -330.0f}, .size = {140, 140}});
+    const float side = i < 2 ? -1.0f : 1.0f;
+    const float out = 60 + scenerySize / 2 + static_cast<float>(i % 2) * (scenerySize + 40);
+    engine::Image& object =
+        panelkit::picture(stage, std::string("Scenery") + std::to_string(i),
+                          {.position = {side * (rowHalfWidth + out), cardY - cardHalfHeight + scenerySize / 2},
+                           .size = {scenerySize, scenerySize}});
     object.setSprite(scenery[i]);
     object.color = isDay ? theme::dayLight : theme::nightLight;
     panel.arObjectsOnScene.emplace_back(&object.gameObject());
   }
   for (int i = 0; i < places; ++i) {
     engine::GameObject& spawn = stage.addChild("Spawn" + std::to_string(i));
-    const float x = (static_cast<float>(i) - static_cast<float>(places - 1) / 2) * 360.0f;
-    engine::RectTransform::of(spawn).place({.position = {x, 40}, .size = {10, 10}});
+    const float x = (static_cast<float>(i) - static_cast<float>(places - 1) / 2) * cardPitch;
+    engine::RectTransform::of(spawn).place({.position = {x, cardY}, .size = {10, 10}});
     panel.arPositionOfSpawn.emplace_back(&spawn);
   }
   panel._audioSource = root.addComponent<engine::AudioSource>();

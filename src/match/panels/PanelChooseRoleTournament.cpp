@@ -82,7 +82,9 @@ void PanelChooseRoleTournament::onButtonAccept() {
 }
 
 void PanelChooseRoleTournament::timerTick(int time) {
-  if (time >= 0) _txtTime->setText(std::to_string(time));
+  if (time < 0) return;
+  _txtTime->setText(std::to_string(time));
+  if (engine::GameObject* clock = _txtTime->gameObject().parent()) clock->setActive(true);
 }
 
 void PanelChooseRoleTournament::close() {
@@ -104,6 +106,7 @@ PanelChooseRoleTournament& PanelChooseRoleTournament::create(engine::GameObject&
       root, "Time", {.anchor = {1, 1}, .position = {-24, -10}, .size = {160, 66}, .pivot = {1, 1}}, theme::panelBorder);
   chooser._txtTime =
       ui::text(clock, "Text", {.size = {160, 66}}, {.fontSize = theme::font::title, .color = theme::text});
+  clock.setActive(false);  // the countdown's box shows from its first tick
   engine::GameObject& content = root.addChild("Content");
   engine::RectTransform::of(content).place(
       {.anchor = {0.5f, 1}, .position = {0, -86}, .size = {1740, iconRoleTournamentSize}, .pivot = {0.5f, 1}});

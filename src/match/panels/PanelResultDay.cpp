@@ -162,8 +162,8 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   panel._audioSourceAppearense = appear;
   auto& animation = *root.getComponent<engine::Animation>();
   engine::AnimationClip quiet("Kill_0_Day", 2.0f);
-  quiet.alpha("Headline/Text", {{0, 0}, {1.2f, 1}});
-  quiet.scale("Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});
+  quiet.alpha("HeadlineColumn/Headline/Text", {{0, 0}, {1.2f, 1}});
+  quiet.scale("HeadlineColumn/Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});
   animation.addClip(quiet);
   panel._animation = animation;
   root.setActive(false);

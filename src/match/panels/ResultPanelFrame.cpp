@@ -27,10 +27,16 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
   frame.shaker->time = 0.35f;
   frame.shaker->setEnabled(false);
 
-  engine::GameObject& top =
-      ui::panel(root, "Headline", {.anchor = {0.5f, 1}, .position = {0, -30}, .size = {1500, 110}, .pivot = {0.5f, 1}},
-                theme::panel);
-  frame.headline = &panelkit::fitText(top, "Text", {.size = {1440, 100}}, theme::font::heading, theme::text, 36);
+  // The headline stands in the house's middle column below the roster and log buttons, where no
+  // door lies when the table shows through (a night without deaths).
+  namespace column = panelkit::column;
+  engine::GameObject& headlineColumn = root.addChild("HeadlineColumn");
+  engine::RectTransform::of(headlineColumn)
+      .place({.anchor = {0.5f, 1}, .position = {0, -column::top}, .size = {column::width, 190}, .pivot = {0.5f, 1}});
+  engine::GameObject& top = ui::panel(headlineColumn, "Headline", {}, theme::panel);
+  engine::RectTransform::of(top).stretch();
+  frame.headline =
+      &panelkit::fitText(top, "Text", {.size = {column::inner, 170}}, theme::font::heading, theme::text, 36);
 
   const float inner = look.actingWidth - 40;
   frame.acting = &ui::panel(root, "MafiaActing",
@@ -52,7 +58,7 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
   auto& animation = root.addComponent<engine::Animation>();
   engine::AnimationClip prepare(look.prepareClip, 1.0f);
   prepare.alpha("Back", {{0, 0}, {0.6f, look.backAlpha}});
-  prepare.scale("Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
+  prepare.scale("HeadlineColumn/Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
   animation.addClip(prepare);
   return frame;
 }

@@ -9,6 +9,9 @@ class FitToWidth : public engine::Component {
  public:
   float fixedWidth = 0;
   float scaledWidth = 2000;
+  // The same for the canvas's height, when scaledHeight is above 0: the smaller scale holds.
+  float fixedHeight = 0;
+  float scaledHeight = 0;
 
  protected:
   void update() override;
