@@ -487,6 +487,10 @@ TEST_F(StartTest, MalformedTurnsGiveOneLineEachAndTheNextTurnIsShown) {
 
 // ---- pictures ----
 
+bool overlap(const engine::CanvasRect& a, const engine::CanvasRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class ResultShots : public ResultTest {
  protected:
   ResultShots() : ResultTest(true) {}
@@ -501,6 +505,22 @@ TEST_F(ResultShots, TheResultPanelsAreDrawnByNightAndByDay) {
   screenshot("result_night_doors");
   game.seconds(5.0);
   screenshot("result_night_revealed");
+  // The headline, the dead's cards and the scenery beside them lie apart.
+  std::vector<engine::GameObject*> apart{night->gameObject().findChild("HeadlineColumn/Headline")};
+  for (auto* card : night->gameObject().getComponentsInChildren<IconCitizenUI>())
+    if (card->gameObject().activeInHierarchy() && card->gameObject().name() == "DieCitizen")
+      apart.push_back(&card->gameObject());
+  for (const auto& kill : night->arAllKillPanels)
+    if (kill && kill->gameObject().activeInHierarchy())
+      for (const auto& scenery : kill->arObjectsOnScene)
+        if (scenery->activeInHierarchy()) apart.push_back(scenery.get());
+  ASSERT_GE(apart.size(), 4u);
+  for (std::size_t i = 0; i < apart.size(); ++i)
+    for (std::size_t j = i + 1; j < apart.size(); ++j) {
+      const engine::CanvasRect a = engine::RectTransform::of(*apart[i]).rect();
+      const engine::CanvasRect b = engine::RectTransform::of(*apart[j]).rect();
+      EXPECT_FALSE(overlap(a, b)) << apart[i]->path() << " overlaps " << apart[j]->path();
+    }
   game.seconds(5.0);
   MyParametrs::mmr = 0;
   finishDay(R"({"arDayDie":[{"number":1}],"arDayDieRole":[{"role":"don"}],
@@ -508,6 +528,17 @@ TEST_F(ResultShots, TheResultPanelsAreDrawnByNightAndByDay) {
                               {"actingCitizen":"agent","result":"Door 4 was watched all night","resultType":3}]})");
   game.seconds(6.5);
   screenshot("result_day_revealed");
+  // The executed's side shows apart from the headline and the card.
+  engine::GameObject& side = *day->gameObject().findChild("TeamHelp");
+  ASSERT_TRUE(side.activeSelf());
+  const engine::CanvasRect sideRect = engine::RectTransform::of(side).rect();
+  std::vector<engine::GameObject*> others{day->gameObject().findChild("HeadlineColumn/Headline")};
+  for (auto* card : day->gameObject().getComponentsInChildren<IconCitizenUI>())
+    if (card->gameObject().activeInHierarchy()) others.push_back(&card->gameObject());
+  for (engine::GameObject* other : others) {
+    const engine::CanvasRect r = engine::RectTransform::of(*other).rect();
+    EXPECT_FALSE(overlap(sideRect, r)) << "the side text overlaps " << other->path();
+  }
 }
 
 class StartShots : public StartTest {

@@ -143,7 +143,7 @@ IKillPanel& IKillPanel::create(engine::GameObject& parent, const std::string& na
   engine::RectTransform::of(stage).stretch();
   // The dead's cards in a row; the scenery flanks that row, two pieces on each side, standing on
   // the cards' bottom line.
-  constexpr float cardPitch = 360, cardY = 40, cardHalfWidth = 110, cardHalfHeight = 150, scenerySize = 140;
+  constexpr float cardPitch = 360, cardY = -20, cardHalfWidth = 110, cardHalfHeight = 150, scenerySize = 140;
   const float rowHalfWidth = static_cast<float>(places - 1) / 2 * cardPitch + cardHalfWidth;
   const char* scenery[] = {"Effects/ghost", "Effects/skull", "Effects/slash", "UI/death_skull"};
   for (int i = 0; i < 4; ++i) {

@@ -145,8 +145,9 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   panel._killPanel = IKillPanel::create(*frame.stage, "KillPanel", 1, true);
   panel._killPanel_2 = IKillPanel::create(*frame.stage, "KillPanel_2", 3, true);
   panel._text = frame.headline;
+  // The executed's side, under the card's number, above the mafia's day actions.
   panel._txtOfTeamHelp = panelkit::fitText(
-      root, "TeamHelp", {.anchor = {0.5f, 1}, .position = {0, -160}, .size = {900, 80}, .pivot = {0.5f, 1}},
+      root, "TeamHelp", {.anchor = {0.5f, 0}, .position = {0, 270}, .size = {900, 80}, .pivot = {0.5f, 0}},
       theme::font::title, theme::text, 30);
   panel._txtOfTeamHelp->gameObject().setActive(false);
   panel._txtDayActingRole = frame.actingTitle;

@@ -32,11 +32,11 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
   namespace column = panelkit::column;
   engine::GameObject& headlineColumn = root.addChild("HeadlineColumn");
   engine::RectTransform::of(headlineColumn)
-      .place({.anchor = {0.5f, 1}, .position = {0, -column::top}, .size = {column::width, 190}, .pivot = {0.5f, 1}});
+      .place({.anchor = {0.5f, 1}, .position = {0, -column::top}, .size = {column::width, 170}, .pivot = {0.5f, 1}});
   engine::GameObject& top = ui::panel(headlineColumn, "Headline", {}, theme::panel);
   engine::RectTransform::of(top).stretch();
   frame.headline =
-      &panelkit::fitText(top, "Text", {.size = {column::inner, 170}}, theme::font::heading, theme::text, 36);
+      &panelkit::fitText(top, "Text", {.size = {column::inner, 156}}, theme::font::heading, theme::text, 36);
 
   const float inner = look.actingWidth - 40;
   frame.acting = &ui::panel(root, "MafiaActing",
