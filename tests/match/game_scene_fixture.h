@@ -20,18 +20,18 @@
 #include "support/test_engine.h"
 
 // The "Game" scene's ground for tests: an offscreen test engine of a given screen size, English
-// texts, and a server link to the scripted peer server that lives across scene loads, published as
-// MyParametrs::socket for the local player "bob". The test registers its "Game" scene and loads it.
+// texts (or another language's), and a server link to the scripted peer server that lives across scene loads, published
+// as MyParametrs::socket for the local player "bob". The test registers its "Game" scene and loads it.
 class GameSceneFixture {
  protected:
   explicit GameSceneFixture(engine::ScreenSize screen = {2000, 1080})
       : game(engine::TestEngineOptions{.screen = screen, .offscreen = true}) {}
 
   // Resets the process-wide state and connects; call it from SetUp.
-  void connectToPeer() {
+  void connectToPeer(const std::string& language = "en") {
     MyParametrs::resetAll();
     txt::resetForTests();
-    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", nullptr));
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), language, nullptr));
     peer::PeerOptions o;
     o.record = true;
     server = std::make_unique<peer::PeerServer>(o);

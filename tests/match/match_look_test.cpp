@@ -1,11 +1,13 @@
 // What a player sees of a match in the real "Game" scene, at the phone's size, the reference size and
 // a wide screen: the start panel, the mafia's night panel, the card of a dead door, the night
-// result, the banner before the day, the table, the end screens and the pick-and-ban. Each step is
-// written to build/default/screenshots/ as look_<step>_<width>x<height>.png.
+// result, the banner before the day, the table, the end screens and the pick-and-ban, in English and
+// in Russian. Each step is written to build/default/screenshots/ as look_<step>_<width>x<height>.png
+// (with "_ru" added for Russian).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -38,21 +40,23 @@ std::string mafiaRoom(int style) {
   return room;
 }
 
-class MatchLookTest : public ::testing::TestWithParam<engine::ScreenSize>, protected GameSceneFixture {
+class MatchLookTest : public ::testing::TestWithParam<std::tuple<engine::ScreenSize, std::string>>,
+                      protected GameSceneFixture {
  protected:
-  MatchLookTest() : GameSceneFixture(GetParam()) {}
+  MatchLookTest() : GameSceneFixture(std::get<0>(GetParam())) {}
   void SetUp() override {
-    connectToPeer();
+    connectToPeer(std::get<1>(GetParam()));
     MyParametrs::mmr = 10;  // no tutorial hints
     game->registerScene("Game", [](engine::Engine& e) { buildGameScene(e); });
     game->registerScene("Menu", [](engine::Engine&) {});
   }
   void TearDown() override { MyParametrs::resetAll(); }
 
-  // look_<step>_<width>x<height>.png
+  // look_<step>_<width>x<height>[_ru].png
   void shot(const std::string& step) {
-    const engine::ScreenSize size = GetParam();
-    screenshot("look_" + step + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
+    const auto& [size, language] = GetParam();
+    screenshot("look_" + step + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) +
+               (language == "en" ? "" : "_" + language));
   }
   engine::GameObject& door(int number) {
     auto* icon = dynamic_cast<IconCitizen*>(controller().allCitizens->getCitizenByNumber(number)->_iconCitizen);
@@ -177,10 +181,14 @@ TEST_P(MatchLookTest, APickOfThePickAndBan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchLookTest,
-                         ::testing::Values(engine::ScreenSize{1000, 540}, engine::ScreenSize{2000, 1080},
-                                           engine::ScreenSize{2400, 1080}),
+                         ::testing::Combine(::testing::Values(engine::ScreenSize{1000, 540},
+                                                              engine::ScreenSize{2000, 1080},
+                                                              engine::ScreenSize{2400, 1080}),
+                                            ::testing::Values(std::string("en"), std::string("ru"))),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           const engine::ScreenSize size = std::get<0>(info.param);
+                           return std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+                                  std::get<1>(info.param);
                          });
 
 }  // namespace
