@@ -327,6 +327,28 @@ TEST(BackGroundTest, EightAndFifteenTablesTakeTheirPlacesAndSlots) {
   }
 }
 
+TEST(BackGroundTest, DecorStandsOnFreeWallClearOfEveryDoorFrame) {
+  Table t;
+  t.seat(std::vector<std::string>(15, "mirnie"), goodDekor());
+  t.game.seconds(1.2);
+  int places = 0;
+  for (const auto& child : t.back->gameObject().children()) {
+    const auto* slot = child->getComponent<PositionOfObjectInScene>();
+    if (!slot) continue;
+    ++places;
+    // An object is one unit high, standing on the slot's floor; the widest is 1.45, the carpet 2.7.
+    const engine::Vec3 at = child->transform().position();
+    const float half = slot->place == 15 ? 1.35f : 0.725f;
+    for (int k = 0; k < 15; ++k) {
+      const engine::Bounds frame = t.door(k)._ramka->worldBounds();
+      if (frame.max.y <= at.y - 0.5f || frame.min.y >= at.y + 0.5f) continue;  // another floor
+      EXPECT_TRUE(at.x + half <= frame.min.x || at.x - half >= frame.max.x)
+          << "decor place " << slot->place << " at " << at.x << " reaches door " << k + 1;
+    }
+  }
+  EXPECT_EQ(places, 21);
+}
+
 TEST(BackGroundTest, LightsBlinkAndSwitchWithTheNight) {
   Table t;
   t.seat({"mirnie"}, goodDekor());
@@ -419,6 +441,18 @@ TEST(FigureTest, FiguresWalkToTheirDoorsAndActTheKillerWithItsGun) {
   EXPECT_TRUE(killer.getAnimator()->isInState("ActGun"));
   EXPECT_TRUE(killer.gameObject().findChild("Body/Torso/FrontArm/Gun")->activeInHierarchy());
   EXPECT_FALSE(sherif.gameObject().findChild("Body/Torso/FrontArm/Gun")->activeInHierarchy());
+  // Each stands on the wall beside its door: body, head and hat clear of the door's frame.
+  for (const auto& [figure, door] : {std::pair{&sherif, 2}, std::pair{&killer, 7}}) {
+    const engine::Bounds frame = t.door(door)._ramka->worldBounds();
+    for (const char* part :
+         {"Body/Torso/TorsoPicture", "Body/Torso/Head/HeadPicture", "Body/Torso/Head/Hat/HatPicture"}) {
+      const engine::Bounds b =
+          figure->gameObject().findChild(part)->getComponent<engine::SpriteRenderer>()->worldBounds();
+      EXPECT_TRUE(b.max.x <= frame.min.x || b.min.x >= frame.max.x)
+          << part << " of the figure at door " << door + 1 << ": " << b.min.x << ".." << b.max.x << " over the frame "
+          << frame.min.x << ".." << frame.max.x;
+    }
+  }
   Model::arTargetsOfNight().clear();
 }
 

@@ -22,7 +22,7 @@ constexpr engine::Color backTint = theme::farLimb;
 
 // A frame point (pixels, y down, feet at (100, 400)) in figure units. The figure is drawn a little
 // behind its root, the point it walks to: at its stand point beside a door, 0.9 from the door's
-// centre, its body then stands on the wall between the door's frame and the next door's.
+// centre, its body then stands in the middle of the wall between the door's frame and the next door's.
 constexpr float drawnBehind = 24;
 Vec3 frame(float x, float y) { return {(x - 100 - drawnBehind) * px, (400 - y) * px, 0}; }
 

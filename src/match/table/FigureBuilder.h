@@ -16,8 +16,9 @@ class SPRITES;
 // Animator states: "Idle", "Walk", "Act" (knocking), "ActGun" (mafiaKill, killer, and any role whose
 // action picture is its second one), "DieBack" (variant 1, falls backwards), "DieForward" (variant 2).
 struct FigureBuilder {
-  // Scene units per picture pixel of the figure frame (200 x 400 px, feet at the origin).
-  static constexpr float unitsPerPixel = 1.0f / 40.0f;
+  // Scene units per picture pixel of the figure frame (200 x 400 px, feet at the origin): a figure
+  // a little lower than a door, whose body fits on the wall between two doors of a row.
+  static constexpr float unitsPerPixel = 1.0f / 52.0f;
 
   // The template of a role's figure, named by its server name; the figure's object is its root
   // (with a Model). Throws std::out_of_range for a server name that is no role.
