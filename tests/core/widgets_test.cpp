@@ -286,7 +286,8 @@ TEST(DialogScreenshotTest, TheDialogCoversTheScreenAndItsQuestionClearsTheButton
         EXPECT_GE(area.y, ok.y + ok.h);
         engine::TextStyle style;
         style.size = text.resolvedFontSize() * k;
-        const engine::TextRun run{text.plainText(), text.color};
+        const std::string plain = text.plainText();
+        const engine::TextRun run{plain, text.color};
         EXPECT_LE(renderer.measureText({&run, 1}, area.w * k, style).y, area.h * k + 0.5f);
         game.click("Canvas/AcceptMenuPanel/Box/NO");
         EXPECT_EQ(answers, 1);

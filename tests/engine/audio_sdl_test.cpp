@@ -58,7 +58,7 @@ class HeldOpening {
   HeldOpening()
       : output_([this] {
           opened_.wait();
-          return openSdlAudioOutput();
+          return openSdlAudioOutputOnOwnThread();
         }) {}
   ~HeldOpening() { open(); }
   BackgroundAudioOutput& output() { return output_; }

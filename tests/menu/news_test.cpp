@@ -358,7 +358,8 @@ TEST_F(NewsScreenshotTest, TheNewsPanelIsDrawn) {
         engine::TextStyle style;
         style.size = text->resolvedFontSize() * k;
         style.wrap = text->wrap;
-        const engine::TextRun run{text->plainText(), text->color};
+        const std::string plain = text->plainText();
+        const engine::TextRun run{plain, text->color};
         EXPECT_LE(renderer.measureText({&run, 1}, parts.back().w * k, style).y / k, parts.back().h + 0.5f) << name;
       }
     }

@@ -124,10 +124,16 @@ std::unique_ptr<AudioOutput> openSdlAudioOutput() {
   }
 }
 
+std::unique_ptr<AudioOutput> openSdlAudioOutputOnOwnThread() {
+  std::unique_ptr<AudioOutput> output = openSdlAudioOutput();
+  SDL_TLSCleanup();
+  return output;
+}
+
 // Opened off the path to the first frame: finding out that there is no device can take a tenth of
 // a second.
 std::unique_ptr<AudioOutput> SdlBackend::createAudioOutput() {
-  return std::make_unique<BackgroundAudioOutput>(openSdlAudioOutput);
+  return std::make_unique<BackgroundAudioOutput>(openSdlAudioOutputOnOwnThread);
 }
 
 }  // namespace engine

@@ -38,5 +38,8 @@ class SdlAudioOutput : public AudioOutput {
 
 // The SDL output, or nullptr and one warning when no sound device opens (sound is then silent).
 std::unique_ptr<AudioOutput> openSdlAudioOutput();
+// The same, from a thread that SDL did not make: SDL frees its data of such a thread (the error
+// text its opening may set) only when asked, so this asks before the thread ends.
+std::unique_ptr<AudioOutput> openSdlAudioOutputOnOwnThread();
 
 }  // namespace engine
