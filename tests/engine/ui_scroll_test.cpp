@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
 #include "ui_fixture.h"
 
 using engine::GameObject;
@@ -83,6 +85,37 @@ TEST_F(ScrollList, NormalisedPositionZeroIsTheBottom) {
   // Fewer rows: the position comes back into range.
   rows(6);
   EXPECT_EQ(offset(), 100);
+}
+
+// Scrolled to its end, a list shows its last row whole. With wholeRows the view ends in whole rows and
+// a third of the next one while the rows do not fit, and keeps the list's full height while they do
+// or while not even one row and a third fit.
+TEST_F(ScrollList, TheViewEndsInWholeRowsAndTheEndShowsTheLastRowWhole) {
+  struct Case {
+    bool wholeRows;
+    int rows;
+    float height, top, spacing, view;
+  };
+  auto& group = *list.content->gameObject().getComponent<engine::VerticalLayoutGroup>();
+  for (const Case c :
+       {Case{false, 10, 100, 0, 0, 500}, Case{true, 10, 100, 0, 0, 400 + 100.0f / 3}, Case{true, 5, 100, 0, 0, 500},
+        Case{true, 10, 110, 20, 10, 20 + 3 * 120 + 110.0f / 3}, Case{true, 2, 400, 0, 0, 500}}) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows of " + std::to_string(c.height));
+    list.wholeRows = c.wholeRows;
+    group.padding.top = c.top;
+    group.spacing = c.spacing;
+    rows(c.rows, c.height);
+    EXPECT_NEAR(list.viewportHeight(), c.view, 0.01f);
+    EXPECT_EQ(list.viewport->rect().y + list.viewport->height(), 600);  // it hangs from the list's top
+    list.setVerticalNormalizedPosition(0);
+    engine::UiSystem::of(t.engine()).layout();
+    const engine::CanvasRect view = list.viewport->rect();
+    const engine::CanvasRect last =
+        RectTransform::of(*list.content->gameObject().findChild("Row" + std::to_string(c.rows - 1))).rect();
+    EXPECT_GE(last.y, view.y - 0.01f);
+    EXPECT_LE(last.y + last.h, view.y + view.h + 0.01f);
+    t.frames(1);
+  }
 }
 
 TEST_F(ScrollList, DragScrollsWithBeginAndEndEvents) {

@@ -96,6 +96,36 @@ void ScrollRect::setHorizontalNormalizedPosition(float position) {
   c->setAnchoredPosition({-std::clamp(position, 0.0f, 1.0f) * range(false), p.y});
 }
 
+bool ScrollRect::fitViewport() {
+  RectTransform* v = viewport.get();
+  const RectTransform* c = content.get();
+  const RectTransform* own = gameObject().getComponent<RectTransform>();
+  if (!wholeRows || !v || !c || !own || v == own) return false;
+  const float full = own->height();
+  float shown = full;
+  if (c->height() > full) {
+    // Rows as the last layout placed them, measured down from the content's top.
+    const float contentTop = c->rect().y + c->rect().h;
+    const GameObject& rows = c->gameObject();
+    float best = 0;
+    bool first = true;
+    for (std::size_t i = 0; i < rows.childCount(); ++i) {
+      const GameObject& row = rows.child(i);
+      const RectTransform* r = row.getComponent<RectTransform>();
+      if (!r || !row.activeInHierarchy() || row.destroyRequested()) continue;
+      const float peek = contentTop - (r->rect().y + r->rect().h) + r->rect().h / 3;
+      if (peek > full) break;
+      if (!first) best = peek;
+      first = false;
+    }
+    if (best > 0) shown = best;
+  }
+  const Vec2 before = v->sizeDelta;
+  const Vec2 at = v->anchoredPosition();
+  v->stretch(0, 0, full - shown, 0);
+  return v->sizeDelta != before || v->anchoredPosition() != at;
+}
+
 void ScrollRect::clamp() {
   RectTransform* c = content.get();
   if (!c) return;

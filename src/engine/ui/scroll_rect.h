@@ -27,6 +27,10 @@ class ScrollRect final : public Component, public DragTarget {
   Handle<RectTransform> content;
   bool vertical = true;
   bool horizontal = false;
+  // When set and the rows do not all fit, the viewport ends in whole rows and a third of the next one,
+  // so the view tells that there is more without ending in a sliver that looks cut by mistake; the
+  // rest of the list's height stays empty. Otherwise the viewport keeps the list's full height.
+  bool wholeRows = false;
   Signal<> onBeginDrag;
   Signal<> onEndDrag;
   Signal<Vec2> onValueChanged;  // the normalised position, after a drag moved the content
@@ -52,7 +56,9 @@ class ScrollRect final : public Component, public DragTarget {
   // The new row, or nullptr (and an error line) when its builder failed.
   GameObject* addRow(const RowBuilder& row);
 
-  // Keeps the content within its range; the UI runs it with every layout.
+  // Sets the viewport's height for wholeRows; true when it changed. The UI runs it with every layout.
+  bool fitViewport();
+  // Keeps the content within its range; the UI runs it with every layout, after fitViewport.
   void clamp();
 
   void beginDrag(const PointerData& data) override;

@@ -104,6 +104,10 @@ void UiSystem::layout() {
     for (Canvas* canvas : canvases_) placeCanvas(*canvas, screen);
   }
 
+  bool fitted = false;
+  for (ScrollRect* list : lists_) fitted = list->fitViewport() || fitted;
+  if (fitted)
+    for (Canvas* canvas : canvases_) placeCanvas(*canvas, screen);
   bool moved = false;
   for (ScrollRect* list : lists_) {
     const RectTransform* content = list->content.get();
