@@ -13,6 +13,7 @@
 #include "menu/teams/MafiaPanel.h"
 #include "menu/teams/MirniePanel.h"
 #include "menu_panel_fixture.h"
+#include "whole_rows.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class PanelsScreenshot : public MenuPanelTest {
     game.frames(2);
     mafia.onDeleteRoleClick(*mafia._arAllRole[3]);
     screenshot("team_editor_mafia");
+    expectListsEndInWholeRows(mafia.gameObject(), "the mafia team");
     mafia._contentOfScroll->parent()->parent()->getComponent<engine::ScrollRect>()->setVerticalNormalizedPosition(0);
     screenshot("team_editor_mafia_locked");
     mafia.onBuyRoleClick(*mafia._arAllRole[5]);
@@ -48,6 +50,7 @@ class PanelsScreenshot : public MenuPanelTest {
     mirnie.init();
     mirnie.setBuyedAlreadyRoles();
     screenshot("team_editor_mirnie");
+    expectListsEndInWholeRows(mirnie.gameObject(), "the citizens' team");
     mirnie.gameObject().setActive(false);
 
     MyParametrs::mmr = 37;
@@ -62,6 +65,7 @@ class PanelsScreenshot : public MenuPanelTest {
         json::parse(R"([{"name":"Olga","mmr":57,"percent":61.5},{"name":"Пётр Великий","mmr":12,"percent":48},)"
                     R"({"name":"NightWolf_2000","mmr":118,"percent":73},{"name":"anna","mmr":3,"percent":50}])"));
     screenshot("duel_list");
+    expectListsEndInWholeRows(chooser.gameObject(), "the duel list");
     chooser.recieveInvite("Olga");
     screenshot("duel_invitation");
     accept->onClickNO();

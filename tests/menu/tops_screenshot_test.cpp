@@ -16,6 +16,7 @@
 #include "menu/tournament/Reward.h"
 #include "menu/tournament/TOURNAMENT.h"
 #include "tops_fixture.h"
+#include "whole_rows.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
     MyParametrs::isGameMaster = MyParametrs::NOGM;
     tournament.tournamentInfoCome(tournamentRecord(true));
     shot("tournament_running" + suffix);
-    shots("tournament_running" + suffix);
+    shots("tournament_running" + suffix, [&] { expectListsEndInWholeRows(tournament.gameObject(), "tournament"); });
     BoxOpenPanel& box = *tournament._boxOpenPanel;
     box.open();
     tournament.rewardComeFromBox(
@@ -140,6 +141,7 @@ TEST_F(TopsScreenshotTest, EveryPanelIsDrawn) {
       nicks(top.gameObject(), cut, whole);
       EXPECT_EQ(cut, 3);
       EXPECT_EQ(whole, 27);
+      expectListsEndInWholeRows(top.gameObject(), "tops");
     });
     game.engine().destroyImmediate(top.gameObject());
 

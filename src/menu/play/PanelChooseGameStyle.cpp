@@ -255,8 +255,11 @@ PanelChooseGameStyle& PanelChooseGameStyle::create(engine::GameObject& parent, A
   heading(find, "DuelTitle");
   engine::GameObject& list = find.addChild("List");
   engine::RectTransform::of(list).stretch(60, 60, 140, 130);
-  ui::image(list, theme::faded(theme::black, 0.3f));
-  panel._contentOfScroll = engine::ScrollRect::create(list).content->gameObject();
+  engine::ScrollRect& scroll = engine::ScrollRect::create(list);
+  scroll.wholeRows = true;
+  // The shade is the viewport's, so it ends where the rows end.
+  scroll.viewport->gameObject().getComponent<engine::Image>()->color = theme::faded(theme::black, 0.3f);
+  panel._contentOfScroll = scroll.content->gameObject();
   engine::GameObject& wait = find.addChild("Wait");
   engine::RectTransform::of(wait).place({.size = {1200, 260}});
   engine::GameObject& spinner = wait.addChild("Spinner");

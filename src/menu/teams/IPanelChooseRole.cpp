@@ -206,6 +206,7 @@ void IPanelChooseRole::build(engine::GameObject& root, IPanelChooseRole& panel, 
   engine::GameObject& list = root.addChild("List");
   engine::RectTransform::of(list).stretch(theme::padding, theme::padding, theme::padding, 130);
   engine::ScrollRect& scroll = engine::ScrollRect::create(list);
+  scroll.wholeRows = true;
   panel._contentOfScroll = scroll.content->gameObject();
 
   engine::GameObject& wait = ui::panel(root, "Wait", {}, theme::backdrop);

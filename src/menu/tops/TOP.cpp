@@ -125,6 +125,7 @@ TOP& TOP::create(engine::GameObject& parent, ::SPRITES* sprites) {
     engine::GameObject& lines = column.addChild("Lines");
     engine::RectTransform::of(lines).stretch(10, 10, 20, 90);
     engine::ListView& list = engine::ListView::create(lines);
+    list.scrollRect->wholeRows = true;
     list.rowFactory = [](engine::GameObject& content) -> engine::GameObject& {
       return lineInTopPrefab().instantiate(&content).gameObject();
     };

@@ -199,6 +199,7 @@ TOURNAMENT& TOURNAMENT::create(engine::GameObject& parent, ::SPRITES* sprites, e
   engine::GameObject& rows = table.addChild("Players");
   engine::RectTransform::of(rows).stretch(0, 0, 120, 80);
   engine::ListView& list = engine::ListView::create(rows);
+  list.scrollRect->wholeRows = true;
   list.rowFactory = [&panel](engine::GameObject& content) -> engine::GameObject& {
     return panel._playerTournamentPrefab->instantiate(&content).gameObject();
   };
