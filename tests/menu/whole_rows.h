@@ -21,9 +21,8 @@ inline void expectListsEndInWholeRows(const engine::GameObject& root, const std:
       const engine::CanvasRect r = rect->rect();
       if (r.y >= view.y - 0.5f || r.y + r.h <= view.y + 0.5f) continue;  // not cut by the bottom edge
       const float shown = (r.y + r.h - view.y) / r.h;
-      EXPECT_TRUE(shown >= 0.25f && shown <= 0.5f)
-          << where << ": the list " << list->gameObject().path() << " ends in " << shown << " of its row "
-          << row->name();
+      EXPECT_TRUE(shown >= 0.25f && shown <= 0.5f) << where << ": the list " << list->gameObject().path() << " ends in "
+                                                   << shown << " of its row " << row->name();
     }
   }
 }
