@@ -171,12 +171,13 @@ TEST_F(LogTest, TheCountersFollowTheLivingRolesOnceASecond) {
   EXPECT_EQ(counters._mafia->text(), "1");
 }
 
-class LogShotTest : public PanelsTest {
+// The log and the roster in each language; the roster is shot at each screenshot size.
+class LogShotTest : public PanelsTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  LogShotTest() : PanelsTest(true) {}
+  LogShotTest() : PanelsTest(true) { language = GetParam(); }
 };
 
-TEST_F(LogShotTest, TheLogAndTheRosterAreDrawnByNightAndByDay) {
+TEST_P(LogShotTest, TheLogAndTheRosterAreDrawnByNightAndByDay) {
   setUpRoom({{"don", "putana", "sherif", "doc", "mirnie", "mirnie", "mirnie"},
              {{1, "don"}, {2, "putana"}, {3, "sherif"}, {4, "doc"}, {5, "mirnie"}, {6, "mirnie"}, {7, "mirnie"}}},
             false);
@@ -201,34 +202,39 @@ TEST_F(LogShotTest, TheLogAndTheRosterAreDrawnByNightAndByDay) {
           R"([{"logType":0,"nameLog":"1 night"},{"logType":2,"nameLog":"The town acted","actingCitizen":"sherif"},{"logType":3,"nameLog":"","result":"Your kill went through","actingCitizen":"mafiaKill","resultType":1}])"),
       controller);
   log.show();
-  screenshot("log_night");
+  const std::string suffix = language == "en" ? "" : "_" + language;
+  screenshot("log_night" + suffix);
   back.color = engine::Color{0.78f, 0.72f, 0.6f, 1};
-  screenshot("log_day");
+  screenshot("log_day" + suffix);
   log.close();
   Staff_of_Room& roster = Staff_of_Room::create(*canvas);
   roster.init(controller);
   roster.open(controller);
-  back.color = engine::Color{0.04f, 0.07f, 0.14f, 1};
-  screenshot("roster_night");
   // The frame of the player's own role lies exactly on its row.
-  int framed = 0;
-  for (const auto& row : roster._panelDescription->children()) {
-    engine::GameObject* frame = row->findChild("RamkaMainRole");
-    ASSERT_NE(frame, nullptr);
-    if (!frame->activeSelf()) continue;
-    ++framed;
-    const engine::CanvasRect rowRect = engine::RectTransform::of(*row).rect();
-    const engine::CanvasRect frameRect = engine::RectTransform::of(*frame).rect();
-    EXPECT_NEAR(frameRect.x, rowRect.x, 0.5f);
-    EXPECT_NEAR(frameRect.y, rowRect.y, 0.5f);
-    EXPECT_NEAR(frameRect.w, rowRect.w, 0.5f);
-    EXPECT_NEAR(frameRect.h, rowRect.h, 0.5f);
-  }
-  EXPECT_EQ(framed, 1);
+  const auto frameOnItsRow = [&] {
+    int framed = 0;
+    for (const auto& row : roster._panelDescription->children()) {
+      engine::GameObject* frame = row->findChild("RamkaMainRole");
+      ASSERT_NE(frame, nullptr);
+      if (!frame->activeSelf()) continue;
+      ++framed;
+      const engine::CanvasRect rowRect = engine::RectTransform::of(*row).rect();
+      const engine::CanvasRect frameRect = engine::RectTransform::of(*frame).rect();
+      EXPECT_NEAR(frameRect.x, rowRect.x, 0.5f);
+      EXPECT_NEAR(frameRect.y, rowRect.y, 0.5f);
+      EXPECT_NEAR(frameRect.w, rowRect.w, 0.5f);
+      EXPECT_NEAR(frameRect.h, rowRect.h, 0.5f);
+    }
+    EXPECT_EQ(framed, 1);
+  };
+  back.color = engine::Color{0.04f, 0.07f, 0.14f, 1};
+  shots("roster_night", frameOnItsRow);
   back.color = engine::Color{0.78f, 0.72f, 0.6f, 1};
-  screenshot("roster_day");
+  shots("roster_day", frameOnItsRow);
   EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LogShotTest, ::testing::Values("en", "ru"));
 
 }  // namespace
 }  // namespace panels_test

@@ -29,6 +29,7 @@
 #include "roles/IRole.h"
 #include "roles/RolePictures.h"
 #include "services/string_tables.h"
+#include "support/shot_table.h"
 #include "support/test_engine.h"
 
 namespace panels_test {
@@ -129,7 +130,9 @@ class PanelsTest : public ::testing::Test {
   void SetUp() override {
     MyParametrs::resetAll();
     MyParametrs::nick = "Ivan";
-    tables = std::make_shared<services::FileStringTables>(game->assets().root(), "en", logging::LogSink{});
+    engine::setCurrentLanguage(language);
+    txt::resetForTests();
+    tables = std::make_shared<services::FileStringTables>(game->assets().root(), language, logging::LogSink{});
     Texts::use(tables);
     canvas = &game.create("Canvas");
     canvas->addComponent<engine::Canvas>();
@@ -150,6 +153,8 @@ class PanelsTest : public ::testing::Test {
   void TearDown() override {
     MyParametrs::resetAll();
     doors.clear();
+    engine::setCurrentLanguage("en");
+    txt::resetForTests();
   }
 
   // The local player commands the given side against "Olga".
@@ -225,7 +230,15 @@ class PanelsTest : public ::testing::Test {
     const auto file = game->assets().root().parent_path() / "screenshots" / (name + ".png");
     EXPECT_TRUE(renderer->savePng(file));
   }
+  // The screen at each screenshot size, as "<name>_<width>x<height>" with "_<language>" after it
+  // when not in English, and the check (when given) of what each drew.
+  void shots(const std::string& name, const std::function<void()>& check = {}) {
+    const std::string suffix = language == "en" ? "" : "_" + language;
+    engine::shootAtEachSize(
+        game, name, [&](const std::string& file) { screenshot(file + suffix); }, check);
+  }
 
+  std::string language = "en";  // of the texts, set before SetUp
   engine::TestEngine game;
   std::shared_ptr<services::StringTables> tables;
   engine::GameObject* canvas = nullptr;

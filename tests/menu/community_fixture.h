@@ -24,6 +24,7 @@
 #include "peer_support/peer_server.h"
 #include "roles/RolePictures.h"
 #include "services/string_tables.h"
+#include "support/shot_table.h"
 #include "support/test_engine.h"
 
 // A "Menu" scene on the test engine with a canvas, the sprite registry, the shared yes/no dialog and
@@ -35,8 +36,9 @@ class CommunityFixture : public ::testing::Test {
 
   void SetUp() override {
     MyParametrs::resetAll();
+    engine::setCurrentLanguage(language);
     txt::resetForTests();
-    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), "en", engine::Log::sink()));
+    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), language, engine::Log::sink()));
     game->registerScene("Menu", [this](engine::Engine& e) {
       canvas = &e.createObject("Canvas");
       canvas->addComponent<engine::Canvas>();
@@ -52,6 +54,7 @@ class CommunityFixture : public ::testing::Test {
   }
   void TearDown() override {
     MyParametrs::resetAll();
+    engine::setCurrentLanguage("en");
     txt::resetForTests();
   }
 
@@ -124,24 +127,24 @@ class CommunityFixture : public ::testing::Test {
   }
   // The screen at each size the screenshots are taken at, as "<name>_<width>x<height>".
   void screenshots(const std::string& name, const std::function<void()>& arrange = {}) {
-    for (const engine::ScreenSize size :
-         {engine::ScreenSize{2000, 1080}, engine::ScreenSize{1000, 540}, engine::ScreenSize{2400, 1080}}) {
-      game.backend().setScreenSize(size);
+    engine::shootAtEachSize(game, name, [&](const std::string& file) {
       game.frames(2);
       if (arrange) arrange();
-      screenshot(name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
-    }
-    game.backend().setScreenSize({2000, 1080});
+      screenshot(file);
+    });
     game.frames(1);
   }
+  // Written as "<name>.png", with "_<language>" before the dot when not in English.
   void screenshot(const std::string& name) {
     game.frames(2);
     engine::Renderer* renderer = engine::RenderSystem::of(game.engine()).renderer();
     ASSERT_NE(renderer, nullptr);
-    const auto file = game->assets().root().parent_path() / "screenshots" / (name + ".png");
+    const auto file = game->assets().root().parent_path() / "screenshots" /
+                      (name + (language == "en" ? "" : "_" + language) + ".png");
     EXPECT_TRUE(renderer->savePng(file));
   }
 
+  std::string language = "en";  // of the texts, set before SetUp
   engine::TestEngine game;
   engine::GameObject* canvas = nullptr;
   SPRITES* sprites = nullptr;

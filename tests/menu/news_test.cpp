@@ -313,20 +313,28 @@ TEST_F(NewsTest, MalformedNewsEventsWriteTheGuardLineAndTheNextGoodOneIsHandled)
   EXPECT_EQ(MyParametrs::mainRole, "don");
 }
 
-class NewsScreenshotTest : public NewsTest {
+// The news panel in each language, with the news texts the server sends in it.
+class NewsScreenshotTest : public NewsTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  NewsScreenshotTest() : NewsTest(true) {}
+  NewsScreenshotTest() : NewsTest(true) { language = GetParam(); }
 };
 
-TEST_F(NewsScreenshotTest, TheNewsPanelIsDrawn) {
+TEST_P(NewsScreenshotTest, TheNewsPanelIsDrawn) {
   connect();
   MyParametrs::nick = "Ivan";
   MyParametrs::mmr = 80;
   MyParametrs::isGameMaster = "5";
   news->gameObject().setActive(true);
-  news->newsCome("Season two has begun: every rating starts again",
-                 "Tournament on Friday at 20:00 with reward boxes for the top three", "New door styles in the wardrobe",
-                 "Premium players choose the next main role", "don", json::parse(candidatesJson));
+  if (language == "ru")
+    news->newsCome("Начался второй сезон: каждый рейтинг начинается заново",
+                   "Турнир в пятницу в 20:00, первым трём местам достанутся сундуки с наградами",
+                   "Новые стили дверей в гардеробе", "Премиум-игроки выбирают следующую главную роль", "don",
+                   json::parse(candidatesJson));
+  else
+    news->newsCome("Season two has begun: every rating starts again",
+                   "Tournament on Friday at 20:00 with reward boxes for the top three",
+                   "New door styles in the wardrobe", "Premium players choose the next main role", "don",
+                   json::parse(candidatesJson));
   news->addOldChat(json::parse(R"([{"name":"Olga","message":"good luck everyone","colorNick":"#3CB371"},
     {"name":"","message":"Lev voted for Don","colorNick":"Admin"},{"name":"Petr","message":"[Ivan] rematch?","colorNick":"#1E90FF"},
     {"name":"Ivan","message":"sure, in five minutes","colorNick":"#FFBE00"},
@@ -376,5 +384,7 @@ TEST_F(NewsScreenshotTest, TheNewsPanelIsDrawn) {
   screenshots("news_voters");
   EXPECT_TRUE(game.errors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenshotTest, ::testing::Values("en", "ru"));
 
 }  // namespace

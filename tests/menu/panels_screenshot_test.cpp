@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/widgets/Theme.h"
 #include "engine/ui/build.h"
 #include "engine/ui/scroll_rect.h"
@@ -13,6 +16,7 @@
 #include "menu/teams/MafiaPanel.h"
 #include "menu/teams/MirniePanel.h"
 #include "menu_panel_fixture.h"
+#include "support/shot_table.h"
 #include "whole_rows.h"
 
 namespace {
@@ -22,6 +26,12 @@ class PanelsScreenshot : public MenuPanelTest {
  public:
   explicit PanelsScreenshot(std::string language) : MenuPanelTest(true, std::move(language)) {}
   void TestBody() override {}
+
+  // The screen at each screenshot size, and the check (when given) of what each drew.
+  void shots(const std::string& name, const std::function<void()>& check = {}) {
+    engine::shootAtEachSize(
+        game, name, [&](const std::string& file) { screenshot(file); }, check);
+  }
 
   void all() {
     SetUp();
@@ -38,10 +48,9 @@ class PanelsScreenshot : public MenuPanelTest {
     mafia.setBuyedAlreadyRoles();
     game.frames(2);
     mafia.onDeleteRoleClick(*mafia._arAllRole[3]);
-    screenshot("team_editor_mafia");
-    expectListsEndInWholeRows(mafia.gameObject(), "the mafia team");
+    shots("team_editor_mafia", [&] { expectListsEndInWholeRows(mafia.gameObject(), "the mafia team"); });
     mafia._contentOfScroll->parent()->parent()->getComponent<engine::ScrollRect>()->setVerticalNormalizedPosition(0);
-    screenshot("team_editor_mafia_locked");
+    shots("team_editor_mafia_locked");
     mafia.onBuyRoleClick(*mafia._arAllRole[5]);
     screenshot("team_editor_buy_question");
     accept->onClickNO();
@@ -49,8 +58,7 @@ class PanelsScreenshot : public MenuPanelTest {
     MirniePanel& mirnie = MirniePanel::create(*panels, *accept, *sprites);
     mirnie.init();
     mirnie.setBuyedAlreadyRoles();
-    screenshot("team_editor_mirnie");
-    expectListsEndInWholeRows(mirnie.gameObject(), "the citizens' team");
+    shots("team_editor_mirnie", [&] { expectListsEndInWholeRows(mirnie.gameObject(), "the citizens' team"); });
     mirnie.gameObject().setActive(false);
 
     MyParametrs::mmr = 37;
@@ -64,8 +72,7 @@ class PanelsScreenshot : public MenuPanelTest {
     chooser.playersInFindCome(
         json::parse(R"([{"name":"Olga","mmr":57,"percent":61.5},{"name":"Пётр Великий","mmr":12,"percent":48},)"
                     R"({"name":"NightWolf_2000","mmr":118,"percent":73},{"name":"anna","mmr":3,"percent":50}])"));
-    screenshot("duel_list");
-    expectListsEndInWholeRows(chooser.gameObject(), "the duel list");
+    shots("duel_list", [&] { expectListsEndInWholeRows(chooser.gameObject(), "the duel list"); });
     chooser.recieveInvite("Olga");
     screenshot("duel_invitation");
     accept->onClickNO();

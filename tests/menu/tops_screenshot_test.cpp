@@ -15,6 +15,7 @@
 #include "menu/tournament/BoxOpenPanel.h"
 #include "menu/tournament/Reward.h"
 #include "menu/tournament/TOURNAMENT.h"
+#include "support/shot_table.h"
 #include "tops_fixture.h"
 #include "whole_rows.h"
 
@@ -32,20 +33,12 @@ class TopsScreenshotTest : public TopsFixture {
     EXPECT_TRUE(renderer->savePng(file));
     EXPECT_TRUE(std::filesystem::exists(file));
   }
-  void language(const char* lang) {
-    engine::setCurrentLanguage(lang);
-    txt::resetForTests();
-    Texts::use(std::make_shared<services::FileStringTables>(game->assets().root(), lang, logging::LogSink{}));
-  }
+  void language(const char* lang) { engine::useLanguage(game, lang); }
   // The screen at each size the screenshots are taken at, as "<name>_<width>x<height>", and the
   // check (when given) of what each drew.
   void shots(const std::string& name, const std::function<void()>& check = {}) {
-    for (const engine::ScreenSize size : {engine::ScreenSize{2000, 1080}, {1000, 540}, {2400, 1080}}) {
-      game.backend().setScreenSize(size);
-      shot(name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height));
-      if (check) check();
-    }
-    game.backend().setScreenSize({2000, 1080});
+    engine::shootAtEachSize(
+        game, name, [&](const std::string& file) { shot(file); }, check);
   }
   static engine::CanvasRect rectOf(engine::GameObject& object) { return engine::RectTransform::of(object).rect(); }
   void TearDown() override {
