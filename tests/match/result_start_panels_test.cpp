@@ -491,55 +491,64 @@ bool overlap(const engine::CanvasRect& a, const engine::CanvasRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-class ResultShots : public ResultTest {
+// The result panels in each language, shot at each screenshot size.
+class ResultShots : public ResultTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  ResultShots() : ResultTest(true) {}
+  ResultShots() : ResultTest(true) { language = GetParam(); }
 };
 
-TEST_F(ResultShots, TheResultPanelsAreDrawnByNightAndByDay) {
+TEST_P(ResultShots, TheResultPanelsAreDrawnByNightAndByDay) {
   finishNight(R"({"arNightDie":[{"number":7},{"number":2},{"number":5}],
                   "arNightDieRole":[{"role":"mirnie"},{"role":"hypnotist"},{"role":"doc"}],
                   "stepsMafia":[{"actingCitizen":"don","result":"","resultType":0},{"actingCitizen":"hypnotist","result":"","resultType":0}],
                   "stepsMirnie":[],"newAliveCitizens":[{"number":4,"role":"sherif"}]})");
   game.seconds(2.0);
-  screenshot("result_night_doors");
+  shots("result_night_doors");
   game.seconds(5.0);
-  screenshot("result_night_revealed");
   // The headline, the dead's cards and the scenery beside them lie apart.
-  std::vector<engine::GameObject*> apart{night->gameObject().findChild("HeadlineColumn/Headline")};
-  for (auto* card : night->gameObject().getComponentsInChildren<IconCitizenUI>())
-    if (card->gameObject().activeInHierarchy() && card->gameObject().name() == "DieCitizen")
-      apart.push_back(&card->gameObject());
-  for (const auto& kill : night->arAllKillPanels)
-    if (kill && kill->gameObject().activeInHierarchy())
-      for (const auto& scenery : kill->arObjectsOnScene)
-        if (scenery->activeInHierarchy()) apart.push_back(scenery.get());
-  ASSERT_GE(apart.size(), 4u);
-  for (std::size_t i = 0; i < apart.size(); ++i)
-    for (std::size_t j = i + 1; j < apart.size(); ++j) {
-      const engine::CanvasRect a = engine::RectTransform::of(*apart[i]).rect();
-      const engine::CanvasRect b = engine::RectTransform::of(*apart[j]).rect();
-      EXPECT_FALSE(overlap(a, b)) << apart[i]->path() << " overlaps " << apart[j]->path();
-    }
+  shots("result_night_revealed", [&] {
+    std::vector<engine::GameObject*> apart{night->gameObject().findChild("HeadlineColumn/Headline")};
+    for (auto* card : night->gameObject().getComponentsInChildren<IconCitizenUI>())
+      if (card->gameObject().activeInHierarchy() && card->gameObject().name() == "DieCitizen")
+        apart.push_back(&card->gameObject());
+    for (const auto& kill : night->arAllKillPanels)
+      if (kill && kill->gameObject().activeInHierarchy())
+        for (const auto& scenery : kill->arObjectsOnScene)
+          if (scenery->activeInHierarchy()) apart.push_back(scenery.get());
+    ASSERT_GE(apart.size(), 4u);
+    for (std::size_t i = 0; i < apart.size(); ++i)
+      for (std::size_t j = i + 1; j < apart.size(); ++j) {
+        const engine::CanvasRect a = engine::RectTransform::of(*apart[i]).rect();
+        const engine::CanvasRect b = engine::RectTransform::of(*apart[j]).rect();
+        EXPECT_FALSE(overlap(a, b)) << apart[i]->path() << " overlaps " << apart[j]->path();
+      }
+  });
   game.seconds(5.0);
   MyParametrs::mmr = 0;
   finishDay(R"({"arDayDie":[{"number":1}],"arDayDieRole":[{"role":"don"}],
                 "stepsMafia":[{"actingCitizen":"hypnotist","result":"","resultType":0},
                               {"actingCitizen":"agent","result":"Door 4 was watched all night","resultType":3}]})");
   game.seconds(6.5);
-  screenshot("result_day_revealed");
-  // The executed's side shows apart from the headline and the card.
-  engine::GameObject& side = *day->gameObject().findChild("TeamHelp");
-  ASSERT_TRUE(side.activeSelf());
-  const engine::CanvasRect sideRect = engine::RectTransform::of(side).rect();
-  std::vector<engine::GameObject*> others{day->gameObject().findChild("HeadlineColumn/Headline")};
-  for (auto* card : day->gameObject().getComponentsInChildren<IconCitizenUI>())
-    if (card->gameObject().activeInHierarchy()) others.push_back(&card->gameObject());
-  for (engine::GameObject* other : others) {
-    const engine::CanvasRect r = engine::RectTransform::of(*other).rect();
-    EXPECT_FALSE(overlap(sideRect, r)) << "the side text overlaps " << other->path();
-  }
+  // The executed's side shows apart from the headline, the card, its number and the day's actions.
+  shots("result_day_revealed", [&] {
+    engine::GameObject& side = *day->gameObject().findChild("Stage/TeamHelp");
+    ASSERT_TRUE(side.activeSelf());
+    const engine::CanvasRect sideRect = engine::RectTransform::of(side).rect();
+    std::vector<engine::GameObject*> others{day->gameObject().findChild("HeadlineColumn/Headline"),
+                                            day->gameObject().findChild("MafiaActing")};
+    for (auto* card : day->gameObject().getComponentsInChildren<IconCitizenUI>())
+      if (card->gameObject().activeInHierarchy()) {
+        others.push_back(&card->gameObject());
+        if (engine::GameObject* badge = card->gameObject().findChild("NumberBadge")) others.push_back(badge);
+      }
+    for (engine::GameObject* other : others) {
+      const engine::CanvasRect r = engine::RectTransform::of(*other).rect();
+      EXPECT_FALSE(overlap(sideRect, r)) << "the side text overlaps " << other->path();
+    }
+  });
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultShots, ::testing::Values("en", "ru"));
 
 class StartShots : public StartTest {
  protected:

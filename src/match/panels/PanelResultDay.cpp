@@ -133,22 +133,23 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   static const engine::Prefab<ILog> row = LogText_3::prefab(640);
   engine::GameObject& root = parent.addChild("PanelResultDay");
   auto& panel = root.addComponent<PanelResultDay>();
-  const ResultPanelFrame frame =
-      buildResultPanelFrame(root, {.dim = theme::dayDim,
-                                   .back = theme::dayBlood,
-                                   .backAlpha = 0.45f,
-                                   .actingWidth = 1300,
-                                   .prepareClip = "PrepareForDie",
-                                   .actingTitle = Texts::get("Game_Code", "mafiaActedByDay")});
+  const ResultPanelFrame frame = buildResultPanelFrame(root, {.dim = theme::dayDim,
+                                                              .back = theme::dayBlood,
+                                                              .backAlpha = 0.45f,
+                                                              .actingWidth = 1300,
+                                                              .prepareClip = "PrepareForDie",
+                                                              .actingTitle = Texts::get("Game_Code", "mafiaActedByDay"),
+                                                              .stageTop = 156});
   panel._backGround = frame.back;
   panel._screenShaker = frame.shaker;
   panel._killPanel = IKillPanel::create(*frame.stage, "KillPanel", 1, true);
   panel._killPanel_2 = IKillPanel::create(*frame.stage, "KillPanel_2", 3, true);
   panel._text = frame.headline;
-  // The executed's side, under the card's number, above the mafia's day actions.
-  panel._txtOfTeamHelp = panelkit::fitText(
-      root, "TeamHelp", {.anchor = {0.5f, 0}, .position = {0, 270}, .size = {900, 80}, .pivot = {0.5f, 0}},
-      theme::font::title, theme::text, 30);
+  // The executed's side, just under the card's number (its bottom 236 below the stage's middle),
+  // above the mafia's day actions; the stage stands higher than by night to make room for it.
+  panel._txtOfTeamHelp =
+      panelkit::fitText(*frame.stage, "TeamHelp", {.position = {0, -240}, .size = {900, 56}, .pivot = {0.5f, 1}},
+                        theme::font::title, theme::text, 30);
   panel._txtOfTeamHelp->gameObject().setActive(false);
   panel._txtDayActingRole = frame.actingTitle;
   panel._panelMafiaActing = frame.acting;

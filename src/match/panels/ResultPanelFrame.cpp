@@ -21,7 +21,7 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
 
   // The shaken stage holds the kill scenes.
   frame.stage = &root.addChild("Stage");
-  engine::RectTransform::of(*frame.stage).stretch(0, 0, 250, 120);
+  engine::RectTransform::of(*frame.stage).stretch(0, 0, look.stageBottom, look.stageTop);
   frame.shaker = &frame.stage->addComponent<ScreenShaker>();
   frame.shaker->shakeAmount = 14;
   frame.shaker->time = 0.35f;

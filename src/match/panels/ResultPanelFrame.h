@@ -32,6 +32,11 @@ struct ResultPanelLook {
   float actingWidth;        // the box of the roles that acted, at the bottom left
   std::string prepareClip;  // the name of the fade-in clip
   std::string actingTitle;  // the box's title
+  // How far the kill scenes' stage stands from the bottom and the top: its middle is the row of
+  // cards, kept clear of the boxes along the bottom and of the headline also on a wide screen,
+  // where the canvas is lower than the reference.
+  float stageBottom = 230;
+  float stageTop = 210;
 };
 
 // Builds the frame into root (the panel's own object, stretched) and adds the fade-in clip to the
