@@ -74,6 +74,12 @@ Staff_of_Room& Staff_of_Room::create(engine::GameObject& parent) {
   engine::RectTransform::of(root).stretch();
   ui::image(root, theme::backdrop);
   engine::GameObject& box = ui::panel(root, "Box", {.size = {1800, 1020}}, theme::modal);
+  // As high as the screen less a margin, so that a wide phone's lower canvas keeps its title and
+  // close button on the screen; the list of roles takes what is left and scrolls.
+  engine::RectTransform& boxPlace = engine::RectTransform::of(box);
+  boxPlace.anchorMin = {0.5f, 0};
+  boxPlace.anchorMax = {0.5f, 1};
+  boxPlace.sizeDelta = {1800, -60};
   auto& roster = root.addComponent<Staff_of_Room>();
   ui::text(box, "Title", {.anchor = {0.5f, 1}, .position = {0, -16}, .size = {1200, 70}, .pivot = {0.5f, 1}},
            {.fontSize = theme::font::title, .color = theme::accent})

@@ -59,10 +59,7 @@ void PanelResultDay::show(const json::Value& arCitizensNumber, const json::Value
   if (n == 0) {
     if (engine::AudioSource* source = _audioSourceAppearense.get()) source->play();
   } else if (engine::AudioSource* source = _audioSourceBaraban.get()) {
-    const bool first = engine().random().range(0.0f, 1.0f) >= 0.5f;
-    source->setClip(first ? _clipBaraban1 : _clipBaraban2);
-    source->setVolume(first ? 1.0f : 0.7f);
-    source->playDelayed(first ? 0.75 : 0.7);
+    playDrumRoll(*source, engine().random(), _clipBaraban1, _clipBaraban2);
   }
 }
 

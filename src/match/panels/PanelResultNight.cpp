@@ -106,10 +106,7 @@ void PanelResultNight::show(const json::Value& arCitizensNumber, const json::Val
       source->play();
     }
   } else if (engine::AudioSource* source = _audioSourceBaraban.get()) {
-    const bool first = engine().random().range(0.0f, 1.0f) >= 0.5f;
-    source->setClip(first ? _clipBaraban1 : _clipBaraban2);
-    source->setVolume(first ? 1.0f : 0.7f);
-    source->playDelayed(first ? 0.75 : 0.7);
+    playDrumRoll(*source, engine().random(), _clipBaraban1, _clipBaraban2);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -61,4 +62,12 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
   prepare.scale("HeadlineColumn/Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
   animation.addClip(prepare);
   return frame;
+}
+
+void playDrumRoll(engine::AudioSource& source, engine::Random& random, const std::string& clip1,
+                  const std::string& clip2) {
+  const bool first = random.range(0.0f, 1.0f) >= 0.5f;
+  source.setClip(first ? clip1 : clip2);
+  source.setVolume(first ? 1.0f : 0.7f);
+  source.playDelayed(first ? 0.75 : 0.7);
 }

@@ -7,6 +7,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class Random;
 class Text;
 }  // namespace engine
 class ScreenShaker;
@@ -42,3 +43,8 @@ struct ResultPanelLook {
 // Builds the frame into root (the panel's own object, stretched) and adds the fade-in clip to the
 // root's Animation, which it creates.
 ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPanelLook& look);
+
+// The drum roll before the dead are shown: one of the two clips, drawn at random, each with its own
+// volume and delay.
+void playDrumRoll(engine::AudioSource& source, engine::Random& random, const std::string& clip1,
+                  const std::string& clip2);
