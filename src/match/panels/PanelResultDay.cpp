@@ -135,6 +135,7 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
                                                               .backAlpha = 0.45f,
                                                               .actingWidth = 1300,
                                                               .prepareClip = "PrepareForDie",
+                                                              .quietClip = "Kill_0_Day",
                                                               .actingTitle = Texts::get("Game_Code", "mafiaActedByDay"),
                                                               .stageTop = 156});
   panel._backGround = frame.back;
@@ -159,12 +160,7 @@ PanelResultDay& PanelResultDay::create(engine::GameObject& parent) {
   appear.setClip("Sounds/quiet_night");
   appear.setVolume(0.35f);
   panel._audioSourceAppearense = appear;
-  auto& animation = *root.getComponent<engine::Animation>();
-  engine::AnimationClip quiet("Kill_0_Day", 2.0f);
-  quiet.alpha("HeadlineColumn/Headline/Text", {{0, 0}, {1.2f, 1}});
-  quiet.scale("HeadlineColumn/Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});
-  animation.addClip(quiet);
-  panel._animation = animation;
+  panel._animation = frame.animation;
   root.setActive(false);
   return panel;
 }

@@ -198,6 +198,7 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
                                                               .backAlpha = 0.55f,
                                                               .actingWidth = 1100,
                                                               .prepareClip = "PrepareForKill",
+                                                              .quietClip = "Kill_0",
                                                               .actingTitle = Texts::get("Game_Code", "opponentActed")});
   panel._backGround = frame.back;
   panel._screenShaker = frame.shaker;
@@ -230,12 +231,7 @@ PanelResultNight& PanelResultNight::create(engine::GameObject& parent) {
 
   panel._audioSourceBaraban = frame.drums;
   panel._audioSourceOfAppearense = root.addComponent<engine::AudioSource>();
-  auto& animation = *root.getComponent<engine::Animation>();
-  engine::AnimationClip quiet("Kill_0", 2.0f);
-  quiet.alpha("HeadlineColumn/Headline/Text", {{0, 0}, {1.2f, 1}});
-  quiet.scale("HeadlineColumn/Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});
-  animation.addClip(quiet);
-  panel._animation = animation;
+  panel._animation = frame.animation;
   root.setActive(false);
   return panel;
 }

@@ -61,6 +61,11 @@ ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPan
   prepare.alpha("Back", {{0, 0}, {0.6f, look.backAlpha}});
   prepare.scale("HeadlineColumn/Headline", {{0, {1.3f, 1.3f, 1}}, {0.4f, {1, 1, 1}}});
   animation.addClip(prepare);
+  engine::AnimationClip quiet(look.quietClip, 2.0f);
+  quiet.alpha("HeadlineColumn/Headline/Text", {{0, 0}, {1.2f, 1}});
+  quiet.scale("HeadlineColumn/Headline", {{0, {0.8f, 0.8f, 1}}, {1.0f, {1.05f, 1.05f, 1}}, {2.0f, {1, 1, 1}}});
+  animation.addClip(quiet);
+  frame.animation = &animation;
   return frame;
 }
 

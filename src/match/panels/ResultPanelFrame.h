@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 
 namespace engine {
+class Animation;
 class AudioSource;
 class GameObject;
 class Random;
@@ -24,6 +25,7 @@ struct ResultPanelFrame {
   engine::Text* actingTitle = nullptr;
   engine::GameObject* actingRow = nullptr;
   engine::AudioSource* drums = nullptr;
+  engine::Animation* animation = nullptr;
 };
 
 struct ResultPanelLook {
@@ -32,6 +34,7 @@ struct ResultPanelLook {
   float backAlpha;          // what the fade-in clip brings the red to
   float actingWidth;        // the box of the roles that acted, at the bottom left
   std::string prepareClip;  // the name of the fade-in clip
+  std::string quietClip;    // the name of the clip of a phase in which nobody died
   std::string actingTitle;  // the box's title
   // How far the kill scenes' stage stands from the bottom and the top: its middle is the row of
   // cards, kept clear of the boxes along the bottom and of the headline also on a wide screen,
@@ -40,8 +43,8 @@ struct ResultPanelLook {
   float stageTop = 210;
 };
 
-// Builds the frame into root (the panel's own object, stretched) and adds the fade-in clip to the
-// root's Animation, which it creates.
+// Builds the frame into root (the panel's own object, stretched) and adds the fade-in clip and the
+// quiet clip (the headline fading in) to the root's Animation, which it creates.
 ResultPanelFrame buildResultPanelFrame(engine::GameObject& root, const ResultPanelLook& look);
 
 // The drum roll before the dead are shown: one of the two clips, drawn at random, each with its own
